@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds every target and runs every test suite,
+# first in the normal build, then under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh build test desktop
+
+jobs=$(nproc)
+for preset in default sanitize; do
+  echo "=== ${preset}: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "=== ${preset}: tests"
+  ctest --preset "$preset" -j "$jobs"
+done
+
+echo "=== benchmark (short run)"
+build/bin/bench_runtime --benchmark_min_time=0.05
