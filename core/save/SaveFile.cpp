@@ -1,5 +1,6 @@
 #include "core/save/SaveFile.h"
 
+#include "core/Config.h"
 #include "core/save/SaveRecord.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,8 @@ bool HasFolder(const char* operation) {
 }
 
 }  // namespace
+
+std::string SaveFile::Path() { return folder_ + Config::Settings.saveDataFileName; }
 
 void SaveFile::SetFolder(std::string folder) {
     folder_ = std::move(folder);

@@ -1,5 +1,5 @@
 #pragma once
-// The one save file: the persistent data folder followed by the save file name ("/data.dat").
+// The one save file: the persistent data folder followed by the configured save file name ("/data.dat").
 #include <cstddef>
 #include <string>
 
@@ -17,9 +17,8 @@ public:
     // Where saves live. The device service sets the platform's persistent data folder here at start-up.
     static void SetFolder(std::string folder);
     static const std::string& Folder() { return folder_; }
-    // Config.Settings.saveDataFileName; it brings its own separator.
-    static void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
-    static std::string Path() { return folder_ + fileName_; }
+    // The folder followed by Config::Settings.saveDataFileName, which brings its own separator.
+    static std::string Path();
 
     // Reads the save into Values and the owned-items store. An unreadable file is reported in one log line
     // and moved aside (see Save); nothing is changed then.
@@ -37,7 +36,6 @@ private:
     static bool KeepUnreadableAside();
 
     static inline std::string folder_;
-    static inline std::string fileName_ = "/data.dat";
     static inline bool unreadablePending_ = false;
 };
 
