@@ -4,6 +4,18 @@
 
 namespace engine {
 
+namespace {
+
+AnalyticsEvent NamedEvent(const char* service, std::string_view name, const ParameterMap& parameters) {
+    AnalyticsEvent e;
+    e.service = service;
+    e.name = name;
+    e.parameters = parameters;
+    return e;
+}
+
+}  // namespace
+
 std::string_view ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
         case ProgressionStatus::Start: return "start";
@@ -27,11 +39,8 @@ void RecordingSocialSdk::Init(Action onInitComplete) {
 
 void RecordingSocialSdk::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                      const ParameterMap& parameters) {
-    AnalyticsEvent e;
-    e.service = "social";
-    e.name = name;
+    AnalyticsEvent e = NamedEvent("social", name, parameters);
     e.valueToSum = valueToSum;
-    e.parameters = parameters;
     Record(std::move(e));
 }
 
@@ -52,19 +61,11 @@ void RecordingGameAnalytics::NewProgressionEvent(ProgressionStatus status, std::
 }
 
 void RecordingGameAnalytics::NewDesignEvent(std::string_view eventName, const ParameterMap& customFields) {
-    AnalyticsEvent e;
-    e.service = "game_analytics";
-    e.name = eventName;
-    e.parameters = customFields;
-    Record(std::move(e));
+    Record(NamedEvent("game_analytics", eventName, customFields));
 }
 
 void RecordingDeviceAnalytics::ReportEvent(std::string_view name, const ParameterMap& parameters) {
-    AnalyticsEvent e;
-    e.service = "device_analytics";
-    e.name = name;
-    e.parameters = parameters;
-    Record(std::move(e));
+    Record(NamedEvent("device_analytics", name, parameters));
     ++buffered_;
 }
 

@@ -29,4 +29,15 @@ void CallbackQueue::Drain() {
     for (Entry& e : running) e.callback();
 }
 
+void MainThreadCallbacks::Attach(Engine& engine) {
+    Detach();
+    engine_ = &engine;
+    engine.AddSystem(this);
+}
+
+void MainThreadCallbacks::Detach() {
+    if (engine_ && Engine::Current() == engine_) engine_->RemoveSystem(this);
+    engine_ = nullptr;
+}
+
 }  // namespace engine

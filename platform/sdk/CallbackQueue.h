@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Action.h"
+#include "platform/runtime/Engine.h"
 
 namespace engine {
 
@@ -27,6 +28,23 @@ private:
     };
     std::vector<Entry> entries_;
     std::uint64_t nextSerial_ = 0;
+};
+
+// An SDK stand-in whose callbacks are drained by an engine's frame loop, before the behaviours' updates.
+class MainThreadCallbacks : public EngineSystem {
+public:
+    ~MainThreadCallbacks() override { Detach(); }
+    void Attach(Engine& engine);
+    void Detach();
+    bool attached() const { return engine_ != nullptr; }
+    void ProcessInput() override { queue_.Drain(); }
+
+protected:
+    MainThreadCallbacks() = default;
+    CallbackQueue queue_;
+
+private:
+    Engine* engine_ = nullptr;
 };
 
 }  // namespace engine

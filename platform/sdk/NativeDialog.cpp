@@ -2,19 +2,6 @@
 
 namespace engine {
 
-ScriptedNativeDialog::~ScriptedNativeDialog() { Detach(); }
-
-void ScriptedNativeDialog::Attach(Engine& engine) {
-    Detach();
-    engine_ = &engine;
-    engine.AddSystem(this);
-}
-
-void ScriptedNativeDialog::Detach() {
-    if (engine_ && Engine::Current() == engine_) engine_->RemoveSystem(this);
-    engine_ = nullptr;
-}
-
 void ScriptedNativeDialog::Show(AlertDialog dialog) {
     AlertDialog record{dialog.title, dialog.message, dialog.positiveButton, dialog.neutralButton, {}, {}, {}};
     shown_.push_back(std::move(record));

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/Action.h"
-#include "platform/runtime/Engine.h"
 #include "platform/sdk/CallbackQueue.h"
 
 namespace engine {
@@ -34,11 +33,8 @@ public:
 
 // Headless: records every dialog and waits for an answer from a test (Answer) or from a script of answers
 // that the host sets up; scripted answers are given one frame after the dialog appears.
-class ScriptedNativeDialog : public NativeDialog, public EngineSystem {
+class ScriptedNativeDialog : public NativeDialog, public MainThreadCallbacks {
 public:
-    ScriptedNativeDialog() = default;
-    ~ScriptedNativeDialog() override;
-
     void Show(AlertDialog dialog) override;
     bool isShowing() const override { return current_.has_value(); }
 
@@ -51,18 +47,12 @@ public:
     // Every dialog shown so far, without callbacks.
     const std::vector<AlertDialog>& shown() const { return shown_; }
 
-    void Attach(Engine& engine);
-    void Detach();
-    void ProcessInput() override { queue_.Drain(); }
-
 private:
     void AnswerLaterFromScript();
 
     std::optional<AlertDialog> current_;
     std::vector<AlertDialog> shown_;
     std::deque<DialogAnswer> script_;
-    CallbackQueue queue_;
-    Engine* engine_ = nullptr;
     unsigned showSerial_ = 0;
 };
 

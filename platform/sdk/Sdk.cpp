@@ -5,17 +5,8 @@ namespace engine {
 namespace {
 
 // The built-in defaults: recorders that keep calls, an ad network that delivers nothing until attached.
-struct Builtins {
-    RecordingHaptics haptics;
-    ScriptedNativeDialog dialog;
-    SimulatedAdNetwork ads;
-    RecordingSocialSdk social;
-    RecordingGameAnalytics gameAnalytics;
-    RecordingDeviceAnalytics deviceAnalytics;
-};
-
-Builtins& builtins() {
-    static Builtins b;
+HeadlessSdkSet& builtins() {
+    static HeadlessSdkSet b;
     return b;
 }
 

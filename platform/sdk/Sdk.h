@@ -29,9 +29,19 @@ public:
     static void UninstallAll();
 };
 
-// A fresh set of headless implementations, installed while alive and attached to the engine, for tests and
-// the headless host. Restores the defaults when it goes.
-class HeadlessSdks {
+// One headless implementation of each service.
+struct HeadlessSdkSet {
+    RecordingHaptics haptics;
+    ScriptedNativeDialog dialog;
+    SimulatedAdNetwork ads;
+    RecordingSocialSdk social;
+    RecordingGameAnalytics gameAnalytics;
+    RecordingDeviceAnalytics deviceAnalytics;
+};
+
+// A fresh set, installed while alive and attached to the engine, for tests and the headless host. Restores
+// the built-in defaults when it goes.
+class HeadlessSdks : public HeadlessSdkSet {
 public:
     explicit HeadlessSdks(Engine& engine);
     ~HeadlessSdks();
@@ -40,13 +50,6 @@ public:
 
     // Appends the events of all three analytics recorders to one file.
     void SetEventFile(AnalyticsEventFile* file);
-
-    RecordingHaptics haptics;
-    ScriptedNativeDialog dialog;
-    SimulatedAdNetwork ads;
-    RecordingSocialSdk social;
-    RecordingGameAnalytics gameAnalytics;
-    RecordingDeviceAnalytics deviceAnalytics;
 };
 
 }  // namespace engine

@@ -20,19 +20,6 @@ const char* BoolText(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-SimulatedAdNetwork::~SimulatedAdNetwork() { Detach(); }
-
-void SimulatedAdNetwork::Attach(Engine& engine) {
-    Detach();
-    engine_ = &engine;
-    engine.AddSystem(this);
-}
-
-void SimulatedAdNetwork::Detach() {
-    if (engine_ && Engine::Current() == engine_) engine_->RemoveSystem(this);
-    engine_ = nullptr;
-}
-
 bool SimulatedAdNetwork::Failures::Take(int& errorCode) {
     if (times == 0) return false;
     if (times > 0) --times;
@@ -65,7 +52,7 @@ AdViewer SimulatedAdNetwork::NextViewer(AdFormat format) {
 void SimulatedAdNetwork::RecordCall(std::string call) { calls_.push_back(std::move(call)); }
 
 void SimulatedAdNetwork::Post(double delay, Action callback) {
-    if (!engine_ && !warnedDetached_) {
+    if (!attached() && !warnedDetached_) {
         Log::Warning("Ads: the simulated ad network is not attached to the engine; its callbacks wait");
         warnedDetached_ = true;
     }

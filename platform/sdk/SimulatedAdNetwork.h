@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Engine.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/CallbackQueue.h"
 #include "platform/sdk/FrameStamp.h"
@@ -42,7 +41,7 @@ public:
     virtual void AdEnded() = 0;
 };
 
-class SimulatedAdNetwork : public AdMediation, public EngineSystem {
+class SimulatedAdNetwork : public AdMediation, public MainThreadCallbacks {
 public:
     // Error codes of the mediation SDK.
     static constexpr int kNoFill = 204;
@@ -81,14 +80,10 @@ public:
 
     SimulatedAdNetwork() = default;
     explicit SimulatedAdNetwork(Settings settings) : settings_(std::move(settings)) {}
-    ~SimulatedAdNetwork() override;
     SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
     SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;
 
-    // Callbacks are delivered from this engine's frame loop.
-    void Attach(Engine& engine);
-    void Detach();
-
+    // Callbacks are delivered from the frame loop of the engine given to Attach.
     Settings& settings() { return settings_; }
 
     // The script. times < 0: every time from now on; times 0 clears.
@@ -183,8 +178,6 @@ private:
     void RecordCall(std::string call);
 
     Settings settings_;
-    Engine* engine_ = nullptr;
-    CallbackQueue queue_;
     AdCallbacks callbacks_[3];
     Failures loadFailures_[3];
     Failures displayFailures_[3];
