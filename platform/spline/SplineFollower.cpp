@@ -20,7 +20,9 @@ SplineFollower::SplineFollower(const SplineFollower& other)
       percent_(other.percent_),
       clipFrom_(other.clipFrom_),
       clipTo_(other.clipTo_),
-      result_(other.result_) {}
+      result_(other.result_) {
+    passed_.reserve(kReservedJunctions);
+}
 
 void SplineFollower::Start() { Place(); }
 
