@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/AllocCounter.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Engine.h"
 #include "platform/spline/SplineFollower.h"
@@ -48,11 +49,14 @@ void BM_SplineRaceFrame(benchmark::State& state) {
         f.onEndReached.AddListener([&f] { f.SetPercent(0.0); });
         runners.push_back(&f);
     }
-    engine.Step(1.0f / 60.0f);
+    for (int i = 0; i < 600; ++i) engine.Step(1.0f / 60.0f);  // warm up: every list at its size
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) {
         engine.Step(1.0f / 60.0f);
         benchmark::DoNotOptimize(runners[0]->result());
     }
+    const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["crossings"] = static_cast<double>(crossings);
 }
 BENCHMARK(BM_SplineRaceFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
