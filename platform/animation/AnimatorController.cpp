@@ -1,10 +1,10 @@
 #include "platform/animation/AnimatorController.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -328,13 +328,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    constexpr std::size_t kMaxBytes = 4u << 20;
+    FileSystem::ReadResult file = FileSystem::ReadAll(path, kMaxBytes);
+    if (file.status != FileSystem::ReadStatus::Ok) {
+        error = path + ": (file): cannot be read" + (file.error.empty() ? "" : " (" + file.error + ")");
         Log::Error("Animator controller " + error);
         return nullptr;
     }
-    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json data = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
     if (data.is_discarded()) {
         error = path + ": (file): not valid JSON";
         Log::Error("Animator controller " + error);
