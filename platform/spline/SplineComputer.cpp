@@ -1,6 +1,7 @@
 #include "platform/spline/SplineComputer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -198,7 +199,7 @@ const SplineSample& SplineComputer::GetSample(int index) const {
 
 void SplineComputer::Evaluate(double percent, SplineSample& result) const {
     EnsureWorld();
-    percent = std::clamp(percent, 0.0, 1.0);
+    percent = Spline::ClampPercent(percent);
     if (worldSamples_.empty()) {
         result = SplineSample{};
         result.position = transform().position();
@@ -232,7 +233,7 @@ Vector3 SplineComputer::EvaluatePosition(double percent) const { return Evaluate
 
 double SplineComputer::DistanceAt(double percent) const {
     if (distances_.size() < 2) return 0.0;
-    const double scaled = std::clamp(percent, 0.0, 1.0) * static_cast<double>(distances_.size() - 1);
+    const double scaled = Spline::ClampPercent(percent) * static_cast<double>(distances_.size() - 1);
     const std::size_t i = std::min(static_cast<std::size_t>(scaled), distances_.size() - 2);
     const double t = scaled - static_cast<double>(i);
     return distances_[i] + (distances_[i + 1] - distances_[i]) * t;
@@ -262,8 +263,8 @@ double SplineComputer::Travel(double start, float distance, Spline::Direction di
 
 double SplineComputer::Travel(double start, float distance, float& moved, Spline::Direction direction) const {
     EnsureWorld();
-    start = std::clamp(start, 0.0, 1.0);
-    if (distances_.size() < 2) {
+    start = Spline::ClampPercent(start);
+    if (distances_.size() < 2 || !std::isfinite(distance)) {
         moved = 0.0f;
         return start;
     }

@@ -20,7 +20,9 @@ SplineFollower::SplineFollower(const SplineFollower& other)
       percent_(other.percent_),
       clipFrom_(other.clipFrom_),
       clipTo_(other.clipTo_),
-      result_(other.result_) {}
+      result_(other.result_) {
+    passed_.reserve(kReservedJunctions);
+}
 
 void SplineFollower::Start() { Place(); }
 
@@ -59,7 +61,7 @@ void SplineFollower::RebuildImmediate() { Place(); }
 
 void SplineFollower::MoveTo(double fullPercent, bool checkTriggers, bool handleJunctions, bool reportEnds) {
     const double from = percent_;
-    percent_ = std::clamp(fullPercent, clipFrom_, clipTo_);
+    percent_ = std::clamp(Spline::ClampPercent(fullPercent), clipFrom_, clipTo_);
     const unsigned serial = ++serial_;
     Place();
     SplineComputer* track = spline_.get();
@@ -145,8 +147,8 @@ void SplineFollower::ReportEnds(double from, double to) {
 // ---------------------------------------------------------------------------------------- clip range
 
 void SplineFollower::SetClipRange(double from, double to) {
-    from = std::clamp(from, 0.0, 1.0);
-    to = std::clamp(to, 0.0, 1.0);
+    from = Spline::ClampPercent(from);
+    to = Spline::ClampPercent(to);
     if (from > to) {
         Log::Warning("SplineFollower '" + gameObject().name() + "': clip range starts after it ends; swapped");
         std::swap(from, to);
@@ -161,11 +163,11 @@ void SplineFollower::SetClipRange(double from, double to) {
 double SplineFollower::ClipPercent(double fullPercent) const {
     const double range = clipTo_ - clipFrom_;
     if (range <= 0.0) return 0.0;
-    return std::clamp((fullPercent - clipFrom_) / range, 0.0, 1.0);
+    return Spline::ClampPercent((fullPercent - clipFrom_) / range);
 }
 
 double SplineFollower::UnclipPercent(double clippedPercent) const {
-    if (clippedPercent <= 0.0) return clipFrom_;
+    if (!(clippedPercent > 0.0)) return clipFrom_;
     if (clippedPercent >= 1.0) return clipTo_;
     return clipFrom_ + clippedPercent * (clipTo_ - clipFrom_);
 }

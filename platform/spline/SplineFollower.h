@@ -30,8 +30,9 @@ public:
         bool applyRotation = true;
     };
 
-    SplineFollower() = default;
+    SplineFollower() { passed_.reserve(kReservedJunctions); }
     SplineFollower(const SplineFollower& other);
+    static constexpr std::size_t kReservedJunctions = 4;  // junctions passed in one frame without allocating
     ~SplineFollower() override = default;
 
     bool follow = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,21 @@ TEST_F(SplineFollowerTest, ClipRangeStopsAtClipToAndUnclipRestoresTheFullRange) 
     host.RunFrames(120);
     EXPECT_EQ(follower.GetPercent(), 1.0);
     EXPECT_NEAR(follower.transform().position().z, 100.0f, 1e-3f);
+}
+
+TEST_F(SplineFollowerTest, NumbersThatAreNotNumbersLeaveTheFollowerOnTheTrack) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    follower.SetPercent(0.5);
+    follower.SetPercent(nan, true, true);
+    EXPECT_EQ(follower.GetPercent(), 0.0);
+    follower.SetPercent(0.5);
+    Run(std::numeric_limits<float>::quiet_NaN(), Spline::Direction::Forward, 3);
+    EXPECT_EQ(follower.GetPercent(), 0.5);
+    EXPECT_EQ(track.Travel(nan, 5.0f), track.Travel(0.0, 5.0f));
+    EXPECT_NEAR(track.Evaluate(nan).position.z, 0.0f, 1e-6f);
+    EXPECT_EQ(follower.ClipPercent(nan), 0.0);
+    follower.SetClipRange(nan, 0.5);
+    EXPECT_EQ(follower.clipFrom(), 0.0);
 }
 
 TEST(SplineFollowerOffset, LateralOffsetPlacesTheObjectBesideTheTrack) {
