@@ -292,17 +292,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 const auto& cs = Array(transitions[ti], "conditions", t);
                 for (std::size_t ci = 0; ci < cs.size(); ++ci) {
                     std::string c = Item(t, "conditions", ci);
-                    ConditionSpec spec;
-                    spec.parameter = String(cs[ci], "parameter", c);
-                    spec.mode = ParseMode(cs[ci].contains("mode") ? String(cs[ci], "mode", c) : "if", c + "mode");
-                    spec.threshold = Number(cs[ci], "threshold", c, 0.0f);
-                    int p = controller->FindParameter(HashName(spec.parameter));
-                    if (p < 0) throw BadField(c + "parameter", "unknown parameter '" + spec.parameter + "'");
+                    ConditionSpec condition;
+                    condition.parameter = String(cs[ci], "parameter", c);
+                    condition.mode = ParseMode(cs[ci].contains("mode") ? String(cs[ci], "mode", c) : "if", c + "mode");
+                    condition.threshold = Number(cs[ci], "threshold", c, 0.0f);
+                    int p = controller->FindParameter(HashName(condition.parameter));
+                    if (p < 0) throw BadField(c + "parameter", "unknown parameter '" + condition.parameter + "'");
                     ParameterType type = controller->parameters_[static_cast<std::size_t>(p)].type;
-                    bool boolMode = spec.mode == ConditionMode::If || spec.mode == ConditionMode::IfNot;
+                    bool boolMode = condition.mode == ConditionMode::If || condition.mode == ConditionMode::IfNot;
                     if (boolMode != (type == ParameterType::Bool || type == ParameterType::Trigger))
                         throw BadField(c + "mode", "does not suit the parameter's type");
-                    conditions.push_back(std::move(spec));
+                    conditions.push_back(std::move(condition));
                 }
                 float exitTime = Number(transitions[ti], "exitTime", t, -1.0f);
                 if (conditions.empty() && exitTime < 0.0f)
