@@ -1,0 +1,89 @@
+#include "core/save/SaveFile.h"
+
+#include "core/Config.h"
+#include "core/save/SaveRecord.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Log.h"
+
+namespace StandardAssets {
+
+namespace {
+
+using engine::FileSystem;
+using engine::Log;
+
+constexpr int kMaxKeptUnreadable = 99;
+
+std::string AsideName(const std::string& path, int number) {
+    return path + ".unreadable" + (number == 1 ? "" : "." + std::to_string(number));
+}
+
+// The first free name; when all are taken, the last one is reused.
+std::string FreeAsideName(const std::string& path) {
+    for (int number = 1; number < kMaxKeptUnreadable; ++number)
+        if (!FileSystem::Exists(AsideName(path, number))) return AsideName(path, number);
+    return AsideName(path, kMaxKeptUnreadable);
+}
+
+bool HasFolder(const char* operation) {
+    if (!SaveFile::Folder().empty()) return true;
+    Log::Error(std::string("SA: no persistent data folder is set; ") + operation);
+    return false;
+}
+
+}  // namespace
+
+std::string SaveFile::Path() { return folder_ + Config::Settings.saveDataFileName; }
+
+void SaveFile::SetFolder(std::string folder) {
+    folder_ = std::move(folder);
+    unreadablePending_ = false;
+}
+
+LoadOutcome SaveFile::Load() {
+    if (!HasFolder("the save is not loaded")) return LoadOutcome::NoFolder;
+    const std::string path = Path();
+    if (!FileSystem::Exists(path)) return LoadOutcome::NoFile;
+    const FileSystem::ReadResult file = FileSystem::ReadAll(path, kMaxFileBytes);
+    if (file.status == FileSystem::ReadStatus::NotFound) return LoadOutcome::NoFile;
+    std::string why = file.error;
+    if (file.status == FileSystem::ReadStatus::Ok) {
+        Data data;
+        Nrbf::DecodeError error;
+        if (DecodeData(file.bytes, data, error)) {
+            ApplyData(data);
+            unreadablePending_ = false;
+            return LoadOutcome::Loaded;
+        }
+        why = "cannot decode it " + error.Describe();
+    }
+    Log::Error("SA: save file '" + path + "' is unreadable (" + why +
+               "); playing on with the defaults, the file is kept as '" + FreeAsideName(path) + "'");
+    unreadablePending_ = true;
+    return LoadOutcome::Unreadable;
+}
+
+bool SaveFile::KeepUnreadableAside() {
+    const std::string path = Path();
+    if (!FileSystem::Exists(path)) return true;
+    const engine::FileResult moved = FileSystem::Rename(path, FreeAsideName(path));
+    if (!moved) Log::Error("SA: not saving, the unreadable save file could not be kept aside: " + moved.error);
+    return moved.ok;
+}
+
+bool SaveFile::Save() {
+    if (!HasFolder("the game is not saved")) return false;
+    if (unreadablePending_) {
+        if (!KeepUnreadableAside()) return false;
+        unreadablePending_ = false;
+    }
+    if (const engine::FileResult folder = FileSystem::CreateDirectories(folder_); !folder) {
+        Log::Error("SA: save failed: " + folder.error);
+        return false;
+    }
+    const engine::FileResult written = FileSystem::WriteAtomically(Path(), EncodeData(CaptureData()));
+    if (!written) Log::Error("SA: save failed, the previous save file is unchanged: " + written.error);
+    return written.ok;
+}
+
+}  // namespace StandardAssets

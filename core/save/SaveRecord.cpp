@@ -1,0 +1,313 @@
+#include "core/save/SaveRecord.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "core/Values.h"
+#include "core/save/NrbfWriter.h"
+#include "rewards/EndItemState.h"
+
+namespace StandardAssets {
+
+namespace {
+
+using Nrbf::BinaryType;
+using Nrbf::MemberInfo;
+using Nrbf::NrbfWriter;
+using Nrbf::PrimitiveType;
+
+// Names of the library and of the platform types written into the stream. Readers must not depend on them.
+constexpr std::string_view kLibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kCorlib = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+
+std::string CorlibType(std::string_view name) { return "[" + std::string(name) + std::string(kCorlib) + "]"; }
+
+std::string DictionaryType(std::string_view valueType) {
+    return "System.Collections.Generic.Dictionary`2[" + CorlibType("System.String") + "," + CorlibType(valueType) + "]";
+}
+
+std::string StringListType() { return "System.Collections.Generic.List`1[" + CorlibType("System.String") + "]"; }
+
+constexpr std::int32_t kRootId = 1;
+constexpr std::int32_t kLibraryId = 2;
+constexpr std::int32_t kListId = 3;
+constexpr std::int32_t kItemsArrayId = 4;
+constexpr std::int32_t kFirstStringId = 5;
+
+MemberInfo PrimitiveMember(const char* name, PrimitiveType type) { return MemberInfo::Primitive(name, type); }
+
+MemberInfo SystemClassMember(const char* name, std::string typeName) {
+    return MemberInfo::SystemClass(name, std::move(typeName));
+}
+
+std::vector<MemberInfo> DataMembers() {
+    const auto* n = kDataMemberNames;
+    return {PrimitiveMember(n[0], PrimitiveType::Boolean),  PrimitiveMember(n[1], PrimitiveType::Int32),
+            PrimitiveMember(n[2], PrimitiveType::Int32),    PrimitiveMember(n[3], PrimitiveType::Int32),
+            SystemClassMember(n[4], DictionaryType("System.Boolean")),
+            SystemClassMember(n[5], DictionaryType("System.String")),
+            SystemClassMember(n[6], DictionaryType("System.Int32")),
+            PrimitiveMember(n[7], PrimitiveType::Boolean),  PrimitiveMember(n[8], PrimitiveType::Boolean),
+            SystemClassMember(n[9], StringListType()),      PrimitiveMember(n[10], PrimitiveType::Int32),
+            PrimitiveMember(n[11], PrimitiveType::Int32),   PrimitiveMember(n[12], PrimitiveType::Int32),
+            PrimitiveMember(n[13], PrimitiveType::Boolean)};
+}
+
+// The capacity a list reaches when its items are added one by one: none, then 4, doubling as it fills.
+std::int32_t GrownCapacity(std::size_t size) {
+    if (size == 0) return 0;
+    std::size_t capacity = 4;
+    while (capacity < size && capacity <= (1u << 29)) capacity *= 2;
+    return static_cast<std::int32_t>(capacity < size ? size : capacity);
+}
+
+void WriteItemList(NrbfWriter& out, const std::vector<std::string>& items) {
+    const auto size = static_cast<std::int32_t>(items.size());
+    const std::int32_t capacity = GrownCapacity(items.size());
+    out.SystemClassWithMembersAndTypes(kListId, StringListType(),
+                                       {MemberInfo::Of("_items", BinaryType::StringArray),
+                                        PrimitiveMember("_size", PrimitiveType::Int32),
+                                        PrimitiveMember("_version", PrimitiveType::Int32)});
+    out.MemberReference(kItemsArrayId);
+    out.Int32(size);
+    out.Int32(size);  // as if every item had been added once
+    out.ArraySingleString(kItemsArrayId, capacity);
+    std::unordered_map<std::string_view, std::int32_t> written;
+    std::int32_t nextId = kFirstStringId;
+    for (const std::string& item : items) {
+        const auto [it, isNew] = written.emplace(item, nextId);
+        if (isNew) {
+            out.ObjectString(nextId++, item);
+        } else {
+            out.MemberReference(it->second);
+        }
+    }
+    out.NullRun(capacity - size);
+}
+
+// --- reading ---------------------------------------------------------------------------------------------
+
+using Nrbf::Object;
+using Nrbf::Value;
+
+class RecordResolver {
+public:
+    RecordResolver(const Nrbf::Graph& graph, Nrbf::DecodeError& error, const SaveRecordLimits& limits)
+        : graph_(graph), error_(error), limits_(limits) {}
+
+    bool Resolve(Data& data) {
+        const Object* root = graph_.Root();
+        if (root->kind != Object::Kind::Class) return Fail(*root, "the root object is not a class instance");
+        root_ = root;
+        return Bool("privacyPolicyAccepted", data.privacyPolicyAccepted) && Int("currentLevel", data.currentLevel) &&
+               Int("allLevels", data.allLevels) && Int("money", data.money) && Dictionary("skins", data.skins) &&
+               Dictionary("select", data.select) && Dictionary("watch", data.watch) && Bool("soundOn", data.soundOn) &&
+               Bool("hapticOn", data.hapticOn) && Items(data.haveItems) && Int("saveNextID", data.saveNextID) &&
+               Int("savePreID", data.savePreID) && Int("counter", data.counter) && Bool("firstStart", data.firstStart);
+    }
+
+private:
+    bool Fail(const Object& at, std::string reason) {
+        error_.offset = at.offset;
+        error_.reason = std::move(reason);
+        return false;
+    }
+
+    const Value* Member(const Object& object, std::string_view name) const {
+        const int index = object.metadata->MemberIndex(name);
+        return index < 0 ? nullptr : &object.values[static_cast<std::size_t>(index)];
+    }
+
+    // The object a reference names, or null after reporting why there is none.
+    const Object* Deref(const Value& value, std::string_view what) {
+        const Object* target = graph_.Find(value.id);
+        if (target == nullptr)
+            Fail(*root_, std::string(what) + " refers to object " + std::to_string(value.id) +
+                             ", which the stream never defines");
+        return target;
+    }
+
+    bool Bool(const char* name, bool& out) {
+        const Value* value = Member(*root_, name);
+        if (value == nullptr) return true;
+        if (value->kind != Value::Kind::Boolean) return Fail(*root_, std::string("member ") + name + " is not a Boolean");
+        out = value->boolean;
+        return true;
+    }
+
+    bool Int(const char* name, std::int32_t& out) {
+        const Value* value = Member(*root_, name);
+        if (value == nullptr) return true;
+        if (value->kind != Value::Kind::Integer || value->integer < INT32_MIN || value->integer > INT32_MAX)
+            return Fail(*root_, std::string("member ") + name + " is not a 32-bit integer");
+        out = static_cast<std::int32_t>(value->integer);
+        return true;
+    }
+
+    bool AddText(const Object& at, std::size_t bytes) {
+        textBytes_ += bytes;
+        if (textBytes_ <= limits_.maxTextBytes) return true;
+        return Fail(at, "the record holds more than " + std::to_string(limits_.maxTextBytes) + " bytes of text");
+    }
+
+    bool Items(std::vector<std::string>& out) {
+        const Value* value = Member(*root_, "haveItems");
+        if (value == nullptr) return true;
+        out.clear();
+        if (value->kind == Value::Kind::Null) return true;  // a null list is read as an empty one
+        if (value->kind != Value::Kind::Reference) return Fail(*root_, "member haveItems is not a list");
+        const Object* list = Deref(*value, "haveItems");
+        if (list == nullptr) return false;
+        if (list->kind == Object::Kind::Array) return ItemSlots(*list, list->values.size(), out);
+        if (list->kind != Object::Kind::Class) return Fail(*list, "member haveItems is not a list");
+        const Value* items = Member(*list, "_items");
+        const Value* size = Member(*list, "_size");
+        if (items == nullptr || size == nullptr || size->kind != Value::Kind::Integer || size->integer < 0)
+            return Fail(*list, "the haveItems list lacks _items or a valid _size");
+        if (items->kind == Value::Kind::Null) {
+            if (size->integer == 0) return true;
+            return Fail(*list, "the haveItems list has a size but no items");
+        }
+        const Object* array = items->kind == Value::Kind::Reference ? Deref(*items, "haveItems._items") : nullptr;
+        if (array == nullptr) return items->kind == Value::Kind::Reference ? false : Fail(*list, "_items is not an array");
+        if (array->kind != Object::Kind::Array) return Fail(*array, "_items of haveItems is not an array");
+        if (static_cast<std::uint64_t>(size->integer) > array->values.size())
+            return Fail(*list, "the haveItems list claims " + std::to_string(size->integer) + " items but holds " +
+                                   std::to_string(array->values.size()) + " slots");
+        return ItemSlots(*array, static_cast<std::size_t>(size->integer), out);
+    }
+
+    // The first `count` slots of an array of strings. Null items have no name and are left out.
+    bool ItemSlots(const Object& array, std::size_t count, std::vector<std::string>& out) {
+        if (count > limits_.maxItemCount)
+            return Fail(array, "haveItems holds more than " + std::to_string(limits_.maxItemCount) + " items");
+        out.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Value& slot = array.values[i];
+            if (slot.kind == Value::Kind::Null) continue;
+            const Object* item = slot.kind == Value::Kind::Reference ? Deref(slot, "an item of haveItems") : nullptr;
+            if (item == nullptr && slot.kind == Value::Kind::Reference) return false;
+            if (item == nullptr || item->kind != Object::Kind::String)
+                return Fail(array, "item " + std::to_string(i) + " of haveItems is not a string");
+            if (!AddText(array, item->text.size())) return false;
+            out.push_back(item->text);
+        }
+        return true;
+    }
+
+    // Members 5 to 7 are not the game's business: whatever shape they have, only entries that look like
+    // key-value pairs with a string key are taken, and nothing in them fails the load.
+    bool Dictionary(const char* name, std::optional<DictionaryEntries>& out) {
+        const Value* value = Member(*root_, name);
+        out.reset();
+        if (value == nullptr || value->kind != Value::Kind::Reference) return true;
+        out.emplace();
+        const Object* dictionary = graph_.Find(value->id);
+        if (dictionary == nullptr || dictionary->kind != Object::Kind::Class) return true;
+        const Value* pairs = Member(*dictionary, "KeyValuePairs");
+        const Object* array = pairs != nullptr && pairs->kind == Value::Kind::Reference ? graph_.Find(pairs->id) : nullptr;
+        if (array == nullptr || array->kind != Object::Kind::Array) return true;
+        for (const Value& slot : array->values) {
+            const Object* pair = slot.kind == Value::Kind::Reference ? graph_.Find(slot.id) : nullptr;
+            if (pair == nullptr || pair->kind != Object::Kind::Class) continue;
+            const Value* key = Member(*pair, "key");
+            const Value* entry = Member(*pair, "value");
+            const Object* keyText = key != nullptr && key->kind == Value::Kind::Reference ? graph_.Find(key->id) : nullptr;
+            if (keyText == nullptr || keyText->kind != Object::Kind::String || entry == nullptr) continue;
+            DictionaryValue converted = Convert(*entry);
+            const auto* text = std::get_if<std::string>(&converted);
+            if (!AddText(*array, keyText->text.size() + (text != nullptr ? text->size() : 0))) return false;
+            out->emplace_back(keyText->text, std::move(converted));
+        }
+        return true;
+    }
+
+    DictionaryValue Convert(const Value& value) const {
+        switch (value.kind) {
+            case Value::Kind::Boolean: return value.boolean;
+            case Value::Kind::Integer: return value.integer;
+            case Value::Kind::Reference: {
+                const Object* target = graph_.Find(value.id);
+                if (target != nullptr && target->kind == Object::Kind::String) return target->text;
+                return std::monostate{};
+            }
+            default: return std::monostate{};
+        }
+    }
+
+    const Nrbf::Graph& graph_;
+    Nrbf::DecodeError& error_;
+    const SaveRecordLimits& limits_;
+    const Object* root_ = nullptr;
+    std::size_t textBytes_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeData(const Data& data) {
+    NrbfWriter out;
+    out.Header(kRootId);
+    out.Library(kLibraryId, kLibraryName);
+    out.ClassWithMembersAndTypes(kRootId, "StandardAssets.Data", DataMembers(), kLibraryId);
+    out.Boolean(data.privacyPolicyAccepted);
+    out.Int32(data.currentLevel);
+    out.Int32(data.allLevels);
+    out.Int32(data.money);
+    out.ObjectNull();
+    out.ObjectNull();
+    out.ObjectNull();
+    out.Boolean(data.soundOn);
+    out.Boolean(data.hapticOn);
+    out.MemberReference(kListId);
+    out.Int32(data.saveNextID);
+    out.Int32(data.savePreID);
+    out.Int32(data.counter);
+    out.Boolean(data.firstStart);
+    WriteItemList(out, data.haveItems);
+    out.MessageEnd();
+    return out.TakeBytes();
+}
+
+bool DecodeData(std::span<const std::uint8_t> bytes, Data& data, Nrbf::DecodeError& error,
+                const SaveRecordLimits& limits) {
+    Nrbf::Graph graph;
+    if (!Nrbf::ReadGraph(bytes, graph, error)) return false;
+    Data decoded;
+    if (!RecordResolver(graph, error, limits).Resolve(decoded)) return false;
+    data = std::move(decoded);
+    return true;
+}
+
+Data CaptureData() {
+    using GenoSprint::EndItemState;
+    Data data;
+    data.privacyPolicyAccepted = Values::privacyPolicyAccepted;
+    data.currentLevel = Values::currentLevel;
+    data.allLevels = Values::allLevels;
+    data.money = Values::money;
+    data.soundOn = Values::soundOn;
+    data.hapticOn = Values::hapticOn;
+    data.haveItems = EndItemState::haveItems;
+    data.saveNextID = EndItemState::saveNextID;
+    data.savePreID = EndItemState::savePreID;
+    data.counter = EndItemState::counter;
+    data.firstStart = Values::firstStart;
+    return data;
+}
+
+void ApplyData(const Data& data) {
+    using GenoSprint::EndItemState;
+    Values::privacyPolicyAccepted = data.privacyPolicyAccepted;
+    Values::currentLevel = data.currentLevel;
+    Values::allLevels = data.allLevels;
+    Values::money = data.money;
+    EndItemState::haveItems = data.haveItems;
+    EndItemState::saveNextID = data.saveNextID;
+    EndItemState::savePreID = data.savePreID;
+    EndItemState::counter = data.counter;
+    Values::soundOn = data.soundOn;
+    Values::hapticOn = data.hapticOn;
+    Values::firstStart = data.firstStart;
+}
+
+}  // namespace StandardAssets

@@ -1,0 +1,39 @@
+#pragma once
+// The game's only way to files: whole-file reads with a size cap and atomic whole-file writes.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FileResult {
+    bool ok = true;
+    std::string error;  // what went wrong, with the system's reason, when not ok
+
+    explicit operator bool() const { return ok; }
+    static FileResult Failure(std::string why) { return {false, std::move(why)}; }
+};
+
+class FileSystem {
+public:
+    enum class ReadStatus { Ok, NotFound, TooLarge, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Ok;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+
+    // Reads the whole file, refusing files larger than maxBytes without reading them.
+    static ReadResult ReadAll(const std::string& path, std::size_t maxBytes);
+    // Writes `bytes` to `path` + ".tmp" in the same folder, flushes it to the device and renames it over
+    // `path`: a crash or a full disk leaves either the old file or the new one, never a part of either.
+    static FileResult WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+    static bool Exists(const std::string& path);
+    // Replaces `to` if it exists.
+    static FileResult Rename(const std::string& from, const std::string& to);
+    static FileResult CreateDirectories(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/Values.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRecord.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Log.h"
+#include "rewards/EndItemState.h"
+#include "tests/core/save/SaveTestSupport.h"
+
+namespace {
+
+using GenoSprint::EndItemState;
+using StandardAssets::Data;
+using StandardAssets::LoadOutcome;
+using StandardAssets::SaveFile;
+using StandardAssets::Values;
+
+class SaveFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Values::ResetToDefaults();
+        EndItemState::ResetToDefaults();
+        SaveFile::SetFolder(folder_ / "persistent");
+    }
+    void TearDown() override {
+        Values::ResetToDefaults();
+        EndItemState::ResetToDefaults();
+        SaveFile::SetFolder("");
+    }
+
+    std::string SavePath() const { return SaveFile::Path(); }
+
+    Data OnDisk() const {
+        Data data;
+        StandardAssets::Nrbf::DecodeError error;
+        EXPECT_TRUE(StandardAssets::DecodeData(SaveTest::ReadBytes(SavePath()), data, error)) << error.Describe();
+        return data;
+    }
+
+    SaveTest::TempFolder folder_;
+};
+
+TEST_F(SaveFileTest, FirstLaunchFindsNoFileAndTheFirstSaveWritesTheDefaults) {
+    EXPECT_EQ(SaveFile::Load(), LoadOutcome::NoFile);
+    EXPECT_EQ(StandardAssets::CaptureData(), Data{});
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_EQ(SavePath(), folder_ / "persistent/data.dat");
+    EXPECT_EQ(OnDisk(), Data{});
+}
+
+TEST_F(SaveFileTest, LoadRestoresWhatTheLastSaveWrote) {
+    const Data typical = SaveTest::SampleRecords()[1].data;
+    StandardAssets::ApplyData(typical);
+    EndItemState::haveItems = {"Horn", "Horn", "Wing"};
+    ASSERT_TRUE(SaveFile::Save());
+    Values::ResetToDefaults();
+    EndItemState::ResetToDefaults();
+
+    EXPECT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(Values::currentLevel, 41);
+    EXPECT_EQ(Values::money, 1234);
+    EXPECT_FALSE(Values::soundOn);
+    EXPECT_FALSE(Values::firstStart);
+    EXPECT_EQ(EndItemState::haveItems, (std::vector<std::string>{"Horn", "Horn", "Wing"}));
+    EXPECT_EQ(EndItemState::saveNextID, 5);
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<UnreadableCase> UnreadableFiles() {
+    std::vector<std::uint8_t> truncated = StandardAssets::EncodeData(SaveTest::SampleRecords()[1].data);
+    truncated.resize(truncated.size() / 2);
+    std::vector<std::uint8_t> oversized = StandardAssets::EncodeData(Data{});
+    oversized.resize(SaveFile::kMaxFileBytes + 10, 0xee);
+    return {{"Empty", {}},
+            {"Garbage", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}},
+            {"Truncated", truncated},
+            {"Oversized", oversized}};
+}
+
+class SaveFileUnreadable : public SaveFileTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(SaveFileUnreadable, KeepsTheDefaultsLogsOnceAndKeepsTheFileBesideTheNewSave) {
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    SaveTest::WriteBytes(SavePath(), GetParam().bytes);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(SaveFile::Load(), LoadOutcome::Unreadable);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log.lines()[0].text.find("SA: save file '" + SavePath() + "' is unreadable"), std::string::npos)
+            << log.lines()[0].text;
+        EXPECT_NE(log.lines()[0].text.find(SavePath() + ".unreadable"), std::string::npos);
+    }
+    EXPECT_EQ(StandardAssets::CaptureData(), Data{});
+    EXPECT_EQ(SaveTest::ReadBytes(SavePath()), GetParam().bytes) << "nothing is touched before the save";
+
+    Values::privacyPolicyAccepted = true;  // the consent given at boot
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_EQ(SaveTest::ReadBytes(SavePath() + ".unreadable"), GetParam().bytes);
+    EXPECT_TRUE(OnDisk().privacyPolicyAccepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveFileUnreadable, testing::ValuesIn(UnreadableFiles()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SaveFileTest, ALaterUnreadableFileDoesNotReplaceTheOneKeptBefore) {
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    SaveTest::WriteText(SavePath() + ".unreadable", "first");
+    SaveTest::WriteText(SavePath(), "second");
+    engine::LogCapture log;
+    EXPECT_EQ(SaveFile::Load(), LoadOutcome::Unreadable);
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_EQ(SaveTest::ReadText(SavePath() + ".unreadable"), "first");
+    EXPECT_EQ(SaveTest::ReadText(SavePath() + ".unreadable.2"), "second");
+    EXPECT_EQ(OnDisk(), Data{});
+}
+
+// A full disk, as the kernel reports it to a process over its file size limit: the save must fail and
+// leave the previous file exactly as it was, with no temporary file left behind.
+TEST_F(SaveFileTest, ASaveThatRunsOutOfSpaceLeavesThePreviousFileIntact) {
+    EndItemState::haveItems = {"Horn"};
+    ASSERT_TRUE(SaveFile::Save());
+    const std::vector<std::uint8_t> before = SaveTest::ReadBytes(SavePath());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size() + 64, before.size() + 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 2000; ++i) EndItemState::haveItems.push_back("Item" + std::to_string(i));
+        engine::LogCapture quiet;
+        ::_exit(SaveFile::Save() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the save must report the failure";
+    EXPECT_EQ(SaveTest::ReadBytes(SavePath()), before);
+    EXPECT_FALSE(engine::FileSystem::Exists(SavePath() + ".tmp"));
+    EXPECT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(EndItemState::haveItems, std::vector<std::string>{"Horn"});
+}
+
+TEST_F(SaveFileTest, ATemporaryFileLeftByACrashIsIgnoredAndReplaced) {
+    Values::currentLevel = 8;
+    ASSERT_TRUE(SaveFile::Save());
+    SaveTest::WriteText(SavePath() + ".tmp", "half a save");
+    Values::currentLevel = 0;
+    EXPECT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(Values::currentLevel, 8);
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_FALSE(engine::FileSystem::Exists(SavePath() + ".tmp"));
+}
+
+TEST_F(SaveFileTest, WithoutAFolderNothingIsReadOrWritten) {
+    SaveFile::SetFolder("");
+    engine::LogCapture log;
+    EXPECT_EQ(SaveFile::Load(), LoadOutcome::NoFolder);
+    EXPECT_FALSE(SaveFile::Save());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("SA: no persistent data folder is set"));
+    EXPECT_FALSE(engine::FileSystem::Exists("/data.dat.tmp"));
+}
+
+}  // namespace
