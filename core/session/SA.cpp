@@ -8,11 +8,14 @@
 #include "core/Values.h"
 #include "core/boot/Fade.h"
 #include "core/boot/Initialize.h"
+#include "core/save/SaveFile.h"
 #include "core/session/CameraScale.h"
 #include "core/session/GameScript.h"
 #include "core/session/SessionHooks.h"
+#include "platform/device/Application.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Scene.h"
+#include "platform/runtime/Screen.h"
 
 namespace StandardAssets {
 
@@ -87,6 +90,27 @@ void SA::Hide::CheckFirstStart() {
     if (!Values::firstStart) return;
     SendEvents(EventType::FirstTimeStart, 0);
     Values::firstStart = false;
+}
+
+// [SECTION] save file
+
+namespace {
+// The save lives in the platform's persistent data folder. Re-set only when it changed, so that the save
+// file keeps its memory of an unreadable file it must keep aside.
+void UsePersistentDataFolder() {
+    const std::string& folder = engine::Application::persistentDataPath();
+    if (SaveFile::Folder() != folder) SaveFile::SetFolder(folder);
+}
+}  // namespace
+
+void SA::Hide::Save() {
+    UsePersistentDataFolder();
+    SaveFile::Save();
+}
+
+void SA::Hide::Load() {
+    UsePersistentDataFolder();
+    SaveFile::Load();
 }
 
 bool SA::Hide::CheckPrivacyPolicy() { return Values::privacyPolicyAccepted; }
