@@ -168,8 +168,9 @@ private:
             if (size->integer == 0) return true;
             return Fail(*list, "the haveItems list has a size but no items");
         }
-        const Object* array = items->kind == Value::Kind::Reference ? Deref(*items, "haveItems._items") : nullptr;
-        if (array == nullptr) return items->kind == Value::Kind::Reference ? false : Fail(*list, "_items is not an array");
+        if (items->kind != Value::Kind::Reference) return Fail(*list, "_items of haveItems is not an array");
+        const Object* array = Deref(*items, "haveItems._items");
+        if (array == nullptr) return false;
         if (array->kind != Object::Kind::Array) return Fail(*array, "_items of haveItems is not an array");
         if (static_cast<std::uint64_t>(size->integer) > array->values.size())
             return Fail(*list, "the haveItems list claims " + std::to_string(size->integer) + " items but holds " +
@@ -185,10 +186,11 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             const Value& slot = array.values[i];
             if (slot.kind == Value::Kind::Null) continue;
-            const Object* item = slot.kind == Value::Kind::Reference ? Deref(slot, "an item of haveItems") : nullptr;
-            if (item == nullptr && slot.kind == Value::Kind::Reference) return false;
-            if (item == nullptr || item->kind != Object::Kind::String)
-                return Fail(array, "item " + std::to_string(i) + " of haveItems is not a string");
+            const auto notAString = [&] { return Fail(array, "item " + std::to_string(i) + " of haveItems is not a string"); };
+            if (slot.kind != Value::Kind::Reference) return notAString();
+            const Object* item = Deref(slot, "an item of haveItems");
+            if (item == nullptr) return false;
+            if (item->kind != Object::Kind::String) return notAString();
             if (!AddText(array, item->text.size())) return false;
             out.push_back(item->text);
         }

@@ -2,7 +2,9 @@
 // that shows one liberty of the format, and the reader must take the record's values out of it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "core/save/NrbfWriter.h"
 #include "core/save/SaveRecord.h"
@@ -314,6 +316,36 @@ TEST(SaveReaderTolerance, MembersInAnotherOrderWithExtrasAndGaps) {
     Data expected;
     expected.money = 77;
     expected.currentLevel = 12;
+    EXPECT_EQ(decoded, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// Written once by the standard serializer (tests/core/mono/SaveReference.cs, list capacity 300), so that
+// machines without Mono still read a real foreign stream: another library name, dictionaries with shared
+// comparers and value-type pairs, a repeated item as a reference and a long null run.
+TEST(SaveReaderTolerance, ReadsAFileOfTheStandardSerializer) {
+    std::ifstream in(std::string(GS_TEST_DATA_DIR) + "/save/reference_dictionaries.dat", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Data decoded;
+    DecodeError error;
+    ASSERT_TRUE(StandardAssets::DecodeData(bytes, decoded, error)) << error.Describe();
+    Data expected;
+    expected.privacyPolicyAccepted = true;
+    expected.currentLevel = 23;
+    expected.allLevels = 30;
+    expected.money = 150;
+    expected.skins = DictionaryEntries{{"Rex", true}, {"Ptera", false}};
+    expected.select = DictionaryEntries{{"head", std::string("Horn")}};
+    expected.watch = DictionaryEntries{{"ads", std::int64_t{2}}};
+    expected.soundOn = false;
+    expected.haveItems = {"Horn", "Flügel", "Horn", "翼"};
+    expected.saveNextID = 4;
+    expected.savePreID = 2;
+    expected.counter = 1;
+    expected.firstStart = false;
     EXPECT_EQ(decoded, expected);
 }
 
