@@ -90,7 +90,7 @@ public:
     void Note(const std::string& what) { journal.push_back(what); }
 
     engine::Engine engine;
-    engine::SdkDefaults sdk{engine};
+    engine::HeadlessSdks sdk{engine};
     engine::HeadlessHost host{engine};
     std::vector<std::string> journal;
     std::size_t dialogsSeen = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/boot/LoadScript.h"
+#include "platform/core/Log.h"
 #include "tests/core/session/SessionTestSupport.h"
 
 using namespace StandardAssets;

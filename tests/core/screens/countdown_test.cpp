@@ -56,9 +56,14 @@ TEST_F(CountdownTest, ShowsThreeTwoOneAndGoAtStepsOfEightTenthsOfASecond) {
     const auto shown = Watch(2.6f);
     ASSERT_EQ(shown.size(), 4u);
     const char* expected[] = {"3", "2", "1", "GO!"};
+    const float frame = host.step();
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(shown[i].first, expected[i]);
-        EXPECT_NEAR(shown[i].second, 0.8f * static_cast<float>(i), 0.04f) << expected[i];
+        if (i == 0) continue;
+        // A step ends on the first frame at which 0.8 s have passed.
+        const float step = shown[i].second - shown[i - 1].second;
+        EXPECT_GE(step, 0.8f - 1e-4f) << expected[i];
+        EXPECT_LE(step, 0.8f + frame + 1e-4f) << expected[i];
     }
     EXPECT_EQ(goes, 1);
     EXPECT_FALSE(countdown->isCountdown);
@@ -98,6 +103,8 @@ TEST_F(CountdownTest, ARestartBeginsAtThreeInFullColourAndALateFadeRequestIsIgno
     host.RunSeconds(0.4f);  // the first countdown's fade request falls due while the new one runs
     EXPECT_FALSE(countdown->fade);
     EXPECT_EQ(text->color.a, 1.0f);
+    EXPECT_EQ(text->text(), "3");
+    host.RunSeconds(0.45f);
     EXPECT_EQ(text->text(), "2");
 }
 

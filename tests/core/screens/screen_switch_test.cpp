@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Settings", &StaticObjects::OpenSettings, "0010000"},
                       ScreenCase{"Shop", &StaticObjects::OpenShop, "0000110"},
                       ScreenCase{"Chest", &StaticObjects::OpenChest, "0000101"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ScreenCase>& screen) { return std::string(screen.param.name); });
 
 TEST_F(ScreensTest, WithoutShopAndChestCanvasesTheShopShowsOnlyTheCoins) {
     Build({CanvasType::Game, CanvasType::Menu, CanvasType::Settings, CanvasType::Level, CanvasType::Coins});

@@ -12,6 +12,7 @@
 #include "core/save/SaveRecord.h"
 #include "core/session/ProcessState.h"
 #include "core/session/SessionHooks.h"
+#include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
@@ -67,7 +68,7 @@ protected:
 
     SaveTest::TempFolder folder;
     engine::Engine engine;
-    engine::SdkDefaults sdk{engine};
+    engine::HeadlessSdks sdk{engine};
     engine::HeadlessHost host{engine};
 };
 
