@@ -23,6 +23,8 @@
 #include "core/screens/VersionsText.h"
 #include "core/session/GameSceneInit.h"
 #include "core/session/GameScript.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/Button.h"
@@ -143,11 +145,27 @@ void MenuScreen(GameSceneObjects& objects) {
     objects.menuCanvas = &canvas;
 }
 
+// Every number of the countdown pops in: its text starts large and settles at its own size.
+engine::ControllerPtr CountdownController() {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "bounce";
+    clip->length = 0.3f;
+    for (engine::CurveProperty axis : {engine::CurveProperty::LocalScaleX, engine::CurveProperty::LocalScaleY})
+        clip->Curve("Text", axis, {{0.0f, 1.5f}, {0.3f, 1.0f}}, engine::Interpolation::Smooth);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "Countdown";
+    const int layer = controller->AddLayer("Base");
+    controller->AddState(layer, "idle", nullptr);
+    controller->AddState(layer, "bounce", clip);
+    return controller;
+}
+
 // The race screen with the countdown; its text is the countdown's first child and starts hidden.
 void GameScreen(GameSceneObjects& objects) {
     GameObject& canvas = ScreenCanvas("GameCanvas", CanvasType::Game);
     GameObject& countdown = UiObject("Countdown", canvas);
     Label("Text", countdown, "").gameObject().SetActive(false);
+    countdown.AddComponent<engine::Animator>().SetController(CountdownController());
     objects.countdown = &countdown.AddComponent<StandardAssets::CountdownScript>();
     objects.gameCanvas = &canvas;
 }

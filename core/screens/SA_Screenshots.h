@@ -2,8 +2,10 @@
 // SA_Screenshots: development aid kept across scene loads. Key "f" pauses and resumes the game time, key "s"
 // saves a screenshot under the data folder without overwriting an earlier one.
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/core/FileSystem.h"
 #include "platform/object/Component.h"
 
 namespace StandardAssets {
@@ -14,6 +16,9 @@ public:
     static inline std::int32_t s = 0;
     /// A tool already exists.
     static inline bool bl_exists = false;
+    /// Writes the screen to a PNG file; the front end that can draw connects it. Without one (headless) a
+    /// screenshot is reported as unavailable.
+    static inline std::function<engine::FileResult(const std::string& path)> captureScreen;
 
     void Awake() override;
     void Update() override;

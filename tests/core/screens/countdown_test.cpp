@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/screens/CountdownScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/ui/Text.h"
 
@@ -21,6 +22,14 @@ protected:
         text = &GameObject::Create("Text", &go.transform()).AddComponent<engine::Text>();
         text->color = engine::Color(1, 0.5f, 0, 1);
         text->gameObject().SetActive(false);
+        animator = &go.AddComponent<engine::Animator>();
+        auto controller = std::make_shared<engine::AnimatorController>();
+        const int layer = controller->AddLayer("Base");
+        controller->AddState(layer, "idle", nullptr);
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->length = 0.3f;
+        controller->AddState(layer, "bounce", clip);
+        animator->SetController(controller);
         countdown = &go.AddComponent<CountdownScript>();
         engine.EndBuild();
         host.RunFrames(1);
@@ -41,6 +50,7 @@ protected:
     engine::Engine engine;
     engine::HeadlessHost host{engine};
     engine::Text* text = nullptr;
+    engine::Animator* animator = nullptr;
     CountdownScript* countdown = nullptr;
 };
 
@@ -68,6 +78,16 @@ TEST_F(CountdownTest, ShowsThreeTwoOneAndGoAtStepsOfEightTenthsOfASecond) {
     EXPECT_EQ(goes, 1);
     EXPECT_FALSE(countdown->isCountdown);
     EXPECT_TRUE(countdown->completionEvent.empty());
+}
+
+TEST_F(CountdownTest, EveryNumberRestartsTheBounceFromItsBeginning) {
+    countdown->StartCountdown();
+    host.RunFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("bounce"));
+    host.RunUntil([&] { return text->text() == "2"; }, 120);
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(state.IsName("bounce"));
+    EXPECT_LT(state.normalizedTime, 0.1f) << "played again from the start, not left where the last one ended";
 }
 
 TEST_F(CountdownTest, GoFadesOutFromThreeQuartersOfASecondLater) {

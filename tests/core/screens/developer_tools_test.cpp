@@ -17,6 +17,12 @@ using SessionTest::LevelFlowScene;
 
 namespace {
 
+// Presses a key in the next frame and lets that frame and one more run.
+void PressKey(engine::HeadlessHost& host, engine::ScriptedInput& input, const char* key) {
+    input.AddAtFrame(engine::Time::frameCount() + 1, engine::ScriptedInput::Kind::Key, {}, key);
+    host.RunFrames(2);
+}
+
 // Calls the key handler every frame, as a development build would.
 class KeyCaller : public engine::Behaviour {
 public:
@@ -34,10 +40,7 @@ protected:
         host.SetInput(&input);
         RunUntilFadeRests();
     }
-    void Press(const char* key) {
-        input.AddAtFrame(engine::Time::frameCount() + 1, engine::ScriptedInput::Kind::Key, {}, key);
-        host.RunFrames(2);
-    }
+    void Press(const char* key) { PressKey(host, input, key); }
     engine::ScriptedInput input;
 };
 
@@ -92,10 +95,7 @@ TEST_F(DeveloperKeysTest, CheckUIDisablesEveryImageAndTextOnlyWhenTheUIIsSwitche
 class ScreenshotTest : public SessionTest::SessionFixture {
 protected:
     ScreenshotTest() { host.SetInput(&input); }
-    void Press(const char* key) {
-        input.AddAtFrame(engine::Time::frameCount() + 1, engine::ScriptedInput::Kind::Key, {}, key);
-        host.RunFrames(2);
-    }
+    void Press(const char* key) { PressKey(host, input, key); }
     engine::ScriptedInput input;
 };
 

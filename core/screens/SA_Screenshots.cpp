@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/object/GameObject.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Time.h"
 
@@ -51,7 +50,9 @@ void SA_Screenshots::SaveScreenshot() {
         return;
     }
     const std::string path = ScreenshotPath(s);
-    if (const engine::FileResult shot = engine::ScreenCapture::CaptureScreenshot(path); !shot) {
+    const engine::FileResult shot =
+        captureScreen ? captureScreen(path) : engine::FileResult::Failure("screen capture is not available here");
+    if (!shot) {
         engine::Log::Warning("SA: no screenshot: " + shot.error);
         return;
     }
