@@ -1,0 +1,192 @@
+#include "desktop/FontAtlas.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace engine::desktop {
+
+namespace {
+
+constexpr const char* kDejaVuFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
+                                          "/usr/local/share/fonts/dejavu/"};
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+bool IsBold(FontStyle s) { return s == FontStyle::Bold || s == FontStyle::BoldAndItalic; }
+bool IsItalic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::BoldAndItalic; }
+
+// The game's display fonts (Baloo, Valken) are heavy rounded faces; DejaVu Sans Bold is the closest free
+// face Debian ships, so every font but an explicit DejaVu Sans regular draws bold.
+std::string DejaVuFileFor(std::string_view fontName, FontStyle style) {
+    std::string name = Lower(fontName);
+    bool regularWanted = name.find("dejavu") != std::string::npos && !IsBold(style);
+    bool bold = !regularWanted;
+    std::string file = "DejaVuSans";
+    if (name.find("mono") != std::string::npos) file = "DejaVuSansMono";
+    if (bold && IsItalic(style)) return file + "-BoldOblique.ttf";
+    if (bold) return file + "-Bold.ttf";
+    if (IsItalic(style)) return file + "-Oblique.ttf";
+    return file + ".ttf";
+}
+
+std::vector<std::string> CandidatePaths(const Font* font, FontStyle style) {
+    std::vector<std::string> paths;
+    if (font && !font->file.empty()) paths.push_back(font->file);
+    std::string name = font ? font->name : std::string();
+    if (!name.empty()) paths.push_back(std::string(GS_RESOURCE_DIR) + "/fonts/" + name + ".ttf");
+    for (const char* folder : kDejaVuFolders) {
+        paths.push_back(std::string(folder) + DejaVuFileFor(name, style));
+        paths.push_back(std::string(folder) + "DejaVuSans-Bold.ttf");
+        paths.push_back(std::string(folder) + "DejaVuSans.ttf");
+    }
+    return paths;
+}
+
+std::uint64_t GlyphKey(int face, int pixelSize, char32_t cp) {
+    return (std::uint64_t(face) << 48) | (std::uint64_t(pixelSize & 0xFFFF) << 32) | cp;
+}
+
+}  // namespace
+
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char c = byte(at++);
+    if (c < 0x80) return c;
+    int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t cp = c & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(at++) & 0x3F);
+    }
+    return cp;
+}
+
+FontAtlas::FontAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        Log::Error("Fonts: FreeType did not start; texts are not drawn");
+    }
+}
+
+FontAtlas::~FontAtlas() {
+    for (FT_Face f : faces_) FT_Done_Face(f);
+    if (library_) FT_Done_FreeType(library_);
+}
+
+int FontAtlas::OpenFace(const std::string& path) {
+    if (auto it = faceByPath_.find(path); it != faceByPath_.end()) return it->second;
+    if (!library_ || !std::filesystem::exists(path)) return -1;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library_, path.c_str(), 0, &face) != 0) {
+        Log::Warning("Fonts: cannot open " + path);
+        return -1;
+    }
+    faces_.push_back(face);
+    files_.push_back(path);
+    int index = static_cast<int>(faces_.size()) - 1;
+    faceByPath_[path] = index;
+    return index;
+}
+
+int FontAtlas::FaceFor(const Font* font, FontStyle style) {
+    std::uint64_t key = (reinterpret_cast<std::uintptr_t>(font) << 2) ^ static_cast<std::uint64_t>(style);
+    if (auto it = faceByFont_.find(key); it != faceByFont_.end()) return it->second;
+    int face = -1;
+    for (const std::string& path : CandidatePaths(font, style))
+        if ((face = OpenFace(path)) >= 0) break;
+    if (face < 0) Log::Error("Fonts: no face found for '" + (font ? font->name : std::string("default")) +
+                             "' (install fonts-dejavu-core)");
+    faceByFont_[key] = face;
+    return face;
+}
+
+FaceMetrics FontAtlas::Metrics(int face, int pixelSize) {
+    FaceMetrics m;
+    if (face < 0) return m;
+    FT_Face f = faces_[face];
+    if (sizedFace_ != face || sizedPixels_ != pixelSize) {
+        FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));
+        sizedFace_ = face;
+        sizedPixels_ = pixelSize;
+    }
+    m.ascender = static_cast<float>(f->size->metrics.ascender) / 64.0f;
+    m.descender = -static_cast<float>(f->size->metrics.descender) / 64.0f;
+    m.lineHeight = static_cast<float>(f->size->metrics.height) / 64.0f;
+    return m;
+}
+
+bool FontAtlas::HasGlyph(int face, char32_t codePoint) {
+    return face >= 0 && FT_Get_Char_Index(faces_[face], codePoint) != 0;
+}
+
+void FontAtlas::Reset() {
+    glyphs_.clear();
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    dirtyTop_ = 0;
+    dirtyBottom_ = kSize;
+    ++generation_;
+}
+
+bool FontAtlas::Place(int w, int h, int& x, int& y) {
+    if (w + 2 > kSize || h + 2 > kSize) return false;
+    if (shelfX_ + w + 1 > kSize) {
+        shelfY_ += shelfHeight_ + 1;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + 1 > kSize) return false;
+    x = shelfX_ + 1;
+    y = shelfY_ + 1;
+    shelfX_ += w + 1;
+    shelfHeight_ = std::max(shelfHeight_, h + 1);
+    return true;
+}
+
+const Glyph& FontAtlas::Get(int face, int pixelSize, char32_t codePoint) {
+    static const Glyph kNone;
+    if (face < 0) return kNone;
+    std::uint64_t key = GlyphKey(face, pixelSize, codePoint);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    Metrics(face, pixelSize);
+    FT_Face f = faces_[face];
+    Glyph g;
+    if (FT_Load_Char(f, codePoint, FT_LOAD_RENDER) == 0) {
+        const FT_Bitmap& bmp = f->glyph->bitmap;
+        g.advance = static_cast<float>(f->glyph->advance.x) / 64.0f;
+        g.left = f->glyph->bitmap_left;
+        g.top = f->glyph->bitmap_top;
+        int w = static_cast<int>(bmp.width), h = static_cast<int>(bmp.rows);
+        if (w > 0 && h > 0) {
+            int x = 0, y = 0;
+            if (!Place(w, h, x, y)) {
+                Reset();
+                Metrics(face, pixelSize);
+                FT_Load_Char(f, codePoint, FT_LOAD_RENDER);
+                if (!Place(w, h, x, y)) return glyphs_[key] = g;
+            }
+            for (int row = 0; row < h; ++row)
+                std::copy_n(bmp.buffer + row * bmp.pitch, w, &pixels_[static_cast<std::size_t>(y + row) * kSize + x]);
+            g.x = x;
+            g.y = y;
+            g.width = w;
+            g.height = h;
+            dirtyTop_ = dirty() ? std::min(dirtyTop_, y) : y;
+            dirtyBottom_ = std::max(dirtyBottom_, y + h);
+        }
+    }
+    return glyphs_[key] = g;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,80 @@
+#pragma once
+// Glyphs of TrueType faces rasterised on demand (FreeType) into one coverage atlas, per face and pixel size.
+// Faces are found at run time: resources/fonts/<name>.ttf first, then the DejaVu faces that Debian's
+// fonts-dejavu-core installs.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/Text.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace engine::desktop {
+
+struct Glyph {
+    // Atlas area in pixels; empty for blanks.
+    int x = 0, y = 0, width = 0, height = 0;
+    // Pen offsets in pixels, y up: the bitmap's left edge and top edge from the pen on the baseline.
+    int left = 0, top = 0;
+    float advance = 0.0f;
+};
+
+struct FaceMetrics {
+    float ascender = 0.0f;   // pixels above the baseline
+    float descender = 0.0f;  // pixels below (positive)
+    float lineHeight = 0.0f;
+};
+
+class FontAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    FontAtlas();
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    bool ready() const { return library_ != nullptr; }
+    // The face for a font and style (a face index for Get); -1 when no face could be opened at all.
+    int FaceFor(const Font* font, FontStyle style);
+    FaceMetrics Metrics(int face, int pixelSize);
+    // Rasterises the glyph the first time; a code point the face lacks gives the face's missing glyph.
+    const Glyph& Get(int face, int pixelSize, char32_t codePoint);
+    bool HasGlyph(int face, char32_t codePoint);
+
+    // R8 coverage, kSize x kSize, row 0 at the top; rows [dirtyTop, dirtyBottom) changed since MarkClean.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    bool dirty() const { return dirtyBottom_ > dirtyTop_; }
+    int dirtyTop() const { return dirtyTop_; }
+    int dirtyBottom() const { return dirtyBottom_; }
+    void MarkClean() { dirtyTop_ = dirtyBottom_ = 0; }
+    // Bumped when the atlas filled up and was started again (glyph areas handed out before are void).
+    unsigned generation() const { return generation_; }
+    const std::string& faceFile(int face) const { return files_[face]; }
+
+private:
+    int OpenFace(const std::string& path);
+    bool Place(int w, int h, int& x, int& y);
+    void Reset();
+
+    FT_LibraryRec_* library_ = nullptr;
+    std::vector<FT_FaceRec_*> faces_;
+    std::vector<std::string> files_;
+    std::unordered_map<std::string, int> faceByPath_;
+    std::unordered_map<std::uint64_t, int> faceByFont_;  // font pointer and style
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<std::uint8_t> pixels_;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    int dirtyTop_ = 0, dirtyBottom_ = 0;
+    unsigned generation_ = 0;
+    int sizedFace_ = -1, sizedPixels_ = -1;
+};
+
+// Decodes one UTF-8 code point at `at` and advances it; malformed bytes read as U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
+
+}  // namespace engine::desktop

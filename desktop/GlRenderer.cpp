@@ -1,0 +1,786 @@
+#include "desktop/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "desktop/Shaders.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/Text.h"
+
+namespace engine::desktop {
+
+namespace {
+
+constexpr int kPurgeAfterFrames = 120;
+
+void SetMatrix(GLint location, const Matrix4x4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.m); }
+void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+void SetColor4(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+
+Color Scaled(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
+Color Times(Color a, Color b) { return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
+
+Matrix4x4 PixelOrtho(int width, int height) {
+    Matrix4x4 m;
+    m.at(0, 0) = 2.0f / static_cast<float>(width);
+    m.at(1, 1) = 2.0f / static_cast<float>(height);
+    m.at(0, 3) = -1.0f;
+    m.at(1, 3) = -1.0f;
+    return m;
+}
+
+// Screen pixels per local unit at the rect's centre, for crisp glyphs and anti-aliasing widths.
+float PixelsPerUnit(const Matrix4x4& toClip, Vector2 at, int width, int height) {
+    auto project = [&](float x, float y) {
+        float cx = toClip.at(0, 0) * x + toClip.at(0, 1) * y + toClip.at(0, 3);
+        float cy = toClip.at(1, 0) * x + toClip.at(1, 1) * y + toClip.at(1, 3);
+        float cw = toClip.at(3, 0) * x + toClip.at(3, 1) * y + toClip.at(3, 3);
+        if (std::fabs(cw) < 1e-6f) cw = 1e-6f;
+        return Vector2(cx / cw * 0.5f * static_cast<float>(width), cy / cw * 0.5f * static_cast<float>(height));
+    };
+    Vector2 o = project(at.x, at.y), dx = project(at.x + 1.0f, at.y), dy = project(at.x, at.y + 1.0f);
+    float sx = (dx - o).magnitude(), sy = (dy - o).magnitude();
+    return std::max(0.01f, 0.5f * (sx + sy));
+}
+
+// Icons drawn from font glyphs: the first code point the face has, else the letters.
+struct IconGlyphs {
+    const char* id;
+    char32_t codePoints[3];
+    const char* fallback;
+};
+constexpr IconGlyphs kIcons[] = {
+    {"Lock", {0x1F512, 0x26BF, 0}, "L"},    {"Ad", {0, 0, 0}, "AD"},          {"Shop", {0x1F6D2, 0x20AC, 0}, "$"},
+    {"Settings", {0x2699, 0x2731, 0}, "S"}, {"Sound", {0x266B, 0x266A, 0}, "~"}, {"Haptic", {0x2248, 0x224B, 0}, "~"},
+    {"Back", {0x25C0, 0x2190, 0}, "<"},     {"Restart", {0x21BB, 0x27F3, 0}, "R"}, {"Alert", {0x26A0, 0x0021, 0}, "!"},
+    {"x", {0x2716, 0x2715, 0}, "X"},        {"Timer", {0x231A, 0x23F1, 0}, "T"},
+};
+
+void AddGlyphs(UiBatch& batch, const TextLayout& layout, Color color) {
+    for (const PlacedGlyph& g : layout.glyphs()) {
+        UiQuad q;
+        q.mode = UiMode::Glyph;
+        q.local = q.shape = Rect(g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0);
+        q.uv = Rect(g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0);
+        q.color = color;
+        batch.Add(q);
+    }
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    DestroyTarget();
+    for (auto& [mesh, gpu] : meshes_) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vbo);
+        glDeleteBuffers(1, &gpu.ibo);
+    }
+    for (auto& [tex, gpu] : textures_) glDeleteTextures(1, &gpu.id);
+    if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+}
+
+bool GlRenderer::Init() {
+    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+        !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+        !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) ||
+        !uiProgram_.Build("ui", shaders::kUiVertex, shaders::kUiFragment))
+        return false;
+    glGenVertexArrays(1, &emptyVao_);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, atlas_.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlas_.MarkClean();
+
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    sprites_.reserve(4096);
+
+    batch_.Init();
+    batch_.SetProgram(uiProgram_.id(), uiProgram_.Uniform("uTexture"), uiProgram_.Uniform("uAtlas"));
+    batch_.SetAtlas(atlasTexture_);
+    batch_.SetWhiteTexture(whiteTexture_);
+    batch_.SetBeforeFlush([this] { UploadAtlas(); });
+    if (!atlas_.ready() || atlas_.FaceFor(nullptr, FontStyle::Bold) < 0) Log::Warning("Renderer: no font face; texts are not drawn");
+    return true;
+}
+
+// [SECTION] frame and target
+
+void GlRenderer::EnsureTarget(int width, int height, int samples) {
+    if (fbo_ && width == targetWidth_ && height == targetHeight_ && samples == targetSamples_) return;
+    DestroyTarget();
+    targetWidth_ = width;
+    targetHeight_ = height;
+    targetSamples_ = samples;
+    glGenTextures(1, &colorTexture_);
+    glBindTexture(GL_TEXTURE_2D, colorTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenRenderbuffers(1, &depthBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    if (samples > 1) {
+        glGenRenderbuffers(1, &msaaColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &msaaDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glGenFramebuffers(1, &msaaFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Warning("Renderer: multisampling unavailable; drawing without it");
+            glDeleteFramebuffers(1, &msaaFbo_);
+            msaaFbo_ = 0;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::DestroyTarget() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (colorTexture_) glDeleteTextures(1, &colorTexture_);
+    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
+    if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
+    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+    fbo_ = colorTexture_ = depthBuffer_ = msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
+    frameReady_ = false;
+}
+
+void GlRenderer::BeginFrame(const FrameInfo& frame) {
+    width_ = std::max(1, frame.screenWidth);
+    height_ = std::max(1, frame.screenHeight);
+    frame_ = frame.frame;
+    drawCalls_ = 0;
+    batch_.ResetCounters();
+    EnsureTarget(width_, height_, QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : fbo_);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawScene(const SceneView& view) {
+    for (Camera* camera : view.cameras) DrawCamera(*camera, view);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t i = 0; i < view.canvasCount; ++i) DrawCanvas(view.canvases[i]);
+    if (overlay_) {
+        batch_.SetTransform(PixelOrtho(width_, height_));
+        ScreenPainter painter(*this);
+        overlay_->Paint(painter);
+    }
+    batch_.Flush();
+    drawCalls_ += batch_.drawCalls();
+}
+
+void GlRenderer::EndFrame() {
+    if (msaaFbo_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    frameReady_ = true;
+    if (frame_ % 60 == 0) PurgeUnused();
+}
+
+bool GlRenderer::Capture(RgbaImage& out) {
+    if (!frameReady_) return false;
+    out.width = targetWidth_;
+    out.height = targetHeight_;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    std::vector<std::uint8_t> rows(out.pixels.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const std::size_t stride = static_cast<std::size_t>(out.width) * 4;
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(&out.pixels[y * stride], &rows[(out.height - 1 - y) * stride], stride);
+    for (std::size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    return true;
+}
+
+void GlRenderer::UploadAtlas() {
+    if (!atlas_.dirty()) return;
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int top = atlas_.dirtyTop(), rows = atlas_.dirtyBottom() - atlas_.dirtyTop();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, FontAtlas::kSize, rows, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas_.pixels().data() + static_cast<std::size_t>(top) * FontAtlas::kSize);
+    atlas_.MarkClean();
+}
+
+void GlRenderer::PurgeUnused() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastUsed > kPurgeAfterFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kPurgeAfterFrames) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// [SECTION] uploads
+
+const GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
+    if (mesh.vertexCount() == 0 || mesh.triangles().empty()) return nullptr;
+    GpuMesh& gpu = meshes_[&mesh];
+    gpu.lastUsed = frame_;
+    // The address, the vertex buffer and the version together tell a changed or replaced mesh.
+    if (gpu.vao && gpu.data == mesh.vertices().data() && gpu.version == mesh.version() && gpu.vertexCount == mesh.vertexCount())
+        return &gpu;
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+    }
+    const int n = mesh.vertexCount();
+    const bool hasNormals = static_cast<int>(mesh.normals().size()) == n;
+    const bool hasUv = static_cast<int>(mesh.uv().size()) == n;
+    const bool hasColors = static_cast<int>(mesh.colors().size()) == n;
+    std::vector<float> data(static_cast<std::size_t>(n) * 12);
+    for (int i = 0; i < n; ++i) {
+        float* v = &data[static_cast<std::size_t>(i) * 12];
+        Vector3 p = mesh.vertices()[i];
+        Vector3 nn = hasNormals ? mesh.normals()[i] : Vector3(0, 1, 0);
+        Vector2 uv = hasUv ? mesh.uv()[i] : Vector2(0, 0);
+        Color c = hasColors ? mesh.colors()[i] : Color::white();
+        const float values[12] = {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        std::memcpy(v, values, sizeof values);
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
+                 mesh.triangles().data(), GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    std::uintptr_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += static_cast<std::uintptr_t>(sizes[a]) * sizeof(float);
+    }
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh.triangles().size());
+    gpu.data = mesh.vertices().data();
+    gpu.version = mesh.version();
+    gpu.vertexCount = n;
+    return &gpu;
+}
+
+GLuint GlRenderer::TextureFor(const Texture* texture) {
+    if (!texture || !texture->hasPixels()) return whiteTexture_;
+    GpuTexture& gpu = textures_[texture];
+    gpu.lastUsed = frame_;
+    if (gpu.id && gpu.data == texture->pixels().data() && gpu.version == texture->version() &&
+        gpu.width == texture->width() && gpu.height == texture->height())
+        return gpu.id;
+    if (!gpu.id) glGenTextures(1, &gpu.id);
+    std::vector<std::uint8_t> bytes(texture->pixels().size() * 4);
+    for (std::size_t i = 0; i < texture->pixels().size(); ++i) {
+        const Color& c = texture->pixels()[i];
+        const float ch[4] = {c.r, c.g, c.b, c.a};
+        for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<std::uint8_t>(std::lround(std::clamp(ch[k], 0.0f, 1.0f) * 255.0f));
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    const bool point = texture->filterMode == FilterMode::Point;
+    const bool mips = texture->filterMode == FilterMode::Trilinear;
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    GLint wrap = texture->wrapMode == TextureWrapMode::Clamp    ? GL_CLAMP_TO_EDGE
+                 : texture->wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                                : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gpu.data = texture->pixels().data();
+    gpu.version = texture->version();
+    gpu.width = texture->width();
+    gpu.height = texture->height();
+    return gpu.id;
+}
+
+// [SECTION] 3D
+
+void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
+    Rect px = camera.pixelRect();
+    int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
+    int w = std::max(1, static_cast<int>(std::lround(px.width))), h = std::max(1, static_cast<int>(std::lround(px.height)));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(viewProjection);
+            break;
+        case CameraClearFlags::SolidColor:
+            glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    DrawRenderers(camera, view, viewProjection, false);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBlobShadows(camera, view, viewProjection);
+    DrawRenderers(camera, view, viewProjection, true);
+    DrawParticles(camera, view, viewProjection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
+    Color top = RenderSettings::skyTopColor, bottom = RenderSettings::skyBottomColor;
+    if (const auto& sky = RenderSettings::skybox) {
+        top = sky->color;
+        bottom = sky->GetColor(Material::kBottomColor, bottom);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    skyProgram_.Use();
+    SetMatrix(skyProgram_.Uniform("uInverseViewProjection"), viewProjection.inverse());
+    SetColor4(skyProgram_.Uniform("uTop"), top);
+    SetColor4(skyProgram_.Uniform("uBottom"), bottom);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
+void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection, bool transparent) {
+    meshProgram_.Use();
+    SetMatrix(meshProgram_.Uniform("uViewProjection"), viewProjection);
+    Vector3 toLight(0.3f, 0.85f, -0.45f);
+    Color lightColor(0.0f, 0.0f, 0.0f, 1.0f);
+    for (const Light* light : view.lights) {
+        if (light->type != LightType::Directional) continue;
+        toLight = -light->transform().forward();
+        lightColor = Scaled(light->color, light->intensity);
+        break;
+    }
+    toLight = toLight.normalized();
+    Color ambient = Scaled(RenderSettings::ambientLight, RenderSettings::ambientIntensity);
+    if (RenderSettings::ambientMode == AmbientMode::Trilight)
+        ambient = Scaled(Color((ambient.r + RenderSettings::ambientEquatorColor.r) * 0.5f,
+                               (ambient.g + RenderSettings::ambientEquatorColor.g) * 0.5f,
+                               (ambient.b + RenderSettings::ambientEquatorColor.b) * 0.5f, 1.0f), 1.0f);
+    glUniform3f(meshProgram_.Uniform("uLightDirection"), toLight.x, toLight.y, toLight.z);
+    SetColor3(meshProgram_.Uniform("uLightColor"), lightColor);
+    SetColor3(meshProgram_.Uniform("uAmbient"), ambient);
+    Vector3 eye = camera.transform().position();
+    glUniform3f(meshProgram_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    SetColor4(meshProgram_.Uniform("uFogColor"), RenderSettings::fogColor);
+    float fogMode = !RenderSettings::fog ? 0.0f
+                    : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
+                    : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
+                                                                      : 3.0f;
+    glUniform4f(meshProgram_.Uniform("uFog"), fogMode, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                RenderSettings::fogEndDistance);
+    glUniform1i(meshProgram_.Uniform("uTexture"), 0);
+    const GLint modelAt = meshProgram_.Uniform("uModel"), colorAt = meshProgram_.Uniform("uColor");
+    const GLint stAt = meshProgram_.Uniform("uTexST"), emissionAt = meshProgram_.Uniform("uEmission");
+    glActiveTexture(GL_TEXTURE0);
+
+    for (Renderer* renderer : view.renderers) {
+        if ((camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
+        if (renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        const Mesh* mesh = renderer->drawnMesh();
+        if (!mesh) continue;
+        // Skinned meshes are posed on the CPU each frame and drawn in the renderer's local space.
+        auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer);
+        if (skinned && !skinned->bones.empty()) {
+            auto& posed = skinned_[renderer];
+            if (!posed) posed = std::make_unique<Mesh>();
+            if (!transparent) skinned->BakeMesh(*posed, true);
+            mesh = posed.get();
+        }
+        const GpuMesh* gpu = MeshFor(*mesh);
+        if (!gpu) continue;
+        SetMatrix(modelAt, renderer->transform().localToWorldMatrix());
+        glBindVertexArray(gpu->vao);
+        const auto& materials = renderer->sharedMaterials();
+        const std::size_t passes = std::max<std::size_t>(1, materials.size());
+        for (std::size_t i = 0; i < passes; ++i) {
+            const Material* material = i < materials.size() ? materials[i].get() : nullptr;
+            Color color = material ? material->color : Color(0.8f, 0.8f, 0.8f, 1.0f);
+            if ((color.a < 0.999f) != transparent) continue;
+            SetColor4(colorAt, color);
+            Color emission = material ? material->GetColor(Material::kEmissionColor, Color(0, 0, 0, 1)) : Color(0, 0, 0, 1);
+            SetColor3(emissionAt, emission);
+            if (material)
+                glUniform4f(stAt, material->mainTextureScale.x, material->mainTextureScale.y, material->mainTextureOffset.x,
+                            material->mainTextureOffset.y);
+            else
+                glUniform4f(stAt, 1, 1, 0, 0);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(material ? material->mainTexture.get() : nullptr));
+            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls_;
+        }
+    }
+    glBindVertexArray(0);
+}
+
+// A body is an object that moves on its own: one with a rigid body or an animator. Its renderers below it
+// share one round shadow on the ground under it.
+void GlRenderer::DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection) {
+    bodies_.clear();
+    for (Renderer* renderer : view.renderers) {
+        if (renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
+        if ((camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
+        const Transform* root = nullptr;
+        for (const Transform* t = &renderer->transform(); t; t = t->parent()) {
+            const GameObject& go = t->gameObject();
+            if (go.GetComponent<Rigidbody>() || go.GetComponent<Animator>()) {
+                root = t;
+                break;
+            }
+        }
+        if (!root) continue;
+        Bounds b = renderer->bounds();
+        Vector3 mn = b.min(), mx = b.max();
+        auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& body) { return body.root == root; });
+        if (it == bodies_.end()) {
+            bodies_.push_back({root, mn.x, mn.y, mn.z, mx.x, mx.z});
+        } else {
+            it->minX = std::min(it->minX, mn.x);
+            it->minY = std::min(it->minY, mn.y);
+            it->minZ = std::min(it->minZ, mn.z);
+            it->maxX = std::max(it->maxX, mx.x);
+            it->maxZ = std::max(it->maxZ, mx.z);
+        }
+    }
+    sprites_.clear();
+    for (const Body& body : bodies_) {
+        float cx = (body.minX + body.maxX) * 0.5f, cz = (body.minZ + body.maxZ) * 0.5f;
+        float r = std::max(body.maxX - body.minX, body.maxZ - body.minZ) * 0.6f;
+        float y = body.minY + 0.02f;
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (int k : {0, 1, 2, 0, 2, 3})
+            sprites_.push_back({{cx + corners[k][0] * r, y, cz + corners[k][1] * r},
+                                {corners[k][0] * 0.5f + 0.5f, corners[k][1] * 0.5f + 0.5f},
+                                {0.0f, 0.0f, 0.0f, 0.35f}});
+    }
+    FlushSprites(viewProjection, whiteTexture_, 2);
+}
+
+void GlRenderer::DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection) {
+    const Vector3 right = camera.transform().right(), up = camera.transform().up();
+    for (ParticleSystem* system : view.particleSystems) {
+        if ((camera.cullingMask & (1u << (system->gameObject().layer() & 31))) == 0) continue;
+        const Material* material = system->material.get();
+        Color tint = material ? material->color : Color::white();
+        const Texture* texture = material ? material->mainTexture.get() : nullptr;
+        sprites_.clear();
+        for (const Particle& p : system->particles()) {
+            Vector3 c = system->WorldPosition(p);
+            float half = p.size * 0.5f;
+            Color color = Times(p.color, tint);
+            const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                Vector3 at = c + right * (corners[k][0] * half) + up * (corners[k][1] * half);
+                sprites_.push_back({{at.x, at.y, at.z}, {corners[k][0] * 0.5f + 0.5f, corners[k][1] * 0.5f + 0.5f},
+                                    {color.r, color.g, color.b, color.a}});
+            }
+        }
+        FlushSprites(viewProjection, texture && texture->hasPixels() ? TextureFor(texture) : whiteTexture_,
+                     texture && texture->hasPixels() ? 0 : 1);
+    }
+}
+
+void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape) {
+    if (sprites_.empty()) return;
+    spriteProgram_.Use();
+    SetMatrix(spriteProgram_.Uniform("uViewProjection"), viewProjection);
+    glUniform1i(spriteProgram_.Uniform("uShape"), shape);
+    glUniform1i(spriteProgram_.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites_.size() * sizeof(SpriteVertex)), sprites_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites_.size()));
+    glBindVertexArray(0);
+    ++drawCalls_;
+    sprites_.clear();
+}
+
+// [SECTION] UI
+
+void GlRenderer::DrawCanvas(const CanvasView& view) {
+    const Canvas* canvas = view.canvas;
+    if (!canvas) return;
+    Matrix4x4 toClip = PixelOrtho(width_, height_);
+    const Camera* camera = nullptr;
+    if (canvas->renderMode == RenderMode::ScreenSpaceCamera) camera = canvas->eventCamera();
+    if (canvas->renderMode == RenderMode::WorldSpace) camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
+    if (camera) toClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    for (Graphic* graphic : view.graphics) DrawGraphic(*graphic, toClip, 1.0f);
+}
+
+void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float) {
+    RectTransform* rt = graphic.rectTransform();
+    if (!rt) return;
+    Color color = graphic.color;
+    color.a = graphic.InheritedAlpha();
+    if (const Button* button = graphic.gameObject().GetComponent<Button>(); button && button->targetGraphic.get() == &graphic) {
+        Color tint = button->currentTint();
+        color = Times(color, tint);
+    }
+    if (color.a <= 0.001f) return;
+    const Rect rect = rt->rect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    const Matrix4x4 localToClip = canvasToClip * graphic.transform().localToWorldMatrix();
+    batch_.SetTransform(localToClip);
+    float ppu = PixelsPerUnit(localToClip, rect.center(), width_, height_);
+    DrawWithEffects(graphic, rect, color, ppu, localToClip);
+}
+
+// Drop shadows and outlines draw the graphic again, offset and recoloured, below it.
+void GlRenderer::DrawWithEffects(Graphic& graphic, const Rect& rect, Color color, float ppu, const Matrix4x4& localToClip) {
+    graphic.gameObject().GetComponents<Shadow>(effects_);
+    for (const Shadow* effect : effects_) {
+        if (!effect->isActiveAndEnabled()) continue;
+        Color shadow = effect->effectColor;
+        if (effect->useGraphicAlpha) shadow.a *= color.a;
+        const Vector2 d = effect->effectDistance;
+        const bool outline = dynamic_cast<const Outline*>(effect) != nullptr;
+        const Vector2 offsets[4] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
+        for (int i = 0; i < (outline ? 4 : 1); ++i) {
+            Matrix4x4 shifted = localToClip;
+            for (int r = 0; r < 4; ++r)
+                shifted.at(r, 3) += localToClip.at(r, 0) * offsets[i].x + localToClip.at(r, 1) * offsets[i].y;
+            batch_.SetTransform(shifted);
+            DrawBody(graphic, rect, shadow, ppu);
+        }
+    }
+    batch_.SetTransform(localToClip);
+    DrawBody(graphic, rect, color, ppu);
+}
+
+void GlRenderer::DrawBody(Graphic& graphic, const Rect& rect, Color color, float ppu) {
+    if (auto* text = dynamic_cast<Text*>(&graphic)) DrawText(*text, rect, color, ppu);
+    else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) DrawRawImage(*raw, rect, color);
+    else if (auto* image = dynamic_cast<Image*>(&graphic)) DrawImage(*image, rect, color, ppu);
+}
+
+void GlRenderer::DrawImage(const Image& image, const Rect& rect, Color color, float ppu) {
+    UiQuad q;
+    q.local = rect;
+    q.shape = rect;
+    q.color = color;
+    if (image.type == Image::Type::Filled) {
+        q.fillAmount = image.fillAmount();
+        q.fillMethod = static_cast<int>(image.fillMethod);
+        q.fillOrigin = image.fillOrigin;
+        q.fillClockwise = image.fillClockwise;
+        if (q.fillAmount <= 0.0f) return;
+    }
+    const Sprite* sprite = image.sprite.get();
+    if (auto* rounded = dynamic_cast<const RoundedImage*>(&image)) q.radii = rounded->FittedRadii(rect.width, rect.height);
+    if (sprite && sprite->isBuiltIn()) {
+        if (sprite->IsBuiltIn(Sprite::kCircle)) {
+            float r = std::min(rect.width, rect.height) * 0.5f;
+            q.radii = {r, r, r, r};
+        } else if (sprite->IsBuiltIn(Sprite::kRoundedRect) && !dynamic_cast<const RoundedImage*>(&image)) {
+            float r = std::min(rect.width, rect.height) * 0.25f;
+            q.radii = {r, r, r, r};
+        } else if (!sprite->IsBuiltIn(Sprite::kRoundedRect)) {
+            DrawIcon(sprite->builtInName(), rect, color, ppu);
+            return;
+        }
+    } else if (sprite && sprite->texture) {
+        q.mode = UiMode::Textured;
+        q.texture = TextureFor(sprite->texture.get());
+        const float tw = static_cast<float>(sprite->texture->width()), th = static_cast<float>(sprite->texture->height());
+        q.uv = Rect(sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw, sprite->rect.height / th);
+        if (image.preserveAspect && sprite->rect.height > 0.0f) {
+            float aspect = sprite->rect.width / sprite->rect.height;
+            Rect fitted = rect;
+            if (rect.width / rect.height > aspect) {
+                fitted.width = rect.height * aspect;
+                fitted.x = rect.x + (rect.width - fitted.width) * 0.5f;
+            } else {
+                fitted.height = rect.width / aspect;
+                fitted.y = rect.y + (rect.height - fitted.height) * 0.5f;
+            }
+            q.local = q.shape = fitted;
+        }
+    }
+    batch_.Add(q);
+}
+
+void GlRenderer::DrawIcon(NameHash icon, const Rect& rect, Color color, float ppu) {
+    static const std::vector<NameHash> hashes = [] {
+        std::vector<NameHash> out;
+        for (const IconGlyphs& entry : kIcons) out.push_back(HashName(std::string(Sprite::kIconPrefix) + entry.id));
+        return out;
+    }();
+    for (std::size_t i = 0; i < hashes.size(); ++i) {
+        const IconGlyphs& entry = kIcons[i];
+        if (hashes[i] != icon) continue;
+        int face = atlas_.FaceFor(nullptr, FontStyle::Bold);
+        std::string text = entry.fallback;
+        for (char32_t cp : entry.codePoints) {
+            if (cp != 0 && atlas_.HasGlyph(face, cp)) {
+                text.clear();
+                // UTF-8 of the code point.
+                if (cp < 0x800) {
+                    text += static_cast<char>(0xC0 | (cp >> 6));
+                    text += static_cast<char>(0x80 | (cp & 0x3F));
+                } else if (cp < 0x10000) {
+                    text += static_cast<char>(0xE0 | (cp >> 12));
+                    text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                    text += static_cast<char>(0x80 | (cp & 0x3F));
+                } else {
+                    text += static_cast<char>(0xF0 | (cp >> 18));
+                    text += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                    text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                    text += static_cast<char>(0x80 | (cp & 0x3F));
+                }
+                break;
+            }
+        }
+        TextLook look;
+        look.text = text;
+        look.style = FontStyle::Bold;
+        look.alignment = TextAnchor::MiddleCenter;
+        look.wrap = false;
+        look.truncate = false;
+        look.bestFit = true;
+        look.minSize = 4;
+        look.maxSize = static_cast<int>(std::min(rect.width, rect.height) * 0.9f);
+        layout_.Layout(atlas_, look, rect, ppu);
+        AddGlyphs(batch_, layout_, color);
+        return;
+    }
+}
+
+void GlRenderer::DrawRawImage(const RawImage& image, const Rect& rect, Color color) {
+    UiQuad q;
+    q.local = q.shape = rect;
+    q.color = color;
+    q.mode = UiMode::Textured;
+    q.texture = TextureFor(image.texture.get());
+    q.uv = image.uvRect;
+    batch_.Add(q);
+}
+
+void GlRenderer::DrawText(const Text& text, const Rect& rect, Color color, float ppu) {
+    layout_.Layout(atlas_, LookOf(text), rect, ppu);
+    AddGlyphs(batch_, layout_, color);
+}
+
+// [SECTION] overlay painting
+
+ScreenPainter::ScreenPainter(GlRenderer& renderer) : renderer_(renderer) { font_.name = "DejaVu Sans"; }
+
+void ScreenPainter::Panel(const Rect& rect, float radius, Color color) {
+    UiQuad q;
+    q.local = q.shape = rect;
+    q.radii = {radius, radius, radius, radius};
+    q.color = color;
+    renderer_.batch().Add(q);
+}
+
+void ScreenPainter::Label(const Rect& rect, std::string_view text, int pixelSize, Color color, TextAnchor anchor, bool wrap) {
+    TextLook look;
+    look.text = text;
+    look.font = &font_;
+    look.style = FontStyle::Bold;
+    look.fontSize = pixelSize;
+    look.alignment = anchor;
+    look.wrap = wrap;
+    look.truncate = false;
+    TextLayout& layout = renderer_.scratchLayout();
+    layout.Layout(renderer_.atlas(), look, rect, 1.0f);
+    AddGlyphs(renderer_.batch(), layout, color);
+}
+
+}  // namespace engine::desktop

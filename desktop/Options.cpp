@@ -1,0 +1,127 @@
+#include "desktop/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace engine::desktop {
+
+namespace {
+
+bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= lo && out <= hi;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long long a = 0, b = 0;
+    if (!ParseInt(text.substr(0, x), 64, 16384, a) || !ParseInt(text.substr(x + 1), 64, 16384, b)) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+bool ParseFrameList(const std::string& text, std::vector<int>& out) {
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        long long f = 0;
+        if (!ParseInt(item, 0, 100000000, f)) return false;
+        out.push_back(static_cast<int>(f));
+    }
+    return !out.empty();
+}
+
+struct OptionSpec {
+    const char* name;
+    const char* argument;  // null: a flag
+    const char* help;
+    std::function<bool(Options&, const std::string&)> apply;
+};
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", nullptr, "show this list and exit", [](Options& o, const std::string&) { return o.help = true; }},
+        {"--headless", nullptr, "run without a window (no drawing, no sound); prints a summary at the end",
+         [](Options& o, const std::string&) { return o.headless = true; }},
+        {"--frames", "N", "stop after N frames (headless default: 600)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInt(v, 0, 100000000, n)) return false;
+             o.frames = static_cast<int>(n);
+             return true;
+         }},
+        {"--screenshot", "FILE", "write the last frame as a PNG (needs a display)",
+         [](Options& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
+        {"--shot-frames", "A,B,..", "also write <FILE without .png>-<frame>.png after these frames",
+         [](Options& o, const std::string& v) { return ParseFrameList(v, o.shotFrames); }},
+        {"--data", "DIR", "persistent data folder (save file, screenshots); default: the user's data folder",
+         [](Options& o, const std::string& v) { return !(o.dataDir = v).empty(); }},
+        {"--input", "FILE", "pointer and key script (\"frame 10 down 360 640\", \"time 1.5 key f\")",
+         [](Options& o, const std::string& v) { return !(o.inputFile = v).empty(); }},
+        {"--events", "FILE", "write the analytics events as JSON Lines",
+         [](Options& o, const std::string& v) { return !(o.eventsFile = v).empty(); }},
+        {"--seed", "N", "seed of the random generator (default: from the clock)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInt(v, 0, 0xFFFFFFFFll, n)) return false;
+             o.seed = static_cast<std::uint32_t>(n);
+             return true;
+         }},
+        {"--fixed-step", nullptr, "advance every frame by 1/60 s (implied by --headless, --frames and --input)",
+         [](Options& o, const std::string&) { return o.fixedStep = true; }},
+        {"--window", "WxH", "window size in pixels (default: 720 x 1280 fitted to the desktop)",
+         [](Options& o, const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
+        {"--benchmark", nullptr, "print frame time figures and the time to the first frame at the end",
+         [](Options& o, const std::string&) { return o.benchmark = true; }},
+        {"--quiet", nullptr, "no summary at the end", [](Options& o, const std::string&) { return o.quiet = true; }},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : Specs())
+            if (args[i] == s.name) spec = &s;
+        if (!spec) {
+            result.error = "unknown option '" + args[i] + "' (see --help)";
+            return result;
+        }
+        std::string value;
+        if (spec->argument) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(spec->name) + " needs " + spec->argument;
+                return result;
+            }
+            value = args[++i];
+        }
+        if (!spec->apply(result.options, value)) {
+            result.error = "bad value '" + value + "' for " + spec->name;
+            return result;
+        }
+    }
+    if (result.options.headless && result.options.frames < 0) result.options.frames = 600;
+    if (!result.options.shotFrames.empty() && result.options.screenshot.empty())
+        result.error = "--shot-frames needs --screenshot FILE";
+    return result;
+}
+
+std::string UsageText() {
+    std::string text = "Usage: genosprint [options]\n\nGenoSprint, the desktop build. Mouse = touch; keys F G H J X Y "
+                       "(level flow), f (pause), s (screenshot), Escape (dismiss a dialog).\n\nOptions:\n";
+    for (const OptionSpec& s : Specs()) {
+        std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
+        if (left.size() < 24) left.resize(24, ' ');
+        text += left + " " + s.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace engine::desktop

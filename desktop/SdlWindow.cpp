@@ -1,0 +1,70 @@
+#include "desktop/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "desktop/GlApi.h"
+#include "platform/core/Log.h"
+
+namespace engine::desktop {
+
+namespace {
+constexpr int kReferenceWidth = 720;
+constexpr int kReferenceHeight = 1280;
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (width <= 0 || height <= 0) {
+        SDL_Rect usable{0, 0, kReferenceWidth, kReferenceHeight};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        // Leave room for the window frame; never larger than the reference screen.
+        float scale = std::min({1.0f, 0.92f * static_cast<float>(usable.h) / kReferenceHeight,
+                                0.92f * static_cast<float>(usable.w) / kReferenceWidth});
+        width = std::max(180, static_cast<int>(kReferenceWidth * scale));
+        height = std::max(320, static_cast<int>(kReferenceHeight * scale));
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    Log::Info(std::string("Window: ") + std::to_string(width) + " x " + std::to_string(height) + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+void SdlWindow::SetSwapInterval(int interval) {
+    if (interval == interval_) return;
+    interval_ = interval;
+    SDL_GL_SetSwapInterval(interval);
+}
+
+}  // namespace engine::desktop

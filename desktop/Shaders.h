@@ -1,0 +1,204 @@
+#pragma once
+// Shader sources of the desktop renderer, in the GLSL subset shared by desktop 3.30 and ES 3.00
+// (the version line is added by GlProgram).
+namespace engine::desktop::shaders {
+
+// Lit meshes: one directional light, flat ambient, material colour and texture with offset, vertex
+// colours, emission and distance fog.
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDirection;   // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec4 uFog;              // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
+out vec4 fragColor;
+float FogFactor(float d) {
+    if (uFog.x < 0.5) return 1.0;
+    if (uFog.x < 1.5) return clamp((uFog.w - d) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0);
+    if (uFog.x < 2.5) return clamp(exp(-uFog.y * d), 0.0, 1.0);
+    float e = uFog.y * d;
+    return clamp(exp(-e * e), 0.0, 1.0);
+}
+void main() {
+    vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
+    vec3 n = normalize(vNormal);
+    float lambert = max(dot(n, uLightDirection), 0.0);
+    // A soft wrap keeps the unlit side readable, as casual games like it.
+    float wrapped = lambert * 0.8 + 0.2 * (dot(n, uLightDirection) * 0.5 + 0.5);
+    vec3 lit = albedo.rgb * (uAmbient + uLightColor * wrapped) + uEmission;
+    float fog = FogFactor(distance(vWorld, uCameraPosition));
+    fragColor = vec4(mix(uFogColor.rgb, lit, fog), albedo.a);
+}
+)";
+
+// The sky: a full-screen triangle, coloured by the height of the view ray.
+inline constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float t = smoothstep(-0.05, 0.65, dir.y);
+    fragColor = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
+}
+)";
+
+// Camera-facing particles and ground blobs: world-space quads with a colour; textured, or a soft disc.
+inline constexpr const char* kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform int uShape;   // 0 textured, 1 soft disc, 2 shadow blob
+out vec4 fragColor;
+void main() {
+    if (uShape == 0) {
+        fragColor = texture(uTexture, vUv) * vColor;
+        return;
+    }
+    float r = length(vUv * 2.0 - 1.0);
+    float a = uShape == 1 ? 1.0 - smoothstep(0.55, 1.0, r) : (1.0 - smoothstep(0.35, 1.0, r));
+    if (a <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+// UI: one quad per graphic (or glyph) in clip space with its local rectangle, corner radii, fill and mode.
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec4 aClip;
+layout(location = 1) in vec4 aLocal;    // xy: point relative to the rect centre; zw: half size
+layout(location = 2) in vec4 aRadii;    // top left, top right, bottom right, bottom left
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aUv;       // xy: texture coordinate; z: fill amount; w: fill origin
+layout(location = 5) in vec4 aMode;     // x: mode, y: fill method, z: clockwise, w: edge softness
+out vec4 vLocal;
+out vec4 vRadii;
+out vec4 vColor;
+out vec4 vUv;
+out vec4 vMode;
+void main() {
+    vLocal = aLocal;
+    vRadii = aRadii;
+    vColor = aColor;
+    vUv = aUv;
+    vMode = aMode;
+    gl_Position = aClip;
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec4 vLocal;
+in vec4 vRadii;
+in vec4 vColor;
+in vec4 vUv;
+in vec4 vMode;
+uniform sampler2D uTexture;  // the image's texture
+uniform sampler2D uAtlas;    // glyph coverage in the red channel
+out vec4 fragColor;
+
+float RoundedBox(vec2 p, vec2 halfSize, vec4 r) {
+    float radius = p.x < 0.0 ? (p.y > 0.0 ? r.x : r.w) : (p.y > 0.0 ? r.y : r.z);
+    radius = min(radius, min(halfSize.x, halfSize.y));
+    vec2 q = abs(p) - halfSize + radius;
+    return min(max(q.x, q.y), 0.0) + length(max(q, 0.0)) - radius;
+}
+
+// Filled images: keeps the part of the rectangle that the fill amount covers.
+bool InsideFill(vec2 t) {
+    float amount = vUv.z;
+    if (amount >= 1.0) return true;
+    if (amount <= 0.0) return false;
+    int method = int(vMode.y + 0.5);
+    int origin = int(vUv.w + 0.5);
+    if (method == 0) return origin == 1 ? t.x >= 1.0 - amount : t.x <= amount;
+    if (method == 1) return origin == 1 ? t.y >= 1.0 - amount : t.y <= amount;
+    vec2 d = t - 0.5;
+    // Angle from the origin side (0 bottom, 1 right, 2 top, 3 left), turning clockwise or not.
+    float start = origin == 0 ? -1.5707963 : origin == 1 ? 0.0 : origin == 2 ? 1.5707963 : 3.1415926;
+    float a = atan(d.y, d.x) - start;
+    if (vMode.z > 0.5) a = -a;
+    a = mod(a, 6.2831853);
+    float span = method == 2 ? 1.5707963 : method == 3 ? 3.1415926 : 6.2831853;
+    return a <= amount * span;
+}
+
+void main() {
+    int mode = int(vMode.x + 0.5);
+    if (mode == 2) {  // glyph
+        float coverage = texture(uAtlas, vUv.xy).r;
+        fragColor = vec4(vColor.rgb, vColor.a * coverage);
+        if (fragColor.a <= 0.0) discard;
+        return;
+    }
+    vec2 halfSize = vLocal.zw;
+    vec2 t = vLocal.xy / max(halfSize * 2.0, vec2(1e-5)) + 0.5;
+    if (!InsideFill(t)) discard;
+    float d = RoundedBox(vLocal.xy, halfSize, vRadii);
+    float edge = max(fwidth(d), 1e-4) * vMode.w;
+    float shape = clamp(0.5 - d / edge, 0.0, 1.0);
+    vec4 base = mode == 1 ? texture(uTexture, vUv.xy) * vColor : vColor;
+    fragColor = vec4(base.rgb, base.a * shape);
+    if (fragColor.a <= 0.0) discard;
+}
+)";
+
+}  // namespace engine::desktop::shaders

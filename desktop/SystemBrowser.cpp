@@ -1,0 +1,43 @@
+#include "desktop/SystemBrowser.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace engine::desktop {
+
+bool SystemBrowser::IsSafeWebAddress(std::string_view url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    if (url.size() > 2048) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+void SystemBrowser::Open(std::string_view url) {
+    if (!IsSafeWebAddress(url)) {
+        Log::Warning("Browser: refused to open '" + std::string(url.substr(0, 200)) + "' (not a plain web address)");
+        return;
+    }
+    std::string address(url);
+    Log::Info("Browser: opening " + address);
+    // Started twice removed, so the browser never lingers as our child.
+    pid_t child = fork();
+    if (child < 0) {
+        Log::Warning("Browser: cannot start xdg-open");
+        return;
+    }
+    if (child == 0) {
+        if (fork() == 0) {
+            execlp("xdg-open", "xdg-open", address.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace engine::desktop

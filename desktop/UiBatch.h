@@ -1,0 +1,68 @@
+#pragma once
+// Collects UI quads (shapes, images, glyphs) for one draw call per run of quads that share a texture.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "desktop/GlApi.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/Rect.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine::desktop {
+
+enum class UiMode { Shape = 0, Textured = 1, Glyph = 2 };
+
+struct UiQuad {
+    Rect local;               // the quad in the graphic's local units
+    Rect shape;               // the rectangle the corner radii and fill refer to (usually the same)
+    CornerRadii radii;
+    Color color;
+    Rect uv{0, 0, 1, 1};      // texture or atlas area (x0, y0 lower left)
+    UiMode mode = UiMode::Shape;
+    GLuint texture = 0;       // Textured only
+    float fillAmount = 1.0f;
+    int fillMethod = 0;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    float edgeSoftness = 1.0f;
+};
+
+class UiBatch {
+public:
+    bool Init();
+    // Clip-space transform of the graphic's local space (canvas projection times local-to-world).
+    void SetTransform(const Matrix4x4& localToClip) { toClip_ = localToClip; }
+    void Add(const UiQuad& quad);
+    void Flush();
+    void SetAtlas(GLuint atlas) { atlas_ = atlas; }
+    void SetWhiteTexture(GLuint white) { white_ = white; }
+    // Runs before every draw call (the glyph atlas uploads what was added).
+    void SetBeforeFlush(std::function<void()> f) { beforeFlush_ = std::move(f); }
+    GLuint program() const { return program_; }
+    void SetProgram(GLuint program, GLint textureUniform, GLint atlasUniform);
+    int drawCalls() const { return drawCalls_; }
+    void ResetCounters() { drawCalls_ = 0; }
+
+private:
+    struct Vertex {
+        float clip[4];
+        float local[4];
+        float radii[4];
+        float color[4];
+        float uv[4];
+        float mode[4];
+    };
+    Matrix4x4 toClip_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLuint program_ = 0, atlas_ = 0, white_ = 0;
+    GLint textureUniform_ = -1, atlasUniform_ = -1;
+    GLuint batchTexture_ = 0;
+    int drawCalls_ = 0;
+    std::function<void()> beforeFlush_;
+};
+
+}  // namespace engine::desktop

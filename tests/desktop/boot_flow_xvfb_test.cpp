@@ -1,0 +1,173 @@
+// The game in a real window on a virtual display (Xvfb, Mesa's software renderer): the boot flow drawn to
+// PNGs at chosen frames and checked, and a windowed run that must match a headless run of the same script.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "desktop/Overlays.h"
+#include "desktop/Png.h"
+#include "desktop/bench/XvfbSession.h"
+#include "platform/core/FileSystem.h"
+
+using namespace engine::desktop;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGame = std::string(GS_BIN_DIR) + "/genosprint";
+constexpr int kWidth = 720, kHeight = 1280;
+// The consent dialog's OK button, pressed at frame 100.
+const engine::Vector2 kOk = DialogLayout::For(kWidth, kHeight, true).positive.center();
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+RgbaImage ReadPng(const std::string& path) {
+    RgbaImage image;
+    std::string bytes = Slurp(path);
+    std::string error;
+    EXPECT_TRUE(DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), image, &error)) << path << ": " << error;
+    return image;
+}
+
+// Pixel at (x, y) in game coordinates (origin bottom left).
+const std::uint8_t* At(const RgbaImage& image, float x, float y) {
+    return image.At(static_cast<int>(x), image.height - 1 - static_cast<int>(y));
+}
+
+bool Near(const std::uint8_t* px, unsigned rgb, int tolerance = 12) {
+    const int want[3] = {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(px[c] - want[c]) > tolerance) return false;
+    return true;
+}
+
+double DarkShare(const RgbaImage& image) {
+    std::size_t dark = 0, n = static_cast<std::size_t>(image.width) * image.height;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t* p = &image.pixels[i * 4];
+        if (p[0] < 10 && p[1] < 10 && p[2] < 10) ++dark;
+    }
+    return static_cast<double>(dark) / static_cast<double>(n);
+}
+
+std::size_t DistinctColours(const RgbaImage& image) {
+    std::vector<std::uint32_t> seen;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4 * 97) {
+        std::uint32_t c = (image.pixels[i] << 16) | (image.pixels[i + 1] << 8) | image.pixels[i + 2];
+        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+    }
+    return seen.size();
+}
+
+class BootFlowOnScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { xvfb_ = new XvfbSession(); }
+    static void TearDownTestSuite() {
+        delete xvfb_;
+        xvfb_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(xvfb_->running()) << xvfb_->error();
+        dir_ = fs::temp_directory_path() / ("gs_desktop_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(Path("input.txt")) << "# press OK on the consent dialog\n"
+                                         << "frame 100 down " << kOk.x << " " << kOk.y << "\n"
+                                         << "frame 102 up " << kOk.x << " " << kOk.y << "\n";
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    ProcessResult Game(std::vector<std::string> args, bool windowed) {
+        std::vector<std::string> all = {kGame, "--seed", "7", "--input", Path("input.txt")};
+        if (!windowed) all.push_back("--headless");
+        else all.insert(all.end(), {"--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+        all.insert(all.end(), args.begin(), args.end());
+        ProcessResult r = RunProcess(all, {{"DISPLAY", xvfb_->display()},
+                                           {"SDL_AUDIODRIVER", "dummy"},
+                                           {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                           // Mesa and X keep their allocations to the end; not ours to report.
+                                           {"ASAN_OPTIONS", "detect_leaks=0"}});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return r;
+    }
+
+    // The frame from which the game scene is shown, from the game's log.
+    static int SwitchFrame(const std::string& output) {
+        std::smatch m;
+        if (!std::regex_search(output, m, std::regex("Scene: 1 \\(Game\\) from frame ([0-9]+)"))) return -1;
+        return std::stoi(m[1]);
+    }
+
+    static inline XvfbSession* xvfb_ = nullptr;
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
+    ProcessResult headless = Game({"--frames", "400", "--data", Path("probe")}, false);
+    const int switchFrame = SwitchFrame(headless.output);
+    ASSERT_GT(switchFrame, 102) << headless.output;
+
+    const int dialogFrame = 60, menuFrame = switchFrame + 60;
+    std::stringstream shots;
+    shots << dialogFrame << "," << switchFrame << "," << menuFrame;
+    ProcessResult windowed = Game({"--frames", std::to_string(menuFrame), "--data", Path("data"), "--screenshot",
+                                   Path("boot.png"), "--shot-frames", shots.str()},
+                                  true);
+    EXPECT_EQ(SwitchFrame(windowed.output), switchFrame) << windowed.output;
+
+    RgbaImage dialog = ReadPng(Path("boot-" + std::to_string(dialogFrame) + ".png"));
+    ASSERT_EQ(dialog.width, kWidth);
+    ASSERT_EQ(dialog.height, kHeight);
+    const DialogLayout layout = DialogLayout::For(kWidth, kHeight, true);
+    // Button faces beside their labels: OK green, Terms of Use blue; the panel white; title text dark blue.
+    EXPECT_TRUE(Near(At(dialog, layout.positive.center().x, layout.positive.y + 10), 0x00D258));
+    EXPECT_TRUE(Near(At(dialog, layout.neutral.center().x, layout.neutral.y + 10), 0x00A2FF));
+    EXPECT_TRUE(Near(At(dialog, layout.box.x + 30, layout.box.center().y), 0xFFFFFF));
+    bool titleInk = false;
+    for (float x = layout.title.x; x < layout.title.xMax() && !titleInk; x += 1.0f)
+        titleInk = Near(At(dialog, x, layout.title.center().y), 0x002F80, 40);
+    EXPECT_TRUE(titleInk) << "no title text on the dialog";
+
+    // The frame of the switch shows neither scene: the fade covers the screen completely.
+    RgbaImage covered = ReadPng(Path("boot-" + std::to_string(switchFrame) + ".png"));
+    EXPECT_DOUBLE_EQ(DarkShare(covered), 1.0);
+
+    RgbaImage menu = ReadPng(Path("boot-" + std::to_string(menuFrame) + ".png"));
+    EXPECT_LT(DarkShare(menu), 0.5) << "the game scene's fade did not uncover the menu";
+    EXPECT_GT(DistinctColours(menu), 2u) << "the menu is blank";
+}
+
+TEST_F(BootFlowOnScreen, LoadingScreenShowsWithoutADialogOnceConsentIsSaved) {
+    Game({"--frames", "300", "--data", Path("data")}, false);  // accepts consent and saves
+    std::ofstream(Path("input.txt"), std::ios::trunc) << "# nothing to press\n";
+    ProcessResult r = Game({"--frames", "25", "--data", Path("data"), "--screenshot", Path("loading.png")}, true);
+    EXPECT_NE(r.output.find("shown 0 time(s)"), std::string::npos) << r.output;
+    RgbaImage loading = ReadPng(Path("loading.png"));
+    EXPECT_LT(DarkShare(loading), 0.01) << "the boot fade still covers the loading screen";
+}
+
+TEST_F(BootFlowOnScreen, WindowedAndHeadlessRunsOfOneScriptMatch) {
+    Game({"--frames", "360", "--data", Path("headless"), "--events", Path("headless.jsonl")}, false);
+    Game({"--frames", "360", "--data", Path("windowed"), "--events", Path("windowed.jsonl")}, true);
+    const std::string events = Slurp(Path("headless.jsonl"));
+    EXPECT_EQ(events, Slurp(Path("windowed.jsonl")));
+    const std::string save = Slurp(Path("headless/data.dat"));
+    EXPECT_FALSE(save.empty()) << "no save file written";
+    EXPECT_EQ(save, Slurp(Path("windowed/data.dat")));
+}
