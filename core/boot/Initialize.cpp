@@ -126,9 +126,7 @@ void Initialize::SetQualitySettings() {
     const QualitySettingsSection& quality = Config::QualitySettings;
     const Quality profile = GetQuality();
     QualitySettings::SetQualityLevel(static_cast<int>(profile), ProfileName(profile));
-    // Both records of the request, so the front end sees it whichever it reads.
     QualitySettings::vSyncCount = quality.vSyncCount;
-    engine::Application::SetVSyncCount(quality.vSyncCount);
     engine::Application::SetTargetFrameRate(quality.targetFrameRate);
     engine::Input::SetMultiTouchEnabled(Config::Settings.multiTouchEnabled);
     engine::Time::SetFixedDeltaTime(quality.fixedDeltaTime);

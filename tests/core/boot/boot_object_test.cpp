@@ -172,7 +172,6 @@ TEST_F(BootObjectTest, QualitySettingsOfTheHighProfile) {
     using engine::QualitySettings;
     EXPECT_EQ(QualitySettings::levelName, "High");
     EXPECT_EQ(QualitySettings::vSyncCount, 0);
-    EXPECT_EQ(engine::Application::vSyncCount(), 0);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 1.0f / 60.0f);
