@@ -24,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/math/Random.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RendererBackend.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
@@ -201,7 +202,7 @@ int RunGame(const Options& options) {
             int w = 0, h = 0;
             window->DrawableSize(w, h);
             if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
-            window->SetSwapInterval(Application::vSyncCount() > 0 && !options.benchmark ? 1 : 0);
+            window->SetSwapInterval(QualitySettings::vSyncCount > 0 && !options.benchmark ? 1 : 0);
         }
         float dt = fixed ? kFixedStep : std::min(kMaxFrameSeconds, static_cast<float>(SecondsSince(last)));
         last = Clock::now();
@@ -231,7 +232,7 @@ int RunGame(const Options& options) {
         if (Application::quitRequested()) running = false;
         if (options.benchmark) stats.frameMs.push_back(static_cast<float>(SecondsSince(frameStart) * 1000.0));
         // Without vertical sync, hold the requested frame rate (a scripted or benchmark run goes flat out).
-        if (window && !fixed && !options.benchmark && Application::vSyncCount() <= 0) {
+        if (window && !fixed && !options.benchmark && QualitySettings::vSyncCount <= 0) {
             int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
             double wait = 1.0 / fps - SecondsSince(frameStart);
             if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
