@@ -48,6 +48,9 @@ public:
     // references into its own tree.
     virtual void RemapReferences(const CloneMap&) {}
 
+    // Destroy was asked for this component or its object; it goes at the end of the frame.
+    bool isDestroying() const;
+
 protected:
     Component() = default;
     Component(const Component& other) : Object(other) {}
@@ -57,6 +60,7 @@ private:
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
     CloneFn clone_ = nullptr;
+    bool destroyQueued_ = false;
 };
 
 // Which callbacks a behaviour type overrides; only those put it on the engine's call lists.

@@ -165,6 +165,8 @@ void GameObject::Destroy(Component& component) {
         Destroy(component.gameObject());
         return;
     }
+    if (component.destroyQueued_) return;
+    component.destroyQueued_ = true;
     Engine::Get().QueueDestroy(component);
 }
 
@@ -187,6 +189,8 @@ GameObject* GameObject::Find(std::string_view name) {
             if (g->name_ == name && !g->destroying_) return g.get();
     return nullptr;
 }
+
+bool Component::isDestroying() const { return destroyQueued_ || gameObject_->isDestroying(); }
 
 // ------------------------------------------------------------------------------------------ Behaviour
 

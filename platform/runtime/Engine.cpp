@@ -25,6 +25,8 @@ Engine::~Engine() {
     for (auto& s : sequences_)
         if (s->root) s->root.destroy();
     sequences_.clear();
+    systems_.clear();
+    services_.clear();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -39,6 +41,19 @@ void Engine::AddSystem(EngineSystem* system) {
 
 void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+EngineSystem* Engine::FindService(const void* key) const {
+    for (const auto& [k, s] : services_)
+        if (k == key) return s.get();
+    return nullptr;
+}
+
+EngineSystem& Engine::AddService(const void* key, std::unique_ptr<EngineSystem> service) {
+    EngineSystem& s = *service;
+    services_.emplace_back(key, std::move(service));
+    AddSystem(&s);
+    return s;
 }
 
 // ---------------------------------------------------------------------------------------------- frame

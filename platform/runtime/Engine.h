@@ -47,6 +47,10 @@ public:
     void SetInputSource(InputSource* source) { inputSource_ = source; }
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // A service of this engine (physics world, animation, ...), made and added as a system on first use;
+    // it lives as long as the engine and goes after the engine's scenes.
+    template <typename T>
+    T& Service();
 
     // Objects made between BeginBuild and EndBuild get their created and enabled steps at EndBuild, so
     // that a builder can set their fields first.
@@ -117,7 +121,11 @@ private:
     void SwitchScene(int buildIndex);
     void UnloadScene(Scene& scene);
 
+    EngineSystem* FindService(const void* key) const;
+    EngineSystem& AddService(const void* key, std::unique_ptr<EngineSystem> service);
+
     static Engine* current_;
+    std::vector<std::pair<const void*, std::unique_ptr<EngineSystem>>> services_;
 
     TimeState time_;
     InputState input_;
@@ -150,5 +158,12 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> backgroundLoads_;
     float backgroundLoadSeconds_ = 0.3f;
 };
+
+template <typename T>
+T& Engine::Service() {
+    static const char key = 0;
+    if (EngineSystem* s = FindService(&key)) return static_cast<T&>(*s);
+    return static_cast<T&>(AddService(&key, std::make_unique<T>()));
+}
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+// A race-sized physics scene: three kinematic runners with trigger volumes pass a course of 300 static
+// trigger volumes, stepped at 60 frames per second (fixed step 0.02 s).
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocCounter.h"
+#include "platform/physics/PhysicsWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kVolumes = 300;
+constexpr float kSpacing = 3.0f;
+constexpr float kCourseLength = kVolumes * kSpacing;
+
+struct Runner : Behaviour {
+    float speed = 10.0f;
+    int contacts = 0;
+    void Update() override {
+        Vector3 p = transform().position();
+        p.z += speed * Time::deltaTime();
+        if (p.z > kCourseLength) p.z -= kCourseLength;
+        transform().SetPosition(p);
+    }
+    void OnTriggerEnter(Collider&) override { ++contacts; }
+    void OnTriggerExit(Collider&) override { --contacts; }
+};
+
+struct Volume : Behaviour {
+    int hits = 0;
+    void OnTriggerEnter(Collider& other) override {
+        if (other.CompareTag("Player")) ++hits;
+    }
+};
+
+void BuildRace() {
+    for (int i = 0; i < kVolumes; ++i) {
+        GameObject& g = GameObject::Create("volume");
+        g.SetTag(i % 3 == 0 ? "Brickwall" : "Mine");
+        g.transform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0.5f, i * kSpacing});
+        auto& box = g.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {1.5f, 1.0f, 0.5f};
+        if (i % 2 == 0) g.AddComponent<Volume>();
+    }
+    for (int r = 0; r < 3; ++r) {
+        GameObject& g = GameObject::Create("runner");
+        g.SetTag("Player");
+        g.transform().SetPosition({static_cast<float>(r) - 1.0f, 0.5f, 0.0f});
+        g.AddComponent<Rigidbody>().isKinematic = true;
+        auto& box = g.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {0.8f, 1.0f, 1.2f};
+        g.AddComponent<Runner>().speed = 9.0f + static_cast<float>(r);
+    }
+}
+
+void BM_RaceTriggers(benchmark::State& state) {
+    constexpr int kFrames = 10000;
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Engine>();
+        engine->BeginBuild();
+        BuildRace();
+        engine->EndBuild();
+        for (int i = 0; i < 600; ++i) engine->Step(kFrame);  // warm up: every cell and list at its size
+        std::uint64_t allocationsBefore = bench::AllocationCount();
+        state.ResumeTiming();
+        for (int i = 0; i < kFrames; ++i) engine->Step(kFrame);
+        state.PauseTiming();
+        std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
+        state.counters["contacts_at_end"] = static_cast<double>(engine->Service<PhysicsWorld>().contactCount());
+        engine.reset();
+        state.ResumeTiming();
+    }
+    // Shown in seconds by the library; read the number as microseconds per frame.
+    state.counters["us_per_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kFrames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RaceTriggers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "platform/device/Application.h"
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct DeviceState {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::string version = "0.1.0";
+    std::string productName = "GenoSprint";
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::string persistentDataPath;  // empty: the default, computed on first use
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+    bool quitRequested = false;
+    int systemMemoryMb = 8192;
+    BrowserOpener* browser = nullptr;
+    RecordingBrowser recorder;
+    std::vector<FrameStamp> vibrations;
+};
+
+DeviceState& state() {
+    static DeviceState s;
+    return s;
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string EnvOrEmpty(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+}  // namespace
+
+RuntimePlatform Application::platform() { return state().platform; }
+void Application::SetPlatform(RuntimePlatform p) { state().platform = p; }
+bool Application::isMobilePlatform() {
+    return state().platform == RuntimePlatform::Android || state().platform == RuntimePlatform::IPhonePlayer;
+}
+
+const std::string& Application::version() { return state().version; }
+void Application::SetVersion(std::string v) { state().version = std::move(v); }
+const std::string& Application::productName() { return state().productName; }
+void Application::SetProductName(std::string name) { state().productName = std::move(name); }
+
+NetworkReachability Application::internetReachability() { return state().reachability; }
+void Application::SetInternetReachability(NetworkReachability r) { state().reachability = r; }
+
+std::string Application::DefaultPersistentDataPath() {
+    const std::string& product = state().productName;
+    const std::string xdg = EnvOrEmpty("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return WithoutTrailingSlash(xdg) + "/" + product;
+    const std::string home = EnvOrEmpty("HOME");
+    if (!home.empty()) return WithoutTrailingSlash(home) + "/.local/share/" + product;
+    Log::Warning("Application: neither XDG_DATA_HOME nor HOME is set; data goes to ./" + product);
+    return product;
+}
+
+const std::string& Application::persistentDataPath() {
+    DeviceState& s = state();
+    if (s.persistentDataPath.empty()) s.persistentDataPath = DefaultPersistentDataPath();
+    return s.persistentDataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    state().persistentDataPath = path.empty() ? std::string() : WithoutTrailingSlash(std::move(path));
+}
+
+int Application::targetFrameRate() { return state().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
+int Application::vSyncCount() { return state().vSyncCount; }
+void Application::SetVSyncCount(int count) { state().vSyncCount = count < 0 ? 0 : count; }
+
+void Application::OpenURL(std::string_view url) {
+    DeviceState& s = state();
+    (s.browser ? *s.browser : static_cast<BrowserOpener&>(s.recorder)).Open(url);
+}
+
+void Application::SetBrowser(BrowserOpener* opener) { state().browser = opener; }
+RecordingBrowser& Application::recordingBrowser() { return state().recorder; }
+
+void Application::Quit() { state().quitRequested = true; }
+bool Application::quitRequested() { return state().quitRequested; }
+
+void Application::ResetForTests() { state() = DeviceState{}; }
+
+int SystemInfo::systemMemorySize() { return state().systemMemoryMb; }
+void SystemInfo::SetSystemMemorySize(int megabytes) { state().systemMemoryMb = megabytes; }
+
+void Handheld::Vibrate() { state().vibrations.push_back(FrameStamp::Now()); }
+const std::vector<FrameStamp>& Handheld::vibrations() { return state().vibrations; }
+
+}  // namespace engine
