@@ -25,11 +25,11 @@ bool HaveItem(std::string_view name) {
     return std::find(owned.begin(), owned.end(), name) != owned.end();
 }
 
-NextItem GetNextItem() { return {}; }
+NextItem GetNextItem() { return unlockTarget.item; }
 
 int SaveNextID() { return EndItemState::saveNextID; }
 
-bool NextIsEpic() { return false; }
+bool NextIsEpic() { return unlockTarget.isEpic; }
 
 void UnlockItem(std::string_view name) {
     if (!HaveItem(name)) EndItemState::haveItems.emplace_back(name);

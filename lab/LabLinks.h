@@ -38,6 +38,12 @@ struct NextItem {
     std::string itemName = "None";
     int unlockLevel = 0;
 };
+/// The target of the end item progress, as the progress sets it when it picks its next item.
+struct UnlockTarget {
+    NextItem item;
+    bool isEpic = false;
+};
+inline UnlockTarget unlockTarget;
 NextItem GetNextItem();
 int SaveNextID();
 bool NextIsEpic();
