@@ -1,5 +1,7 @@
 #include "lab/LabAnim.h"
 
+#include "platform/animation/Animator.h"
+
 namespace GenoSprint::LabAnim {
 
 void SetOrShow(engine::Animator* animator, bool transition, std::string_view name, bool value) {
@@ -7,14 +9,24 @@ void SetOrShow(engine::Animator* animator, bool transition, std::string_view nam
     else Play(animator, name);
 }
 
-void Play(engine::Animator*, std::string_view) {}
+void Play(engine::Animator* animator, std::string_view state) {
+    if (animator) animator->Play(state);
+}
 
-void PlayOnLayer(engine::Animator*, std::string_view, int, float) {}
+void PlayOnLayer(engine::Animator* animator, std::string_view state, int layer, float normalizedTime) {
+    if (animator) animator->Play(state, layer, normalizedTime);
+}
 
-void SetBool(engine::Animator*, std::string_view, bool) {}
+void SetBool(engine::Animator* animator, std::string_view name, bool value) {
+    if (animator) animator->SetBool(name, value);
+}
 
-void SetEnabled(engine::Animator*, bool) {}
+void SetEnabled(engine::Animator* animator, bool enabled) {
+    if (animator) animator->SetEnabled(enabled);
+}
 
-void SetObjectActive(engine::Animator*, bool) {}
+void SetObjectActive(engine::Animator* animator, bool active) {
+    if (animator) animator->gameObject().SetActive(active);
+}
 
 }  // namespace GenoSprint::LabAnim

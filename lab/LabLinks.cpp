@@ -4,11 +4,15 @@
 #include <string>
 
 #include "core/Values.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/Button.h"
 #include "rewards/EndItemState.h"
 
 namespace GenoSprint::LabLinks {
 
-InputScale GetInputScale() { return {}; }
+InputScale GetInputScale() {
+    return {0.01f, 720.0f / static_cast<float>(engine::Screen::width()), 1280.0f / static_cast<float>(engine::Screen::height())};
+}
 
 int CurrentLevel() { return StandardAssets::Values::currentLevel; }
 
@@ -37,7 +41,10 @@ void UnlockItem(std::string_view name) {
 
 void StartReward(std::string_view, engine::Action) {}
 
-void OnButtonClick(engine::Transform*, engine::Action) {}
+void OnButtonClick(engine::Transform* button, engine::Action action) {
+    if (!button) return;
+    if (engine::Button* b = button->gameObject().GetComponent<engine::Button>()) b->onClick.Add(std::move(action));
+}
 
 void StartGame() {}
 

@@ -1,5 +1,6 @@
 #include "lab/LabScene.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "lab/TafelValue.h"
 #include "lab/TutorialScript.h"
 #include "lab/ValuesScript.h"
+#include "platform/animation/AnimationBindings.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/FileSystem.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -26,6 +29,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -55,6 +59,32 @@ const Vector3 kBackdropPosition{0.0f, 2.0f, 3.0f};
 const Vector3 kBoardOffset{1.7f, 1.0f, 0.5f};
 const Vector3 kRivalOffset{3.0f, 0.0f, 8.0f};
 constexpr float kRestYaw = LabPlayer::kRestYaw;
+
+// Controllers of the lab's animation assets, read once per process.
+engine::ControllerPtr Controller(const std::string& name) {
+    static std::map<std::string, engine::ControllerPtr> loaded;
+    auto it = loaded.find(name);
+    if (it != loaded.end()) return it->second;
+    std::string error;
+    engine::ControllerPtr c =
+        engine::AnimatorController::LoadFile(std::string(GS_RESOURCE_DIR) + "/lab/anim/" + name + ".json", error);
+    loaded[name] = c;
+    return c;
+}
+
+engine::Animator& AddAnimator(engine::GameObject& g, const std::string& controller) {
+    auto& a = g.AddComponent<engine::Animator>();
+    if (engine::ControllerPtr c = Controller(controller)) a.SetController(c);
+    return a;
+}
+
+void RegisterAnimationEvents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::AnimationEvents::Register<&SyringScript::GetDNAOff>("GetDNAOff");
+    engine::AnimationEvents::Register<&SyringScript::SetDNADone>("SetDNADone");
+}
 
 GameObject& Child(const std::string& name, Transform* parent, Vector3 localPosition = {}) {
     GameObject& g = GameObject::Create(name, parent);
@@ -88,7 +118,8 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content) {
         part.transitionBody = false;
         part.animBodyOnName = "Reshape";
         part.animBodyOFFName = "Reshape";
-        Child("Part " + std::string(ToString(kind.dna)), &dino.transform());
+        GameObject& partObject = Child("Part " + std::string(ToString(kind.dna)), &dino.transform());
+        part.anim.push_back(&AddAnimator(partObject, kind.transition ? "part_bool" : "part_state"));
         dino.dinoObjects.push_back(std::move(part));
     }
 }
@@ -97,9 +128,16 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
                         PlayerScript& runner) {
     GameObject& g = Child(name, parent, position);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
-    g.AddComponent<engine::MeshRenderer>();
     AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
     auto& dino = g.AddComponent<LabPlayer>();
+    Child("Model", &g.transform()).AddComponent<engine::MeshRenderer>();
+    dino.anim = &AddAnimator(g, "body");
+    GameObject& arms = Child("Arms", &g.transform());
+    Child("Model", &arms.transform());
+    dino.animArm = &AddAnimator(arms, "body");
+    GameObject& rig = Child("Rig", &g.transform());
+    Child("Model", &rig.transform());
+    dino.animRig = &AddAnimator(rig, "body");
     dino.rotate = &g.transform();
     dino.myPlayer = &runner;
     FillCatalogue(dino, content);
@@ -112,6 +150,7 @@ ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* pa
                           {static_cast<float>(i) * kContainerSpacing, 0.0f, 0.0f});
     auto& box = AddBox(g, {0.4f, 0.6f, 0.4f}, {0.0f, 0.3f, 0.0f}, 0);
     auto& c = g.AddComponent<ContainerScript>();
+    c.anim = &AddAnimator(g, "container");
     c.dna = entry.dna;
     c.levelUnlock = entry.levelUnlock;
     c.boxCollider = &box;
@@ -204,6 +243,8 @@ TutorialScript& MakeTutorial(Transform* ui) {
     finger.AddComponent<engine::Image>().raycastTarget = false;
     t.objFinger = &finger;
     t.moveFinger = &finger.transform();
+    t.animFinger = &AddAnimator(finger, "finger");
+    t.arrow = &AddAnimator(engine::RectTransform::CreateObject("Arrow", &g.transform()).gameObject(), "arrow");
     return t;
 }
 
@@ -218,6 +259,7 @@ DinoSkinAnzeige& MakeSkinDisplay(const LabContent& content, Transform* ui) {
         DinoSkinAnzeige::DinoSkins entry;
         entry.skin = content.pages[i].skin;
         entry.posX = -120.0f * static_cast<float>(i);
+        entry.anim = &AddAnimator(icon, "skinicon");
         entry.locked = &Child("Locked", &icon.transform());
         entry.unlocked = &Child("Unlocked", &icon.transform());
         display.dinoSkins.push_back(entry);
@@ -298,7 +340,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
     lab.rightRival->right = true;
 
     auto& color = lab.player->gameObject().AddComponent<DinoColor>();
-    color.mr.push_back(lab.player->gameObject().GetComponent<engine::MeshRenderer>());
+    color.mr.push_back(lab.player->gameObject().GetComponentInChildren<engine::MeshRenderer>());
     for (const SkinPage& page : content.pages)
         color.mats.push_back({page.skin, {}, {MakeMaterial(std::string(ToString(page.skin)) + " skin", page.color)}});
     if (!content.pages.empty()) color.colorType = content.pages.front().skin;
@@ -306,7 +348,9 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
     lab.carousel = &MakeCarousel(content, &anchor.transform());
 
     GameObject& syringeObject = Child("Syringe", &anchor.transform(), kSyringePosition);
+    RegisterAnimationEvents();
     lab.syringe = &syringeObject.AddComponent<SyringScript>();
+    lab.syringe->anim = &AddAnimator(syringeObject, "syringe");
     lab.syringe->water = &Child("SyringeLiquid", &syringeObject.transform()).AddComponent<engine::MeshRenderer>();
     lab.aim = &syringeObject.AddComponent<RayCheck>();
     lab.syringe->r = lab.aim;
@@ -320,6 +364,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
     auto& buttonBox = AddBox(button, {0.5f, 0.3f, 0.5f}, {}, 0);
     buttonBox.SetEnabled(false);
     lab.startButton = &button.AddComponent<StartButton>();
+    lab.startButton->anim = &AddAnimator(button, "startbutton");
     lab.startButton->col = &buttonBox;
     lab.startButton->r = &button.AddComponent<engine::MeshRenderer>();
     lab.startButton->r->SetSharedMaterial(MakeMaterial("Start button idle", engine::Color(0.8f, 0.2f, 0.2f)));
@@ -331,8 +376,20 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
 
     GameObject& unlockButton = engine::RectTransform::CreateObject("UnlockButton", ui).gameObject();
     unlockButton.AddComponent<engine::Image>();
+    unlockButton.AddComponent<engine::Button>();
     unlockButton.SetActive(false);
     lab.carousel->trUnlockButton = &unlockButton.transform();
+    // The list selector: two buttons that switch between the common and the epic containers.
+    ContainerHolder* carousel = lab.carousel;
+    for (bool epic : {false, true}) {
+        GameObject& selector = engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", ui).gameObject();
+        selector.AddComponent<engine::Image>();
+        selector.AddComponent<engine::Button>().onClick.Add([carousel, epic] { carousel->SetCurrentContainers(epic); });
+        (epic ? lab.carousel->buttonEpic : lab.carousel->buttonCommon) = &selector;
+    }
+    GameObject& overlay = engine::RectTransform::CreateObject("LabOverlay", ui).gameObject();
+    engine::RectTransform::CreateObject("Panel", &overlay.transform());
+    lab.carousel->animFade = &AddAnimator(overlay, "overlay");
 
     lab.tutorial = &MakeTutorial(ui);
 
