@@ -36,6 +36,10 @@ protected:
             if (steps.empty() || steps.back() != step) steps.push_back(step);
         }
     }
+    bool WatchUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) Watch(1);
+        return done();
+    }
     void WatchSeconds(float s) { Watch(static_cast<int>(s * 60.0f + 0.5f)); }
     engine::Vector2 ScreenOf(engine::Vector3 world) const {
         const engine::Vector3 p = lab.labCamera->WorldToScreenPoint(world);
@@ -76,23 +80,22 @@ TEST_F(Level0, PlayedByTouches) {
     const engine::Vector2 tp = ScreenOf(first.transform().position() + engine::Vector3::up() * 0.3f);
     TapAt(tp);
     EXPECT_TRUE(first.used);
-    ASSERT_TRUE(host_->RunUntil([] { return SyringScript::scr->haveDNA; }, 300)) << "the GetDNA clip never ended";
-    Watch(1);
+    ASSERT_TRUE(WatchUntil([] { return SyringScript::scr->haveDNA; })) << "the GetDNA clip never ended";
     EXPECT_EQ(lab.tutorial->currentTutorial, T::Drag);
 
     // Aim off the body onto the backdrop and release: nothing; back onto the body and release: injection.
     WatchSeconds(1.1f);
     const engine::Vector2 start{360.0f, 900.0f};
-    DragBy(start, 400.0f);
+    DragBy(start, 1000.0f);
     EXPECT_FALSE(lab.aim->onBody);
     Lift();
     EXPECT_TRUE(lab.aim->enabled());
-    DragBy(start, -400.0f);
+    DragBy(start, -1000.0f);
     EXPECT_TRUE(lab.aim->onBody);
     Lift();
     EXPECT_FALSE(lab.aim->enabled());
 
-    ASSERT_TRUE(host_->RunUntil([] { return !SyringScript::scr->haveDNA; }, 300)) << "the SetDNA clip never ended";
+    ASSERT_TRUE(WatchUntil([] { return !SyringScript::scr->haveDNA; })) << "the SetDNA clip never ended";
     EXPECT_TRUE(lab.player->HaveDNA(first.dna));
     StatList expected = StatScript::Uniform(20);
     expected[0].value = 30;
