@@ -1,5 +1,6 @@
 #include "lab/CameraScroll.h"
 
+#include "core/Values.h"
 #include "lab/DinoCondition.h"
 #include "lab/LabLinks.h"
 #include "lab/LabPlayer.h"
@@ -87,7 +88,7 @@ void CameraScroll::Scroll(bool right) {
     TutorialScript* tutorial = TutorialScript::scr;
     if (conditions && tutorial && conditions->GetNext() == index && conditions->tutonce)
         tutorial->StartTutorial(TutorialScript::Tutorial::None);
-    if (LabLinks::CurrentLevel() == 0 && tutorial) {
+    if (StandardAssets::Values::currentLevel == 0 && tutorial) {
         if (index != 0) tutorial->StartTutorial(TutorialScript::Tutorial::None);
         else Invoke<&CameraScroll::SwipeHintAgain>(0.5f);
     }

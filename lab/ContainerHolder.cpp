@@ -1,5 +1,7 @@
 #include "lab/ContainerHolder.h"
 
+#include "core/Values.h"
+#include "lab/EndItemLink.h"
 #include "lab/LabLinks.h"
 #include "lab/LabAnim.h"
 #include "lab/LabRender.h"
@@ -10,6 +12,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/Button.h"
+#include "rewards/EndItemState.h"
 
 namespace GenoSprint {
 
@@ -31,7 +35,7 @@ void ContainerHolder::Awake() {
     InitList(containersCommon, snapsCommon);
     InitList(containersEpic, snapsEpic);
     SetCurrentContainers(epicMode);
-    LabAnim::SetObjectActive(animFade.get(), LabLinks::CurrentLevel() > 0);
+    LabAnim::SetObjectActive(animFade.get(), StandardAssets::Values::currentLevel > 0);
 }
 
 void ContainerHolder::OnDestroy() {
@@ -46,7 +50,8 @@ void ContainerHolder::Start() {
         containersEpic[i]->transform().SetLocalPosition({static_cast<float>(i) * dist, 0, 0});
     if (TafelScript::scr) TafelScript::scr->NextValues();
     cam = engine::Camera::main();
-    LabLinks::OnButtonClick(trUnlockButton.get(), [this] { Click(); });
+    if (engine::Transform* t = trUnlockButton.get())
+        if (auto* button = t->gameObject().GetComponent<engine::Button>()) button->onClick.Add([this] { Click(); });
     CheckSnap();
 }
 
@@ -96,9 +101,9 @@ void ContainerHolder::CheckSnap() {
     std::size_t nearest = 0;
     for (std::size_t i = 1; i < snaps.size(); ++i)
         if (engine::Mathf::Abs(snaps[i] - x) < engine::Mathf::Abs(snaps[nearest] - x)) nearest = i;
-    const LabLinks::NextItem next = LabLinks::GetNextItem();
     const int combined = static_cast<int>(nearest) + (epicMode ? static_cast<int>(containersCommon.size()) : 0);
-    if (next.itemName != "None" && combined == LabLinks::SaveNextID() + 1 && epicMode == LabLinks::NextIsEpic()) {
+    if (EndItemLink::nextItem.itemName != "None" && combined == EndItemState::saveNextID + 1 &&
+        epicMode == EndItemLink::nextIsEpic) {
         ContainerScript::clickThis = containers[nearest];
         ShowUnlockButton(true);
     } else {
@@ -125,7 +130,7 @@ void ContainerHolder::Click() {
     LabLinks::StartReward("unlock", [this, target] {
         ContainerScript* c = target.get();
         if (!c) return;
-        LabLinks::UnlockItem(ToString(c->currentSet.dna));
+        EndItemLink::Unlock(ToString(c->currentSet.dna));
         c->CheckUnlock();
         ShowUnlockButton(false);
     });

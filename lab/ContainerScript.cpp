@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/Values.h"
 #include "lab/ContainerHolder.h"
 #include "lab/DeltaScript.h"
 #include "lab/DinoCondition.h"
+#include "lab/EndItemLink.h"
 #include "lab/LabAnim.h"
 #include "lab/LabLinks.h"
 #include "lab/LabPlayer.h"
@@ -41,7 +43,7 @@ const ContainerScript::DNASet* ContainerScript::GetContainerSetOfType(DNA d) con
 }
 
 void ContainerScript::CheckUnlock() {
-    unlocked = LabLinks::CurrentLevel() >= levelUnlock || LabLinks::HaveItem(ToString(dna));
+    unlocked = StandardAssets::Values::currentLevel >= levelUnlock || EndItemLink::HaveItem(ToString(dna));
     if (engine::GameObject* cork = korken.get()) cork->SetActive(!unlocked);
     if (engine::Text* label = unlockText.get()) {
         LabRender::SetText(label, stringUnlock + std::to_string(levelUnlock + 1));
@@ -65,7 +67,7 @@ void ContainerScript::SetColorSet(bool isUnlocked) {
 void ContainerScript::CheckUnlockButton() {
     ContainerHolder* holder = ContainerHolder::scr;
     if (!holder) return;
-    const LabLinks::NextItem next = LabLinks::GetNextItem();
+    const EndItemLink::NextItem& next = EndItemLink::nextItem;
     holder->ShowUnlockButton(next.itemName != "None" && levelUnlock == next.unlockLevel + 1);
 }
 
@@ -105,7 +107,7 @@ void ContainerScript::OnMouseUpAsButton() {
 void ContainerScript::TakeDNA() {
     ContainerHolder* holder = ContainerHolder::scr;
     TutorialScript* tutorial = TutorialScript::scr;
-    const int level = LabLinks::CurrentLevel();
+    const int level = StandardAssets::Values::currentLevel;
     if (level == 0 && tutorial && tutorial->dragTapTutorial) {
         tutorial->dragTapTutorial = false;
         tutorial->StartTutorial(TutorialScript::Tutorial::None);

@@ -1,5 +1,6 @@
 #include "lab/DinoCondition.h"
 
+#include "core/Values.h"
 #include <string>
 
 #include "lab/CameraScroll.h"
@@ -7,7 +8,6 @@
 #include "lab/DinoColor.h"
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/LabAnim.h"
-#include "lab/LabLinks.h"
 #include "lab/LabRender.h"
 #include "lab/TafelScript.h"
 #include "lab/TutorialScript.h"
@@ -22,10 +22,10 @@ void DinoCondition::OnDestroy() {
     if (scr == this) scr = nullptr;
 }
 
-bool DinoCondition::IsUnlocked(const ConditionObjects& page) { return LabLinks::CurrentLevel() + 1 >= page.levelUnlock; }
+bool DinoCondition::IsUnlocked(const ConditionObjects& page) { return StandardAssets::Values::currentLevel + 1 >= page.levelUnlock; }
 
 int DinoCondition::GetNext() const {
-    const int next = LabLinks::CurrentLevel() + 1;
+    const int next = StandardAssets::Values::currentLevel + 1;
     for (std::size_t i = 0; i < conditionObjects.size(); ++i)
         if (conditionObjects[i].levelUnlock >= next) return static_cast<int>(i);
     return 0;
@@ -40,7 +40,7 @@ void DinoCondition::CheckConditions() {
     if (conditionObjects.empty()) return;
     const int i = engine::Mathf::Clamp(CameraScroll::index, 0, static_cast<int>(conditionObjects.size()) - 1);
     ConditionObjects& page = conditionObjects[static_cast<std::size_t>(i)];
-    const int level = LabLinks::CurrentLevel();
+    const int level = StandardAssets::Values::currentLevel;
     const bool open = IsUnlocked(page);
     if (!tutonce && PageUnlockLevel(GetNext()) == level + 1) {
         if (TutorialScript::scr) TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::SwipeLeftNeuSkin);

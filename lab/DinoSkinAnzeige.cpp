@@ -1,7 +1,7 @@
 #include "lab/DinoSkinAnzeige.h"
 
+#include "core/Values.h"
 #include "lab/LabAnim.h"
-#include "lab/LabLinks.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Time.h"
 
@@ -18,7 +18,7 @@ void DinoSkinAnzeige::CheckCurrentDino(DinoColorType s, const std::vector<DinoCo
         if (entry.skin == s) xPos = entry.posX;
         if (entry.anim) LabAnim::SetBool(entry.anim.get(), "scale", entry.skin == s);
     }
-    const int next = LabLinks::CurrentLevel() + 1;
+    const int next = StandardAssets::Values::currentLevel + 1;
     for (std::size_t i = 0; i < dinoSkins.size(); ++i) {
         if (i >= c.size()) {
             engine::Log::Error("DinoSkinAnzeige: skin entry " + std::to_string(i) + " has no page; left as it was");

@@ -1,5 +1,6 @@
 #include "lab/StartButton.h"
 
+#include "core/Values.h"
 #include "lab/ContainerHolder.h"
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/LabAnim.h"
@@ -27,7 +28,7 @@ void StartButton::Ready() {
     if (engine::Collider* c = col.get()) c->SetEnabled(true);
     LabAnim::Play(anim.get(), "Open");
     if (mGreen) LabRender::SetMaterials(r.get(), {mGreen});
-    if (LabLinks::CurrentLevel() == 0) {
+    if (StandardAssets::Values::currentLevel == 0) {
         if (TutorialScript::scr) TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::TapContainer);
         LabAnim::Play(anim.get(), "Scale");
     }
@@ -53,7 +54,7 @@ void StartButton::Press() {
     if (holder) LabAnim::Play(holder->animFade.get(), "FadeOut");
     LabAnim::PlayOnLayer(anim.get(), "Press", 1, 0.0f);
     Invoke<&StartButton::StartInvoke>(kCoverDelay);
-    if (LabLinks::CurrentLevel() == 0 && TutorialScript::scr)
+    if (StandardAssets::Values::currentLevel == 0 && TutorialScript::scr)
         TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::None);
     if (LevelValues::scr) LevelValues::scr->SetValues();
     if (DinoSkinAnzeige::scr) DinoSkinAnzeige::scr->gameObject().SetActive(false);

@@ -1,5 +1,6 @@
 #include "lab/SyringScript.h"
 
+#include "core/Values.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
@@ -58,7 +59,7 @@ void SyringScript::Update() {
 void SyringScript::TryInject() {
     RayCheck* aim = r.get();
     if (!engine::Input::GetMouseButtonUp(0) || !haveDNA || !canSyring || !aim || !aim->onBody) return;
-    if (LabLinks::CurrentLevel() == 0 && TutorialScript::scr)
+    if (StandardAssets::Values::currentLevel == 0 && TutorialScript::scr)
         TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::None);
     aim->SetEnabled(false);
     canSyring = false;
@@ -92,7 +93,7 @@ void SyringScript::GetDNAOff() {
     bAnimOnce = false;
     haveDNA = true;
     gettingDNA = false;
-    if (LabLinks::CurrentLevel() == 0 && TutorialScript::scr)
+    if (StandardAssets::Values::currentLevel == 0 && TutorialScript::scr)
         TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::Drag);
     Invoke<&SyringScript::CanSyring>(kAimDelay);
 }

@@ -1,5 +1,6 @@
 #include "lab/TutorialScript.h"
 
+#include "core/Values.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/LabAnim.h"
@@ -22,7 +23,7 @@ void TutorialScript::OnDestroy() {
 }
 
 void TutorialScript::Start() {
-    if (LabLinks::CurrentLevel() == 0) StartTutorial(Tutorial::SwipeR);
+    if (StandardAssets::Values::currentLevel == 0) StartTutorial(Tutorial::SwipeR);
 }
 
 void TutorialScript::PlaceFinger(engine::Vector3 world) {

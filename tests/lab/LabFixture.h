@@ -10,6 +10,7 @@
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/DeltaScript.h"
+#include "lab/EndItemLink.h"
 #include "lab/LabScene.h"
 #include "lab/TutorialScript.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -95,6 +96,8 @@ protected:
         engine_.reset();
         StandardAssets::Values::currentLevel = 0;
         EndItemState::ResetToDefaults();
+        EndItemLink::nextItem = {};
+        EndItemLink::nextIsEpic = false;
         CameraScroll::index = 0;
     }
     void Frames(int n) { host_->RunFrames(n); }

@@ -1,7 +1,7 @@
 // The container carousel: drag versus tap, snapping, scroll limits, locks and the unlock button.
 #include "tests/lab/LabFixture.h"
 
-#include "lab/LabLinks.h"
+#include "lab/EndItemLink.h"
 #include "lab/SyringScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
@@ -104,7 +104,8 @@ TEST_F(Carousel, TappingALockedContainerCentresItAndTakesNothing) {
 TEST_F(Carousel, UnlockButtonOnlyUnderTheNextItemsContainer) {
     // The next item sits at index 3 of the item list (after the no-item entry): the container at combined
     // index 3 = common container 3 when the list of the item is in force.
-    LabLinks::unlockTarget = {{"DinoFly", 5}, false};
+    EndItemLink::nextItem = {"DinoFly", 5};
+    EndItemLink::nextIsEpic = false;
     EndItemState::saveNextID = 2;
     Build(SmallContent());
     ContainerHolder& holder = *lab.carousel;
@@ -114,10 +115,9 @@ TEST_F(Carousel, UnlockButtonOnlyUnderTheNextItemsContainer) {
         EXPECT_EQ(holder.trUnlockButton->gameObject().activeSelf(), i == 3) << i;
         EXPECT_EQ(ContainerScript::clickThis, i == 3 ? &Container(3) : nullptr);
     }
-    LabLinks::unlockTarget = {{"DinoFly", 5}, true};  // item of the epic list: not under a common container
+    EndItemLink::nextIsEpic = true;  // item of the epic list: not under a common container
     holder.CheckSnap();
     EXPECT_FALSE(holder.trUnlockButton->gameObject().activeSelf());
-    LabLinks::unlockTarget = {};
 }
 
 TEST_F(Carousel, SwitchingListsRestoresScrollAndIsRefusedWhileTheSyringeIsBusy) {
