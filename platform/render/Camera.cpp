@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/runtime/Screen.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ Camera* Camera::main() {
             best = c;
     return best;
 }
+
+void Camera::OnEnable() { EventSystem::Get(); }
 
 float Camera::HorizontalToVerticalFieldOfView(float horizontalDegrees, float aspect) {
     if (aspect <= 0.0f) return horizontalDegrees;

@@ -59,6 +59,9 @@ public:
     Ray ScreenPointToRay(Vector3 pixel) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
 
+    // Makes sure taps reach the colliders this camera shows.
+    void OnEnable() override;
+
 private:
     // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
     Vector2 HalfExtents() const;

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Screen.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -54,6 +55,11 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 }
 
 // ---------------------------------------------------------------------------------------------- fitting
+
+void Canvas::OnEnable() {
+    EventSystem::Get();
+    Refresh();
+}
 
 void Canvas::Refresh() {
     if (!isRootCanvas()) return;

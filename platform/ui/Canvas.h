@@ -52,7 +52,7 @@ public:
     static void UpdateCanvases();
     void Refresh();
 
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
 
 private:
     template <typename F>

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/animation/AnimationBindings.h"
+
 namespace engine {
 
 namespace {
@@ -18,7 +20,14 @@ void ForEachGroup(const GameObject& object, F&& visit) {
         if (stop) return;
     }
 }
+void SetGroupAlpha(CanvasGroup& group, float alpha) { group.SetAlpha(alpha); }
+
 }  // namespace
+
+CanvasGroup::CanvasGroup() {
+    static const bool registered = (AnimatedProperties::Register<CanvasGroup, &SetGroupAlpha>("CanvasGroup.alpha"), true);
+    (void)registered;
+}
 
 float CanvasGroup::AlphaOf(const GameObject& object) {
     float alpha = 1.0f;

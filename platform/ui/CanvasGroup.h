@@ -8,6 +8,10 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
 public:
+    // Animation clips reach the alpha as "CanvasGroup.alpha".
+    CanvasGroup();
+    CanvasGroup(const CanvasGroup&) = default;
+
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
     bool interactable = true;

@@ -1,5 +1,8 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -9,7 +12,7 @@ namespace engine {
 
 namespace {
 
-EventSystem* currentSystem = nullptr;
+constexpr int kIgnoreRaycastLayer = 2;
 
 // A component takes a notification while it is a running behaviour (or any other component).
 bool Receives(const Component& c) {
@@ -57,19 +60,12 @@ bool InsideQuad(const Vector2 (&q)[4], Vector2 p) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine* engine) : engine_(engine) {
+EventSystem::EventSystem() {
     canvases_.reserve(32);
     graphics_.reserve(512);
-    if (engine_) engine_->AddSystem(this);
-    currentSystem = this;
 }
 
-EventSystem::~EventSystem() {
-    if (engine_ && Engine::Current() == engine_) engine_->RemoveSystem(this);
-    if (currentSystem == this) currentSystem = nullptr;
-}
-
-EventSystem* EventSystem::current() { return currentSystem; }
+Collider* EventSystem::pressedCollider() const { return mouseCollider_.get(); }
 
 // ---------------------------------------------------------------------------------------------- UI hits
 
@@ -121,7 +117,14 @@ void EventSystem::Press(Vector2 at) {
     GameObject* hit = RaycastUI(at);
     data_.pointerCurrentRaycast = hit;
     uiPress_ = hit != nullptr;
-    if (!uiPress_) return;
+    if (!uiPress_) {
+        if (Collider* collider = ColliderUnder(at)) {
+            mouseCollider_ = collider;
+            mouseObject_ = &collider->gameObject();
+            SendMouse(&Behaviour::OnMouseDown);
+        }
+        return;
+    }
 
     GameObject* down = HandlerInParents<IPointerDownHandler>(hit);
     GameObject* pressed = down ? down : HandlerInParents<IPointerClickHandler>(hit);
@@ -135,7 +138,10 @@ void EventSystem::Press(Vector2 at) {
 void EventSystem::Hold(Vector2 at) {
     data_.delta = at - data_.position;
     data_.position = at;
-    if (!uiPress_) return;
+    if (!uiPress_) {
+        SendMouse(&Behaviour::OnMouseDrag);
+        return;
+    }
     GameObject* drag = drag_.get();
     if (!drag) return;
     if (!data_.dragging && (at - data_.pressPosition).magnitude() >= pixelDragThreshold) {
@@ -165,6 +171,10 @@ void EventSystem::Release(Vector2 at) {
             Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
         if (data_.dragging)
             Execute<IEndDragHandler>(drag_.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+    } else if (mouseObject_) {
+        Collider* pressed = mouseCollider_.get();
+        if (pressed && ColliderUnder(at) == pressed) SendMouse(&Behaviour::OnMouseUpAsButton);
+        SendMouse(&Behaviour::OnMouseUp);
     }
     EndPress();
 }
@@ -174,11 +184,35 @@ void EventSystem::EndPress() {
     uiPress_ = false;
     press_ = nullptr;
     drag_ = nullptr;
+    mouseObject_ = nullptr;
+    mouseCollider_ = nullptr;
     data_.pointerPress = nullptr;
     data_.pointerDrag = nullptr;
     data_.dragging = false;
 }
 
 void EventSystem::SceneUnloading(Scene&) { EndPress(); }
+
+// ---------------------------------------------------------------------------------------------- 3D colliders
+
+Collider* EventSystem::ColliderUnder(Vector2 at) {
+    const Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    const Ray ray = cam->ScreenPointToRay({at.x, at.y, 0.0f});
+    const LayerMask mask{cam->cullingMask & ~(1u << kIgnoreRaycastLayer)};
+    RaycastHit hit;
+    if (!Physics::Raycast(ray, hit, cam->farClipPlane - cam->nearClipPlane, mask)) return nullptr;
+    return hit.collider;
+}
+
+// To the running behaviours of the pressed object that handle pointer callbacks.
+void EventSystem::SendMouse(void (Behaviour::*callback)()) {
+    GameObject* target = mouseObject_.get();
+    if (!target) return;
+    for (std::size_t i = 0; mouseObject_ && i < target->components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(target->components()[i].get());
+        if (b && (b->callbacks() & kCallsPointer) && b->isActiveAndEnabled()) (b->*callback)();
+    }
+}
 
 }  // namespace engine

@@ -14,18 +14,18 @@
 namespace engine {
 
 class Canvas;
+class Collider;
 class Graphic;
 
 class EventSystem : public EngineSystem {
 public:
-    // With an engine, registers with it until destroyed; without, the owner adds it.
-    explicit EventSystem(Engine* engine = nullptr);
-    ~EventSystem() override;
+    EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // The last event system made, while it lives.
-    static EventSystem* current();
+    // The running engine's event system, made on first use. Canvases and cameras ask for it when they are
+    // enabled; a host whose scenes have neither but still want pointer routing asks for it at start.
+    static EventSystem& Get() { return Engine::Get().Service<EventSystem>(); }
 
     float pixelDragThreshold = 10.0f;
 
@@ -34,6 +34,8 @@ public:
     bool IsPointerOverGameObject();
     const PointerEventData& pointer() const { return data_; }
     bool isPressing() const { return pressing_; }
+    // The collider that took the press in progress, while it exists.
+    Collider* pressedCollider() const;
 
     void ProcessInput() override;
     void SceneUnloading(Scene&) override;
@@ -44,13 +46,17 @@ private:
     void Release(Vector2 at);
     void EndPress();
     bool Catches(const Graphic& graphic, const Canvas& canvas, Vector2 at) const;
+    // The nearest collider under the pointer seen from the main camera.
+    static Collider* ColliderUnder(Vector2 at);
+    void SendMouse(void (Behaviour::*callback)());
 
-    Engine* engine_ = nullptr;
     PointerEventData data_;
     bool pressing_ = false;
     bool uiPress_ = false;
     Ref<GameObject> press_;
     Ref<GameObject> drag_;
+    Ref<GameObject> mouseObject_;  // the object whose collider took the press
+    Ref<Collider> mouseCollider_;
     std::vector<Canvas*> canvases_;
     std::vector<Graphic*> graphics_;
 };

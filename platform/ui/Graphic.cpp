@@ -3,12 +3,22 @@
 #include <map>
 #include <string>
 
+#include "platform/animation/AnimationBindings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
+
+namespace {
+void SetImageAlpha(Image& image, float alpha) { image.color.a = alpha; }
+}  // namespace
+
+Image::Image() {
+    static const bool registered = (AnimatedProperties::Register<Image, &SetImageAlpha>("Image.color.a"), true);
+    (void)registered;
+}
 
 RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
 

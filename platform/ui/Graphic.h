@@ -34,6 +34,10 @@ protected:
 
 class Image : public Graphic {
 public:
+    // Animation clips reach the colour's alpha as "Image.color.a".
+    Image();
+    Image(const Image&) = default;
+
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 

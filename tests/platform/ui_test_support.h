@@ -73,7 +73,6 @@ struct UiWorld {
     }
 
     Engine engine;
-    EventSystem events{&engine};
     PointerScript pointer;
 };
 
