@@ -1,8 +1,8 @@
 #include "lab/CameraScroll.h"
 
 #include "core/Values.h"
+#include "core/boot/Settings.h"
 #include "lab/DinoCondition.h"
-#include "lab/LabLinks.h"
 #include "lab/LabPlayer.h"
 #include "lab/TutorialScript.h"
 #include "platform/math/Mathf.h"
@@ -55,7 +55,7 @@ void CameraScroll::InputStep() {
         lerpDist = xCurrent - xLerp;
     }
     if (engine::Input::GetMouseButtonUp(0)) {
-        if (engine::Mathf::Abs(lerpDist) >= needDist / LabLinks::GetInputScale().mulX) Scroll(lerpDist > 0.0f);
+        if (engine::Mathf::Abs(lerpDist) >= needDist / ::Settings::mulX) Scroll(lerpDist > 0.0f);
         isSnapping = true;
         press = false;
     }
@@ -65,7 +65,7 @@ void CameraScroll::MoveDrag() {
     engine::Transform* rig = move.get();
     if (!MayDrag(press) || !rig) return;
     engine::Vector3 target = PagePosition();
-    target.x += dist * dragSens * LabLinks::GetInputScale().mulX;
+    target.x += dist * dragSens * ::Settings::mulX;
     rig->SetPosition(engine::Vector3::Lerp(rig->position(), target, moveDragSpeed * engine::Time::deltaTime()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SA.h"
 #include "core/Values.h"
 #include "lab/ContainerHolder.h"
 #include "lab/DeltaScript.h"
@@ -74,7 +75,7 @@ void ContainerScript::CheckUnlockButton() {
 void ContainerScript::OnMouseDown() {
     press = true;
     xStart = tr->position().x;
-    LabLinks::PlayMediumHaptic();
+    StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
 }
 
 void ContainerScript::OnMouseDrag() {
@@ -94,7 +95,7 @@ void ContainerScript::OnMouseUpAsButton() {
     if (used || (syringe && syringe->currentContainer) || (holder && holder->moved) || LabLinks::SettingsShown() ||
         LabLinks::SwitchButtonPressed())
         return;
-    LabLinks::PlayMediumHaptic();
+    StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
     clickThis = this;
     if (!unlocked) {
         if (holder) holder->SetSnap(index);

@@ -1,6 +1,6 @@
 #include "lab/DeltaScript.h"
 
-#include "lab/LabLinks.h"
+#include "core/boot/Settings.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Time.h"
 
@@ -40,10 +40,9 @@ void DeltaScript::SetDelta() {
         lastPositionY = p.y;
     }
     if (engine::Input::GetMouseButton(0)) {
-        const LabLinks::InputScale scale = LabLinks::GetInputScale();
-        deltaX = p.x != lastPositionX ? (p.x - lastPositionX) * scale.mulX * scale.sens : 0.0f;
+        deltaX = p.x != lastPositionX ? (p.x - lastPositionX) * ::Settings::mulX * ::Settings::sens : 0.0f;
         lastPositionX = p.x;
-        deltaY = p.y != lastPositionY ? (p.y - lastPositionY) * scale.mulY * scale.sens : 0.0f;
+        deltaY = p.y != lastPositionY ? (p.y - lastPositionY) * ::Settings::mulY * ::Settings::sens : 0.0f;
         lastPositionY = p.y;
     }
     if (engine::Input::GetMouseButtonUp(0)) {

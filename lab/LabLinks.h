@@ -1,35 +1,21 @@
 #pragma once
-// The lab's calls into the rest of the game: session state and flow, owned items and the unlock progress,
-// rewarded ads, haptics. Collected here so the lab's components read as the rules they implement.
+// What the lab asks of screens and parts of the game that have no call of their own for it: whether the
+// settings screen covers the lab, whether a switch of the UI is held, and the rewarded ad of the unlock button.
 #include <string_view>
 
 #include "platform/core/Action.h"
 
 namespace GenoSprint::LabLinks {
 
-/// Drag scaling of the input settings: sensitivity and the screen-to-reference multipliers.
-struct InputScale {
-    float sens = 0.01f;
-    float mulX = 1.0f;
-    float mulY = 1.0f;
-};
-InputScale GetInputScale();
-
-/// The race has started.
-bool IsGame();
-/// The settings screen is shown; lab input is ignored meanwhile.
+/// The settings screen is shown; lab taps and drags are ignored meanwhile.
 bool SettingsShown();
-/// A switch button of the UI is being pressed.
+
+/// A switch button of the UI is held (the design kit's switch). The switch is not part of the game yet, so
+/// nothing is ever held: this reads false until it exists.
 bool SwitchButtonPressed();
-void PlayMediumHaptic();
 
-/// Requests a rewarded ad; onReward runs only when the reward is granted.
+/// Requests a rewarded ad; onReward runs only when the reward is granted. The ad controller is not part of the
+/// game yet: the request stops here and no reward comes.
 void StartReward(std::string_view placement, engine::Action onReward);
-
-/// Level flow and the scene fade.
-void StartGame();
-void StartFade(bool uncover);
-void OnFadeCompleted(engine::Action action);
-void StartCountdown();
 
 }  // namespace GenoSprint::LabLinks

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/SA.h"
 #include "lab/DeltaScript.h"
 #include "lab/LabAnim.h"
-#include "lab/LabLinks.h"
 #include "lab/SyringScript.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
@@ -87,7 +87,7 @@ engine::Task LabPlayer::DelayDNA(std::size_t entry, float delay) {
     const DinoObjects& part = dinoObjects[entry];
     if (isPlayer) {
         SoundManager::PlaySound(SoundManager::SoundType::BodyPart, 0.2f, 1.0f, 0.0f);
-        LabLinks::PlayMediumHaptic();
+        StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
     }
     for (const auto& a : part.anim) LabAnim::SetOrShow(a.get(), part.transition, part.animOnName, true);
     if (DnaGroups::IsFastLeg(part.dna)) LabAnim::SetBool(animRig.get(), "fast", true);

@@ -1,6 +1,10 @@
 #include "lab/StartButton.h"
 
+#include "core/SA.h"
 #include "core/Values.h"
+#include "core/boot/Fade.h"
+#include "core/screens/CountdownScript.h"
+#include "core/session/GameScript.h"
 #include "lab/ContainerHolder.h"
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/LabAnim.h"
@@ -42,12 +46,13 @@ void StartButton::OnMouseUpAsButton() {
 }
 
 void StartButton::Press() {
-    LabLinks::PlayMediumHaptic();
+    StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
     if (engine::Collider* c = col.get()) c->SetEnabled(false);
     pressed = true;
-    LabLinks::OnFadeCompleted([self = engine::Ref<StartButton>(this)] {
-        if (StartButton* b = self.get()) b->Change();
-    });
+    if (StandardAssets::Fade* fade = StandardAssets::Fade::scr)
+        fade->completionEvent.Add([self = engine::Ref<StartButton>(this)] {
+            if (StartButton* b = self.get()) b->Change();
+        });
     if (SyringScript::scr) SyringScript::scr->SetEnabled(false);
     if (PlayerScript::scr) PlayerScript::scr->SetAnimActive(true);
     ContainerHolder* holder = ContainerHolder::scr;
@@ -58,12 +63,14 @@ void StartButton::Press() {
         TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::None);
     if (LevelValues::scr) LevelValues::scr->SetValues();
     if (DinoSkinAnzeige::scr) DinoSkinAnzeige::scr->gameObject().SetActive(false);
-    LabLinks::StartGame();
+    if (StandardAssets::GameScript::scr) StandardAssets::GameScript::scr->StartGame();
     if (holder) LabAnim::SetObjectActive(holder->animFade.get(), false);
     if (TutorialScript::scr) TutorialScript::scr->gameObject().SetActive(false);
 }
 
-void StartButton::StartInvoke() { LabLinks::StartFade(false); }
+void StartButton::StartInvoke() {
+    if (StandardAssets::Fade::scr) StandardAssets::Fade::scr->StartFade(false);
+}
 
 void StartButton::Change() {
     if (GameResources* race = GameResources::scr) {
@@ -72,8 +79,8 @@ void StartButton::Change() {
         for (const auto& runner : race->players)
             if (PlayerScript* p = runner.get()) p->SetLabPlayerToGame();
     }
-    LabLinks::StartCountdown();
-    LabLinks::StartFade(true);
+    if (StandardAssets::CountdownScript::scr) StandardAssets::CountdownScript::scr->StartCountdown();
+    if (StandardAssets::Fade::scr) StandardAssets::Fade::scr->StartFade(true);
 }
 
 }  // namespace GenoSprint

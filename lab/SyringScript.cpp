@@ -1,12 +1,12 @@
 #include "lab/SyringScript.h"
 
+#include "core/SA.h"
 #include "core/Values.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/LabAnim.h"
-#include "lab/LabLinks.h"
 #include "lab/LabPlayer.h"
 #include "lab/LabRender.h"
 #include "lab/RayCheck.h"
@@ -99,7 +99,7 @@ void SyringScript::GetDNAOff() {
 }
 
 void SyringScript::SetDNADone() {
-    LabLinks::PlayMediumHaptic();
+    StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
     LabPlayer* dino = LabPlayer::scr;
     if (dino && currentContainer) dino->SetNewDNA(currentContainer->dna);
     if (TafelScript* board = TafelScript::scr) {
@@ -110,7 +110,7 @@ void SyringScript::SetDNADone() {
     if (RayCheck* aim = r.get()) aim->SetEnabled(true);
     currentContainer = nullptr;
     ContainerHolder* holder = ContainerHolder::scr;
-    if (!LabLinks::IsGame() && holder) LabAnim::Play(holder->animFade.get(), "FadeIn");
+    if (!StandardAssets::SA::Hide::isGame && holder) LabAnim::Play(holder->animFade.get(), "FadeIn");
     haveDNA = false;
     if (holder)
         for (ContainerScript* c : holder->containers) c->m = ContainerScript::DownType::Normal;

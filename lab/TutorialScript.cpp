@@ -1,10 +1,10 @@
 #include "lab/TutorialScript.h"
 
 #include "core/Values.h"
+#include "core/boot/Settings.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/LabAnim.h"
-#include "lab/LabLinks.h"
 #include "lab/LabPlayer.h"
 #include "lab/LabRender.h"
 #include "lab/StartButton.h"
@@ -80,7 +80,7 @@ void TutorialScript::StartTutorial(Tutorial tut) {
                 engine::Camera* camera = engine::Camera::main();
                 if (camera) {
                     engine::Vector3 p = camera->WorldToScreenPoint(CameraScroll::scr->transform().position());
-                    p.y -= 280.0f * LabLinks::GetInputScale().mulY;
+                    p.y -= 280.0f * ::Settings::mulY;
                     finger->SetPosition(p);
                 }
             }

@@ -21,12 +21,7 @@ class Level0 : public LabTest {
 protected:
     void SetUp() override {
         Build(LoadShippedLabContent(), 0);
-        events_ = std::make_unique<engine::EventSystem>(engine_.get());
         Watch(1);
-    }
-    void TearDown() override {
-        events_.reset();
-        LabTest::TearDown();
     }
     // Runs frames and notes every hint step shown.
     void Watch(int frames) {
@@ -67,7 +62,6 @@ protected:
     }
 
     std::vector<TutorialScript::Tutorial> steps;
-    std::unique_ptr<engine::EventSystem> events_;
 };
 
 TEST_F(Level0, PlayedByTouches) {
