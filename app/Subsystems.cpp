@@ -2,6 +2,7 @@
 #include "app/Subsystems.h"
 
 #include "app/GameScene.h"
+#include "lab/LabScene.h"
 
 namespace GenoSprint {
 
@@ -11,9 +12,8 @@ void ConnectSubsystems() {
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
-    // The lab, the race and the HUD build their objects here, e.g.
-    //   BuildLab(scene);
-    static_cast<void>(scene);
+    // The lab, the race and the HUD build their objects here.
+    BuildLab(scene.menuCanvas, scene.mainCamera);
 }
 
 }  // namespace GenoSprint
