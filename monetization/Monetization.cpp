@@ -1,0 +1,42 @@
+#include "monetization/Monetization.h"
+
+#include "core/session/SessionHooks.h"
+#include "monetization/EventScript.h"
+#include "monetization/GameManager.h"
+#include "monetization/SessionEvents.h"
+#include "platform/core/Log.h"
+#include "platform/object/GameObject.h"
+
+namespace GenoSprint {
+
+using StandardAssets::SA;
+
+namespace {
+
+GameManager* LevelEvents() {
+    if (GameManager* manager = GameManager::instance.get()) return manager;
+    engine::Log::Error("SA: no GameManager in the scene; the level events are not sent");
+    return nullptr;
+}
+
+}  // namespace
+
+void ConnectMonetization() {
+    SA::Hooks::levelStart = [] {
+        if (GameManager* manager = LevelEvents()) manager->EventLevelStart();
+    };
+    SA::Hooks::levelEnd = [](bool levelWin) {
+        if (GameManager* manager = LevelEvents()) manager->EventLevelEnd(levelWin);
+    };
+    SA::Hooks::sendEvents = &StandardAssets::SendSessionEvents;
+    SA::Hooks::nextScene = &StandardAssets::EventScript::NextScene;
+}
+
+engine::GameObject& AddAnalytics(engine::Transform* parent) {
+    engine::GameObject& analytics = engine::GameObject::Create("Analytics", parent);
+    analytics.AddComponent<StandardAssets::EventScript>();
+    analytics.AddComponent<GameManager>();
+    return analytics;
+}
+
+}  // namespace GenoSprint
