@@ -133,25 +133,30 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 
 Vector3 Quaternion::eulerAngles() const {
     Quaternion q = normalized();
-    // Rotation matrix entries needed for the y * x * z decomposition.
-    float r02 = 2.0f * (q.x * q.z + q.w * q.y);
-    float r12 = 2.0f * (q.y * q.z - q.w * q.x);
-    float r22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
-    float r10 = 2.0f * (q.x * q.y + q.w * q.z);
-    float r11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-    float r00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-    float r20 = 2.0f * (q.x * q.z - q.w * q.y);
-    float sx = Mathf::Clamp(-r12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
-    float ey, ez;
-    if (std::fabs(sx) < 0.99999f) {
+    // Rotation matrix entries needed for the y * x * z decomposition. Computed in double and with x taken
+    // from atan2: close to x = +-90 degrees asin and float rounding would turn the result visibly.
+    double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    double r02 = 2.0 * (qx * qz + qw * qy);
+    double r12 = 2.0 * (qy * qz - qw * qx);
+    double r22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    double r10 = 2.0 * (qx * qy + qw * qz);
+    double r11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+    double r00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+    double r20 = 2.0 * (qx * qz - qw * qy);
+    double cosX = std::hypot(r02, r22);
+    double ex = std::atan2(-r12, cosX);
+    double ey, ez;
+    if (cosX > 1e-6) {
         ey = std::atan2(r02, r22);
         ez = std::atan2(r10, r11);
     } else {
+        // Looking straight up or down: y and z turn about the same axis, so z is folded into y.
         ey = std::atan2(-r20, r00);
-        ez = 0.0f;
+        ez = 0.0;
     }
-    return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
+    constexpr double toDegrees = 180.0 / 3.14159265358979323846;
+    return {WrapDegrees(static_cast<float>(ex * toDegrees)), WrapDegrees(static_cast<float>(ey * toDegrees)),
+            WrapDegrees(static_cast<float>(ez * toDegrees))};
 }
 
 }  // namespace engine

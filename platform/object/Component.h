@@ -150,7 +150,7 @@ public:
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
 
 private:
     friend class GameObject;

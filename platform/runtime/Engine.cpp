@@ -43,6 +43,15 @@ void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
+template <typename F>
+void Engine::ForEachSystem(F&& hook) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) hook(*systems_[i]);
+}
+
+EngineSystem::~EngineSystem() {
+    if (Engine* e = Engine::Current()) e->RemoveSystem(this);
+}
+
 EngineSystem* Engine::FindService(const void* key) const {
     for (const auto& [k, s] : services_)
         if (k == key) return s.get();
@@ -71,16 +80,16 @@ void Engine::Step(float realDt) {
 
     input_.BeginFrame();
     if (inputSource_) inputSource_->Poll(input_, time_.frameCount, time_.unscaledTime);
-    for (EngineSystem* s : systems_) s->ProcessInput();
+    ForEachSystem([](EngineSystem& s) { s.ProcessInput(); });
 
     RunStarts();
     RunList(kUpdateList);
     RunDelayedCalls();
     RunSequences();
-    for (EngineSystem* s : systems_) s->Animate();
+    ForEachSystem([](EngineSystem& s) { s.Animate(); });
     RunStarts();
     RunList(kLateList);
-    for (EngineSystem* s : systems_) s->EndOfFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
     RunEndOfFrame();
 }
 
@@ -94,7 +103,7 @@ void Engine::RunFixedSteps() {
         time_.deltaTime = time_.fixedDeltaTime;
         RunStarts();
         RunList(kFixedList);
-        for (EngineSystem* s : systems_) s->FixedStep();
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(); });
         time_.inFixedStep = false;
         time_.deltaTime = game;
     }
@@ -467,7 +476,7 @@ void Engine::UpdateBackgroundLoads() {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (EngineSystem* s : systems_) s->SceneUnloading(scene);
+    ForEachSystem([&scene](EngineSystem& s) { s.SceneUnloading(scene); });
     for (GameObject* root : scene.GetRootGameObjects())
         if (Object::IsAlive(root->id())) DestroyNow(*root);
     CollectSequences();

@@ -22,7 +22,8 @@ namespace engine {
 // called in registration order within each phase.
 class EngineSystem {
 public:
-    virtual ~EngineSystem() = default;
+    // Leaves the running engine's list, so a service that goes before its engine is not called again.
+    virtual ~EngineSystem();
     virtual void FixedStep() {}
     virtual void ProcessInput() {}
     virtual void Animate() {}
@@ -120,6 +121,9 @@ private:
     void UpdateBackgroundLoads();
     void SwitchScene(int buildIndex);
     void UnloadScene(Scene& scene);
+    // Calls a hook on every system; a system may be added or removed by any hook meanwhile.
+    template <typename F>
+    void ForEachSystem(F&& hook);
 
     EngineSystem* FindService(const void* key) const;
     EngineSystem& AddService(const void* key, std::unique_ptr<EngineSystem> service);

@@ -1,0 +1,19 @@
+// Each subsystem adds one line to each list below, in the order its objects must be created.
+#include "app/Subsystems.h"
+
+#include "app/GameScene.h"
+
+namespace GenoSprint {
+
+void ConnectSubsystems() {
+    // Analytics, rewards and the level HUD connect StandardAssets::SA::Hooks here, e.g.
+    //   ConnectAnalytics();
+}
+
+void ContributeToGameScene(GameSceneObjects& scene) {
+    // The lab, the race and the HUD build their objects here, e.g.
+    //   BuildLab(scene);
+    static_cast<void>(scene);
+}
+
+}  // namespace GenoSprint

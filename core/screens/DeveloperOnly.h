@@ -1,0 +1,21 @@
+#pragma once
+// DeveloperOnly: development aids for a caller that runs them every frame. Keys drive the level flow:
+// F start, G win, H lose, J reload, X next stage, Y three stages.
+#include "platform/object/Component.h"
+
+namespace StandardAssets {
+
+class DeveloperOnly : public engine::Behaviour {
+public:
+    static inline DeveloperOnly* scr = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void GamePhaseChanger();
+    /// With Config::Developer.uiActive false, disables every image and text widget of the scene.
+    void CheckUI();
+    void CaptureScreenshot() {}
+};
+
+}  // namespace StandardAssets

@@ -1,0 +1,36 @@
+#pragma once
+// SA_Screenshots: development aid kept across scene loads. Key "f" pauses and resumes the game time, key "s"
+// saves a screenshot under the data folder without overwriting an earlier one.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/FileSystem.h"
+#include "platform/object/Component.h"
+
+namespace StandardAssets {
+
+class SA_Screenshots : public engine::Behaviour {
+public:
+    /// Number of the next screenshot.
+    static inline std::int32_t s = 0;
+    /// A tool already exists.
+    static inline bool bl_exists = false;
+    /// Writes the screen to a PNG file; the front end that can draw connects it. Without one (headless) a
+    /// screenshot is reported as unavailable.
+    static inline std::function<engine::FileResult(const std::string& path)> captureScreen;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// The path of screenshot `number`.
+    static std::string ScreenshotPath(std::int32_t number);
+
+private:
+    static void TogglePause();
+    static void SaveScreenshot();
+    bool kept_ = false;
+};
+
+}  // namespace StandardAssets

@@ -1,0 +1,42 @@
+#include "core/session/ProcessState.h"
+
+#include "core/SA.h"
+#include "core/Values.h"
+#include "core/boot/Fade.h"
+#include "core/boot/Initialize.h"
+#include "core/boot/LoadScript.h"
+#include "core/boot/Settings.h"
+#include "core/screens/CanvasChecker.h"
+#include "core/screens/CountdownScript.h"
+#include "core/screens/DeveloperOnly.h"
+#include "core/screens/SA_Screenshots.h"
+#include "core/screens/StaticObjects.h"
+#include "core/session/GameScript.h"
+#include "rewards/EndItemState.h"
+
+namespace StandardAssets {
+
+void ResetProcessState() {
+    Values::ResetToDefaults();
+    GenoSprint::EndItemState::ResetToDefaults();
+    SA::Hide::isGame = false;
+    Initialize::scriptExists = false;
+    Initialize::hapticReady = true;
+    LoadScript::maxOperation = 0;
+    LoadScript::loadProgress = 0.0f;
+    ::Settings::sens = 0.01f;
+    ::Settings::mulX = 1.0f;
+    ::Settings::mulY = 1.0f;
+    ::Settings::once = false;
+    SA_Screenshots::s = 0;
+    SA_Screenshots::bl_exists = false;
+    // Scene singletons; their scenes are gone with the engine that held them.
+    Fade::scr = nullptr;
+    GameScript::scr = nullptr;
+    CanvasChecker::scr = nullptr;
+    StaticObjects::scr = nullptr;
+    CountdownScript::scr = nullptr;
+    DeveloperOnly::scr = nullptr;
+}
+
+}  // namespace StandardAssets

@@ -1,0 +1,405 @@
+#include "platform/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/AnimationBindings.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr float kEmptyStateLength = 1.0f;  // a state without a clip waits one second per loop
+constexpr float kMaxLoopsPerStep = 1000.0f;
+
+enum class TargetKind { Position, Euler, Scale, Active, Registered };
+
+TargetKind KindOf(CurveProperty p) {
+    switch (p) {
+        case CurveProperty::LocalPositionX:
+        case CurveProperty::LocalPositionY:
+        case CurveProperty::LocalPositionZ: return TargetKind::Position;
+        case CurveProperty::LocalEulerX:
+        case CurveProperty::LocalEulerY:
+        case CurveProperty::LocalEulerZ: return TargetKind::Euler;
+        case CurveProperty::LocalScaleX:
+        case CurveProperty::LocalScaleY:
+        case CurveProperty::LocalScaleZ: return TargetKind::Scale;
+        case CurveProperty::Active: return TargetKind::Active;
+        default: return TargetKind::Registered;
+    }
+}
+
+int AxisOf(CurveProperty p) {
+    switch (p) {
+        case CurveProperty::LocalPositionY:
+        case CurveProperty::LocalEulerY:
+        case CurveProperty::LocalScaleY: return 1;
+        case CurveProperty::LocalPositionZ:
+        case CurveProperty::LocalEulerZ:
+        case CurveProperty::LocalScaleZ: return 2;
+        default: return 0;
+    }
+}
+
+float StateLength(const AnimatorState& s) {
+    return s.clip ? s.clip->length : kEmptyStateLength;
+}
+
+void SetAxis(Vector3& v, int axis, float value) {
+    if (axis == 0) v.x = value;
+    else if (axis == 1) v.y = value;
+    else v.z = value;
+}
+}  // namespace
+
+// One driven target of one clip: an object's local position / rotation / scale (up to three curves), its
+// activity, or a registered component property.
+struct Animator::Binding {
+    const AnimationClip* clip = nullptr;
+    TargetKind kind = TargetKind::Position;
+    Ref<GameObject> object;
+    const AnimationCurve* axes[3] = {nullptr, nullptr, nullptr};
+    Ref<Component> component;
+    AnimatedProperties::Set set = nullptr;
+};
+
+Animator::Animator() : system_(&AnimationSystem::Get()) { system_->Add(*this); }
+
+Animator::Animator(const Animator& other)
+    : Behaviour(other),
+      speed(other.speed),
+      updateMode(other.updateMode),
+      system_(&AnimationSystem::Get()),
+      controller_(other.controller_),
+      values_(other.values_),
+      layers_(other.layers_) {
+    system_->Add(*this);
+}
+
+Animator::~Animator() { system_->Remove(*this); }
+
+bool Animator::WarnOnce(NameHash key) const {
+    if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return false;
+    warned_.push_back(key);
+    return true;
+}
+
+void Animator::SetController(ControllerPtr controller) {
+    controller_ = std::move(controller);
+    values_.clear();
+    layers_.clear();
+    bindings_.clear();
+    bound_ = false;
+    if (!controller_) return;
+    for (const AnimatorParameter& p : controller_->parameters())
+        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorLayer& l : controller_->layers()) layers_.push_back({l.defaultState, 0.0f, true});
+    ++stateSerial_;
+}
+
+// -------------------------------------------------------------------------------------- parameters
+
+int Animator::Param(NameHash name, ParameterType type) const {
+    if (!controller_) return -1;
+    int i = controller_->FindParameter(name);
+    if (i >= 0 && controller_->parameters()[static_cast<std::size_t>(i)].type == type) return i;
+    if (WarnOnce(name))
+        Log::Warning("Animator on '" + gameObject().name() + "': no parameter of that type with hash " +
+                     std::to_string(name));
+    return -1;
+}
+
+void Animator::SetBool(NameHash name, bool value) {
+    if (int i = Param(name, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+}
+bool Animator::GetBool(NameHash name) const {
+    int i = Param(name, ParameterType::Bool);
+    return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+}
+void Animator::SetFloat(NameHash name, float value) {
+    if (int i = Param(name, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+}
+float Animator::GetFloat(NameHash name) const {
+    int i = Param(name, ParameterType::Float);
+    return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.0f;
+}
+void Animator::SetInteger(NameHash name, int value) {
+    if (int i = Param(name, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+}
+int Animator::GetInteger(NameHash name) const {
+    int i = Param(name, ParameterType::Int);
+    return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
+}
+void Animator::SetTrigger(NameHash name) {
+    if (int i = Param(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
+}
+void Animator::ResetTrigger(NameHash name) {
+    if (int i = Param(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
+}
+
+// ------------------------------------------------------------------------------------------ states
+
+void Animator::Play(NameHash state, int layer, float normalizedTime) {
+    if (!controller_) return;
+    int l = layer, s = -1;
+    if (layer < 0) {
+        for (l = 0; l < layerCount() && s < 0; ++l) s = controller_->FindState(l, state);
+        --l;
+    } else {
+        s = controller_->FindState(layer, state);
+    }
+    if (s < 0) {
+        if (WarnOnce(state ^ 0x9E3779B9u))
+            Log::Warning("Animator.Play on '" + gameObject().name() + "': no state with hash " +
+                         std::to_string(state) + " on layer " + std::to_string(layer));
+        return;
+    }
+    LayerState& ls = layers_[static_cast<std::size_t>(l)];
+    if (std::isinf(normalizedTime) && normalizedTime < 0.0f) {
+        if (ls.state != s) Enter(l, s, 0.0f);
+        return;
+    }
+    Enter(l, s, normalizedTime);
+}
+
+void Animator::Enter(int layer, int state, float normalizedTime) {
+    LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    ls.state = state;
+    ls.normalizedTime = normalizedTime;
+    ls.fresh = true;
+    ++stateSerial_;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    if (!controller_ || layer < 0 || layer >= layerCount()) return info;
+    const LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& s = controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
+    info.shortNameHash = s.hash;
+    info.normalizedTime = ls.normalizedTime;
+    info.length = StateLength(s);
+    info.speed = s.speed;
+    info.loop = s.loop;
+    return info;
+}
+
+float Animator::EffectiveSpeed(const AnimatorState& s) const {
+    float multiplier = s.speedParameter >= 0 ? values_[static_cast<std::size_t>(s.speedParameter)].f : 1.0f;
+    return speed * s.speed * multiplier;
+}
+
+// ------------------------------------------------------------------------------------------ stepping
+
+void Animator::Update(float dt) {
+    if (!controller_ || !isActiveAndEnabled()) return;
+    if (!bound_) Bind();
+    for (int l = 0; l < layerCount(); ++l) {
+        AdvanceLayer(l, dt);
+        if (!isActiveAndEnabled() || !controller_) return;  // an event switched it off
+    }
+    ApplyPose();
+}
+
+void Animator::AdvanceLayer(int layer, float dt) {
+    LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& s =
+        controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
+    float length = StateLength(s);
+    float previous = ls.normalizedTime;
+    float step = dt * EffectiveSpeed(s);
+    if (length > 0.0f) ls.normalizedTime += step / length;
+    else if (!s.loop && step > 0.0f) ls.normalizedTime = std::max(ls.normalizedTime, 1.0f);
+    bool fresh = ls.fresh;
+    ls.fresh = false;
+    unsigned serial = stateSerial_;
+    if (s.clip && !s.clip->events.empty()) FireEvents(layer, s, previous, ls.normalizedTime, fresh);
+    if (serial != stateSerial_ || !isActiveAndEnabled()) return;
+    TryTransitions(layer, previous);
+}
+
+void Animator::FireEvents(int layer, const AnimatorState& s, float from, float to, bool includeFrom) {
+    if (to < from) return;  // events fire when playing forwards
+    const AnimationClip& clip = *s.clip;
+    float length = clip.length;
+    if (s.loop && to - from > kMaxLoopsPerStep) from = to - kMaxLoopsPerStep;
+    float firstCycle = s.loop ? std::floor(from) : 0.0f;
+    float lastCycle = s.loop ? std::floor(to) : 0.0f;
+    unsigned serial = stateSerial_;
+    for (float cycle = firstCycle; cycle <= lastCycle; cycle += 1.0f) {
+        for (const AnimationEvent& e : clip.events) {
+            float at = cycle + (length > 0.0f ? e.time / length : 0.0f);
+            bool passed = (at > from || (includeFrom && at == from)) && at <= to;
+            if (!passed) continue;
+            if (!AnimationEvents::Send(gameObject(), e.functionHash) && WarnOnce(e.functionHash))
+                Log::Warning("Animation event '" + e.function + "' of clip '" + clip.name + "' on '" +
+                             gameObject().name() + "' has no receiver");
+            if (serial != stateSerial_ || !isActiveAndEnabled() || layers_.size() <= static_cast<std::size_t>(layer))
+                return;
+        }
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        const Value& v = values_[static_cast<std::size_t>(c.parameter)];
+        ParameterType type = controller_->parameters()[static_cast<std::size_t>(c.parameter)].type;
+        float number = type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+            case ConditionMode::If: ok = v.b; break;
+            case ConditionMode::IfNot: ok = !v.b; break;
+            case ConditionMode::Greater: ok = number > c.threshold; break;
+            case ConditionMode::Less: ok = number < c.threshold; break;
+            case ConditionMode::Equals: ok = number == c.threshold; break;
+            case ConditionMode::NotEqual: ok = number != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous, float now) const {
+    if (!s.loop || t.exitTime >= 1.0f) return now >= t.exitTime;
+    // A looping state passes an exit time below 1 once per loop.
+    float occurrence = std::floor(now - t.exitTime) + t.exitTime;
+    return occurrence >= 0.0f && occurrence > previous && occurrence <= now;
+}
+
+bool Animator::TryTransitions(int layer, float previousTime) {
+    const AnimatorLayer& def = controller_->layers()[static_cast<std::size_t>(layer)];
+    LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& current = def.states[static_cast<std::size_t>(ls.state)];
+    for (const AnimatorTransition& t : def.transitions) {
+        if (t.from == AnimatorTransition::kAnyState) {
+            if (t.to == ls.state && !t.canTransitionToSelf) continue;
+        } else if (t.from != ls.state) {
+            continue;
+        }
+        if (t.hasExitTime && !ExitTimeReached(t, current, previousTime, ls.normalizedTime)) continue;
+        if (!ConditionsHold(t)) continue;
+        for (const AnimatorCondition& c : t.conditions)
+            if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
+                values_[static_cast<std::size_t>(c.parameter)].b = false;
+        Enter(layer, t.to, 0.0f);
+        return true;
+    }
+    return false;
+}
+
+// --------------------------------------------------------------------------------------------- pose
+
+void Animator::Rebind() {
+    bindings_.clear();
+    bound_ = false;
+}
+
+void Animator::Bind() {
+    bound_ = true;
+    bindings_.clear();
+    std::vector<const AnimationClip*> seen;
+    for (const AnimatorLayer& l : controller_->layers())
+        for (const AnimatorState& s : l.states) {
+            const AnimationClip* clip = s.clip.get();
+            if (!clip || std::find(seen.begin(), seen.end(), clip) != seen.end()) continue;
+            seen.push_back(clip);
+            for (const AnimationCurve& c : clip->curves) {
+                Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
+                if (!target) {
+                    if (WarnOnce(HashName(c.path)))
+                        Log::Warning("Animator on '" + gameObject().name() + "': clip '" + clip->name +
+                                     "' animates '" + c.path + "', which is not below it");
+                    continue;
+                }
+                TargetKind kind = KindOf(c.property);
+                if (kind == TargetKind::Registered) {
+                    const AnimatedProperties::Entry* entry = AnimatedProperties::Lookup(c.registeredHash);
+                    Component* component = entry ? entry->find(target->gameObject()) : nullptr;
+                    if (!component) {
+                        if (WarnOnce(c.registeredHash ^ HashName(c.path)))
+                            Log::Warning("Animator on '" + gameObject().name() + "': clip '" + clip->name +
+                                         "' animates '" + c.registeredName + "', not found on '" +
+                                         target->gameObject().name() + "'");
+                        continue;
+                    }
+                    Binding b;
+                    b.clip = clip;
+                    b.kind = kind;
+                    b.object = Ref<GameObject>(target->gameObject());
+                    b.component = Ref<Component>(component);
+                    b.set = entry->set;
+                    b.axes[0] = &c;
+                    bindings_.push_back(b);
+                    continue;
+                }
+                auto same = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
+                    return b.clip == clip && b.kind == kind && b.object.get() == &target->gameObject();
+                });
+                if (same == bindings_.end() || kind == TargetKind::Active) {
+                    Binding b;
+                    b.clip = clip;
+                    b.kind = kind;
+                    b.object = Ref<GameObject>(target->gameObject());
+                    bindings_.push_back(b);
+                    same = bindings_.end() - 1;
+                }
+                same->axes[AxisOf(c.property)] = &c;
+            }
+        }
+}
+
+void Animator::ApplyPose() {
+    for (int l = 0; l < layerCount(); ++l) {
+        const LayerState& ls = layers_[static_cast<std::size_t>(l)];
+        const AnimatorState& s =
+            controller_->layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(ls.state)];
+        if (!s.clip) continue;
+        float t = s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
+        float time = t * s.clip->length;
+        for (Binding& b : bindings_) {
+            if (b.clip != s.clip.get()) continue;
+            GameObject* g = b.object.get();
+            if (!g) continue;
+            Transform& tr = g->transform();
+            switch (b.kind) {
+                case TargetKind::Active: g->SetActive(b.axes[0]->Evaluate(time) > 0.5f); break;
+                case TargetKind::Registered:
+                    if (Component* c = b.component.get()) b.set(*c, b.axes[0]->Evaluate(time));
+                    break;
+                default: {
+                    Vector3 v = b.kind == TargetKind::Position ? tr.localPosition()
+                                : b.kind == TargetKind::Scale  ? tr.localScale()
+                                                               : tr.localEulerAngles();
+                    for (int a = 0; a < 3; ++a)
+                        if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
+                    if (b.kind == TargetKind::Position) tr.SetLocalPosition(v);
+                    else if (b.kind == TargetKind::Scale) tr.SetLocalScale(v);
+                    else tr.SetLocalEulerAngles(v);
+                }
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------------------- system
+
+void AnimationSystem::Remove(Animator& a) {
+    auto it = std::find(animators_.begin(), animators_.end(), &a);
+    if (it == animators_.end()) return;
+    *it = nullptr;
+    dirty_ = true;
+}
+
+void AnimationSystem::Animate() {
+    float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
+    for (std::size_t i = 0; i < animators_.size(); ++i) {
+        Animator* a = animators_[i];
+        if (a && a->isActiveAndEnabled())
+            a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+    }
+    if (dirty_) {
+        animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
+        dirty_ = false;
+    }
+}
+
+}  // namespace engine

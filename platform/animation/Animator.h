@@ -1,0 +1,124 @@
+#pragma once
+// Plays an animator controller on its object: parameters, the current state of every layer, clip curves
+// applied to the object and the objects below it, and clip events. Stepped by the AnimationSystem after
+// sequences each frame; a disabled animator (or one on an inactive object) neither advances nor fires events.
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/object/GameObject.h"
+#include "platform/runtime/Engine.h"
+
+namespace engine {
+
+class AnimationSystem;
+
+struct AnimatorStateInfo {
+    NameHash shortNameHash = 0;
+    float normalizedTime = 0.0f;  // whole loops done plus the fraction of the current one
+    float length = 0.0f;
+    float speed = 1.0f;
+    bool loop = false;
+    bool IsName(std::string_view stateName) const { return shortNameHash == HashName(stateName); }
+};
+
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+class Animator : public Behaviour {
+public:
+    Animator();
+    Animator(const Animator& other);
+    ~Animator() override;
+
+    float speed = 1.0f;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    void SetController(ControllerPtr controller);
+    const ControllerPtr& runtimeAnimatorController() const { return controller_; }
+
+    static NameHash StringToHash(std::string_view name) { return HashName(name); }
+
+    void SetBool(std::string_view name, bool value) { SetBool(HashName(name), value); }
+    void SetBool(NameHash name, bool value);
+    bool GetBool(std::string_view name) const { return GetBool(HashName(name)); }
+    bool GetBool(NameHash name) const;
+    void SetFloat(std::string_view name, float value) { SetFloat(HashName(name), value); }
+    void SetFloat(NameHash name, float value);
+    float GetFloat(std::string_view name) const { return GetFloat(HashName(name)); }
+    float GetFloat(NameHash name) const;
+    void SetInteger(std::string_view name, int value) { SetInteger(HashName(name), value); }
+    void SetInteger(NameHash name, int value);
+    int GetInteger(std::string_view name) const { return GetInteger(HashName(name)); }
+    int GetInteger(NameHash name) const;
+    void SetTrigger(std::string_view name) { SetTrigger(HashName(name)); }
+    void SetTrigger(NameHash name);
+    void ResetTrigger(std::string_view name) { ResetTrigger(HashName(name)); }
+    void ResetTrigger(NameHash name);
+
+    // Plays a state on a layer (-1: the first layer that has it). With the default normalizedTime a state
+    // that is already playing goes on where it is; otherwise it starts at that point of its clip.
+    static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+    void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime) {
+        Play(HashName(state), layer, normalizedTime);
+    }
+    void Play(NameHash state, int layer = -1, float normalizedTime = kKeepTime);
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+
+    // Advances by dt at once (what the animation system does every frame), also while the engine is paused.
+    void Update(float dt);
+    // Finds the objects the curves drive again, after the hierarchy below changed.
+    void Rebind();
+
+private:
+    friend class AnimationSystem;
+    struct Value {
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+    };
+    struct LayerState {
+        int state = 0;
+        float normalizedTime = 0.0f;
+        bool fresh = true;  // just entered: an event at the entry time still fires
+    };
+    struct Binding;
+
+    int Param(NameHash name, ParameterType type) const;
+    void Enter(int layer, int state, float normalizedTime);
+    void AdvanceLayer(int layer, float dt);
+    void FireEvents(int layer, const AnimatorState& state, float from, float to, bool includeFrom);
+    bool TryTransitions(int layer, float previousTime);
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous, float now) const;
+    void ApplyPose();
+    void Bind();
+    float EffectiveSpeed(const AnimatorState& s) const;
+
+    AnimationSystem* system_ = nullptr;
+    ControllerPtr controller_;
+    std::vector<Value> values_;
+    std::vector<LayerState> layers_;
+    std::vector<Binding> bindings_;
+    bool bound_ = false;
+    unsigned stateSerial_ = 0;  // bumped on every state change, so events stop when a callback plays another
+    mutable std::vector<NameHash> warned_;
+    bool WarnOnce(NameHash key) const;
+};
+
+// The animation service of an engine: steps every animator in the Animate phase of each frame.
+class AnimationSystem : public EngineSystem {
+public:
+    static AnimationSystem& Get() { return Engine::Get().Service<AnimationSystem>(); }
+    void Animate() override;
+    void Add(Animator& a) { animators_.push_back(&a); }
+    void Remove(Animator& a);
+
+private:
+    std::vector<Animator*> animators_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// The real start of the game, headless: the boot scene fades in, the save is loaded, the consent dialog is
+// answered, the game scene loads in the background and takes over behind the fade, and the menu opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Scenes.h"
+#include "core/SA.h"
+#include "core/Values.h"
+#include "core/boot/Fade.h"
+#include "core/boot/LoadScript.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRecord.h"
+#include "core/screens/CanvasChecker.h"
+#include "core/session/ProcessState.h"
+#include "core/session/SessionHooks.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/HeadlessHost.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/ui/Button.h"
+#include "tests/core/save/SaveTestSupport.h"
+
+using namespace StandardAssets;
+
+namespace {
+
+// One run of the game from process start until the menu is open, with a journal of what happened when.
+class GameProcess {
+public:
+    explicit GameProcess(const std::string& dataFolder) {
+        ResetProcessState();
+        SA::Hooks::Clear();
+        engine::Application::ResetForTests();
+        engine::Application::SetPersistentDataPath(dataFolder);
+        GenoSprint::RegisterScenes();
+        engine.LoadSceneNow(GenoSprint::kBootScene);
+        Note("boot scene");
+        gateAtStart = LoadScript::maxOperation;
+    }
+    ~GameProcess() {
+        SA::Hooks::Clear();
+        ResetProcessState();
+    }
+
+    double now() const { return engine::Time::unscaledTimeAsDouble(); }
+
+    // Steps one frame and writes down every change the player would notice.
+    void Step() {
+        host.RunFrames(1);
+        const int scene = engine::SceneManager::activeSceneIndex();
+        if (scene == GenoSprint::kBootScene && !fadedIn && Fade::scr && !Fade::scr->animate) {
+            fadedIn = true;
+            gateAfterFadeIn = LoadScript::maxOperation;
+            Note("boot faded in");
+        }
+        while (dialogsSeen < sdk.dialog.shown().size()) {
+            ++dialogsSeen;
+            Note("dialog shown");
+        }
+        if (!loading && LoadScript::loadProgress > 0.0f) {
+            loading = true;
+            Note("game scene loading");
+        }
+        if (!barFull && LoadScript::loadProgress >= 1.0f) {
+            barFull = true;
+            Note("loaded");
+        }
+        if (scene == GenoSprint::kGameScene && switchedAt < 0.0) {
+            switchedAt = now();
+            Note("game scene active");
+        }
+        if (scene == GenoSprint::kGameScene && !menuOpen && CanvasChecker::scr && CanvasChecker::scr->menu &&
+            CanvasChecker::scr->menu->activeSelf() && CanvasChecker::scr->game && !CanvasChecker::scr->game->activeSelf()) {
+            menuOpen = true;
+            Note("menu open");
+        }
+    }
+    void RunUntil(double seconds) {
+        while (now() < seconds - 1e-6) Step();
+    }
+    bool RunUntilMenu(double limitSeconds) {
+        while (!menuOpen && now() < limitSeconds) Step();
+        return menuOpen;
+    }
+    void Answer(engine::DialogAnswer answer, const char* what) {
+        ASSERT_TRUE(sdk.dialog.Answer(answer)) << what;
+        Note(what);
+    }
+    void Note(const std::string& what) { journal.push_back(what); }
+
+    engine::Engine engine;
+    engine::HeadlessSdks sdk{engine};
+    engine::HeadlessHost host{engine};
+    std::vector<std::string> journal;
+    std::size_t dialogsSeen = 0;
+    bool fadedIn = false;
+    bool loading = false;
+    bool barFull = false;
+    bool menuOpen = false;
+    double switchedAt = -1.0;
+    int gateAtStart = 0;
+    int gateAfterFadeIn = 0;
+};
+
+StandardAssets::Data SavedData() {
+    StandardAssets::Data data;
+    StandardAssets::Nrbf::DecodeError error;
+    EXPECT_TRUE(DecodeData(SaveTest::ReadBytes(SaveFile::Path()), data, error)) << error.Describe();
+    return data;
+}
+
+TEST(BootFlow, FirstLaunchAsksForConsentThenOpensTheMenuAndASecondLaunchDoesNot) {
+    SaveTest::TempFolder folder;
+    {
+        GameProcess game(folder.path());
+        // Boot fade (+1) and the open dialog (+1); the boot step itself has let go.
+        EXPECT_EQ(game.gateAtStart, 2);
+        EXPECT_EQ(Values::privacyPolicyAccepted, false) << "no save yet: the defaults";
+        EXPECT_EQ(SavedData(), Data{}) << "the boot step writes the defaults";
+
+        game.RunUntil(0.4);
+        EXPECT_EQ(game.gateAfterFadeIn, 1) << "only the dialog holds the gate";
+        game.Answer(engine::DialogAnswer::Dismiss, "dialog dismissed");
+        game.RunUntil(1.5);
+        EXPECT_EQ(LoadScript::loadProgress, 1.0f) << "the bar is full while the dialog waits";
+        EXPECT_EQ(engine::SceneManager::activeSceneIndex(), GenoSprint::kBootScene);
+        EXPECT_EQ(LoadScript::maxOperation, 1);
+        game.Answer(engine::DialogAnswer::Positive, "dialog accepted");
+        EXPECT_TRUE(SavedData().privacyPolicyAccepted) << "saved at the press";
+        // The platform reports a dismissal after the press as well; the extra lowering keeps the gate open.
+        EXPECT_EQ(LoadScript::maxOperation, -1);
+        ASSERT_TRUE(game.RunUntilMenu(5.0)) << "journal ends at: " << game.journal.back();
+
+        const std::vector<std::string> expected{
+            "boot scene",         "dialog shown",        "boot faded in",      "dialog dismissed",
+            "dialog shown",       "game scene loading",  "loaded",             "dialog accepted",
+            "game scene active",  "menu open"};
+        EXPECT_EQ(game.journal, expected);
+        EXPECT_GE(game.switchedAt, 0.5);
+        EXPECT_LE(LoadScript::maxOperation, 0);
+        EXPECT_EQ(game.sdk.dialog.shown().size(), 2u);
+        EXPECT_EQ(Fade::scr->gameObject().scene().buildIndex(), GenoSprint::kGameScene);
+        game.RunUntil(game.now() + 0.5);
+        EXPECT_FALSE(Fade::scr->animate) << "the game scene has faded in";
+        EXPECT_EQ(Fade::scr->alpha, 0.0f);
+    }
+    Data expectedFile;
+    expectedFile.privacyPolicyAccepted = true;
+    EXPECT_EQ(SavedData(), expectedFile);
+    {
+        GameProcess game(folder.path());
+        EXPECT_TRUE(Values::privacyPolicyAccepted) << "the save was loaded";
+        EXPECT_EQ(game.gateAtStart, 1) << "only the boot fade holds the gate";
+        ASSERT_TRUE(game.RunUntilMenu(5.0));
+        EXPECT_EQ(game.sdk.dialog.shown().size(), 0u);
+        EXPECT_EQ(game.journal, (std::vector<std::string>{"boot scene", "boot faded in", "game scene loading",
+                                                           "loaded", "game scene active", "menu open"}));
+        EXPECT_GE(game.switchedAt, 0.5);
+        EXPECT_LT(game.switchedAt, 1.5) << "no wait beyond the load and the fade";
+    }
+}
+
+TEST(BootFlow, AnotherLevelReloadsTheGameSceneBehindTheFade) {
+    SaveTest::TempFolder folder;
+    GameProcess game(folder.path());
+    game.Answer(engine::DialogAnswer::Positive, "accepted");
+    ASSERT_TRUE(game.RunUntilMenu(5.0));
+    SA::StartGame();
+    SA::End(true, 0.0f);
+    game.Step();
+    EXPECT_EQ(Values::currentLevel, 1);
+    engine::Ref<engine::GameObject> flow(engine::GameObject::Find("GameScript"));
+    ASSERT_TRUE(flow);
+    game.menuOpen = false;
+    engine::GameObject* panelWin = engine::GameObject::Find("WinPanel");
+    ASSERT_NE(panelWin, nullptr);
+    EXPECT_TRUE(panelWin->activeInHierarchy());
+    panelWin->GetComponentInChildren<engine::Button>()->Press();
+    ASSERT_TRUE(game.RunUntilMenu(game.now() + 3.0));
+    EXPECT_FALSE(flow) << "the old scene is gone";
+    EXPECT_NE(engine::GameObject::Find("GameScript"), nullptr);
+    EXPECT_EQ(SavedData().currentLevel, 1);
+}
+
+}  // namespace
