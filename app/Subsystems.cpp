@@ -2,18 +2,21 @@
 #include "app/Subsystems.h"
 
 #include "app/GameScene.h"
+#include "monetization/Monetization.h"
 
 namespace GenoSprint {
 
 void ConnectSubsystems() {
     // Analytics, rewards and the level HUD connect StandardAssets::SA::Hooks here, e.g.
     //   ConnectAnalytics();
+    ConnectMonetization();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
     // The lab, the race and the HUD build their objects here, e.g.
     //   BuildLab(scene);
     static_cast<void>(scene);
+    AddMonetization();
 }
 
 }  // namespace GenoSprint

@@ -1,6 +1,7 @@
 #include "monetization/Monetization.h"
 
 #include "core/session/SessionHooks.h"
+#include "monetization/AdScript.h"
 #include "monetization/EventScript.h"
 #include "monetization/GameManager.h"
 #include "monetization/SessionEvents.h"
@@ -30,6 +31,21 @@ void ConnectMonetization() {
     };
     SA::Hooks::sendEvents = &StandardAssets::SendSessionEvents;
     SA::Hooks::nextScene = &StandardAssets::EventScript::NextScene;
+}
+
+void AddMonetization() {
+    AddAnalytics();
+    EnsureAdController();
+}
+
+StandardAssets::AdScript& EnsureAdController() {
+    static engine::Ref<StandardAssets::AdScript> controller;
+    if (!controller) {
+        engine::GameObject& keeper = engine::GameObject::Create("AdController");
+        engine::GameObject::DontDestroyOnLoad(keeper);
+        controller = &StandardAssets::AddAdController(keeper);
+    }
+    return *controller;
 }
 
 engine::GameObject& AddAnalytics(engine::Transform* parent) {
