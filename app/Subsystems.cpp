@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "monetization/Monetization.h"
+#include "monetization/RewardOfferPanel.h"
 
 namespace GenoSprint {
 
@@ -15,8 +16,8 @@ void ConnectSubsystems() {
 void ContributeToGameScene(GameSceneObjects& scene) {
     // The lab, the race and the HUD build their objects here, e.g.
     //   BuildLab(scene);
-    static_cast<void>(scene);
     AddMonetization();
+    if (scene.gameScript != nullptr) AddRewardOffers(*scene.gameScript);
 }
 
 }  // namespace GenoSprint

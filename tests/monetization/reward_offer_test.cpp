@@ -7,6 +7,7 @@
 #include "core/session/GameScript.h"
 #include "monetization/MultiRV.h"
 #include "monetization/NoThanksScript.h"
+#include "monetization/RewardOfferPanel.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Text.h"
@@ -225,6 +226,26 @@ TEST_F(RewardOfferTest, NoThanksScriptRevealsItsObjectAfterItsTime) {
     EXPECT_FALSE(reveal.text->activeSelf());
     host.RunSeconds(0.2f);
     EXPECT_TRUE(reveal.text->activeSelf());
+}
+
+TEST_F(RewardOfferTest, TheWinPanelsOfferSwingsItsNeedleAndReplacesThePlainButton) {
+    GameObject& panel = GameObject::Create("WinPanel 2");
+    GameObject& plain = GameObject::Create("Continue", &panel.transform());
+    MultiRV& built = GenoSprint::BuildRewardOffer(panel);
+    EXPECT_FALSE(plain.activeSelf());
+    EXPECT_EQ(built.normalButton.get(), &plain);
+    std::vector<int> seen;
+    for (int i = 0; i < 150; ++i) {
+        host.RunFrames(1);
+        if (seen.empty() || seen.back() != built.currentMulti) seen.push_back(built.currentMulti);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{5, 4, 3, 2, 3, 4, 5})) << "one swing over the dial and back";
+    EXPECT_EQ(built.txtGet->text(), "GET X" + std::to_string(built.currentMulti));
+    EXPECT_EQ(built.txtValue->text(), std::to_string(GenoSprint::kOfferBaseCoins * built.currentMulti));
+    AdScript::free = true;
+    const int multi = built.currentMulti;
+    built.Click();
+    EXPECT_EQ(Values::money, GenoSprint::kOfferBaseCoins * multi);
 }
 
 }  // namespace
