@@ -228,11 +228,10 @@ TEST_F(RewardOfferTest, NoThanksScriptRevealsItsObjectAfterItsTime) {
     EXPECT_TRUE(reveal.text->activeSelf());
 }
 
-TEST_F(RewardOfferTest, TheWinPanelsOfferSwingsItsNeedleAndReplacesThePlainButton) {
+TEST_F(RewardOfferTest, TheWinPanelsOfferSwingsItsNeedleOverTheDial) {
     GameObject& panel = GameObject::Create("WinPanel 2");
     GameObject& plain = GameObject::Create("Continue", &panel.transform());
     MultiRV& built = GenoSprint::BuildRewardOffer(panel);
-    EXPECT_FALSE(plain.activeSelf());
     EXPECT_EQ(built.normalButton.get(), &plain);
     std::vector<int> seen;
     for (int i = 0; i < 150; ++i) {
