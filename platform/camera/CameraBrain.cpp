@@ -1,5 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
+#include "platform/render/Camera.h"
+
 #include "platform/math/Mathf.h"
 #include "platform/runtime/Time.h"
 
@@ -41,6 +43,11 @@ void CameraBrain::Apply(const CameraState& s) {
     output_ = s;
     hasOutput_ = true;
     transform().SetPositionAndRotation(s.position, s.rotation);
+    if (Camera* camera = gameObject().GetComponent<Camera>()) {
+        camera->fieldOfView = s.lens.fieldOfView;
+        camera->nearClipPlane = s.lens.nearClipPlane;
+        camera->farClipPlane = s.lens.farClipPlane;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Sits on the real camera's object and, after all per-frame updates, places it from the live virtual camera.
+// Sits on the real camera's object and, after all per-frame updates, places it and sets its lens from the
+// live virtual camera.
 // A change of live camera blends over defaultBlend seconds of game time (ease in and out; 0 cuts).
 #include "platform/camera/VirtualCamera.h"
 

@@ -15,7 +15,6 @@ struct DeviceState {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string persistentDataPath;  // empty: the default, computed on first use
     int targetFrameRate = -1;
-    int vSyncCount = 1;
     bool quitRequested = false;
     int systemMemoryMb = 8192;
     BrowserOpener* browser = nullptr;
@@ -76,8 +75,6 @@ void Application::SetPersistentDataPath(std::string path) {
 
 int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
-int Application::vSyncCount() { return state().vSyncCount; }
-void Application::SetVSyncCount(int count) { state().vSyncCount = count < 0 ? 0 : count; }
 
 void Application::OpenURL(std::string_view url) {
     DeviceState& s = state();

@@ -54,12 +54,10 @@ public:
     static void SetPersistentDataPath(std::string path);
     static std::string DefaultPersistentDataPath();
 
-    // Requests recorded for the front end: frames per second (-1: the platform's default) and vertical
-    // sync count (0: off).
+    // Frames per second requested of the front end (-1: the platform's default). Vertical sync is a
+    // quality setting (QualitySettings::vSyncCount).
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
-    static int vSyncCount();
-    static void SetVSyncCount(int count);
 
     // Hands the address to the browser (headless: the recorder, see browser()).
     static void OpenURL(std::string_view url);

@@ -2,6 +2,7 @@
 
 #include "platform/camera/CameraBrain.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/HeadlessHost.h"
 
 using namespace engine;
@@ -91,4 +92,16 @@ TEST_F(CameraRig, LookAtTurnsTheCameraTowardsItsTarget) {
     aim.SetPosition({10, 5, 0});
     host.RunFrames(1);
     ExpectNear(brain.transform().forward(), Vector3::right());
+}
+
+TEST_F(CameraRig, LiveLensReachesTheRealCamera) {
+    brain.defaultBlend = 0.0f;
+    Camera& camera = brain.gameObject().AddComponent<Camera>();
+    VirtualCamera& live = Make("live", 10, 52.5f, 4.0f);
+    live.lens.nearClipPlane = 0.5f;
+    live.lens.farClipPlane = 400.0f;
+    host.RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 52.5f);
+    EXPECT_FLOAT_EQ(camera.nearClipPlane, 0.5f);
+    EXPECT_FLOAT_EQ(camera.farClipPlane, 400.0f);
 }

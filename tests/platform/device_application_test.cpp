@@ -71,13 +71,11 @@ TEST_F(DeviceTest, DeviceIdentityAndRequestsAreSettableAndRecorded) {
     SystemInfo::SetSystemMemorySize(4499);
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     Application::SetTargetFrameRate(60);
-    Application::SetVSyncCount(0);
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_TRUE(Application::isMobilePlatform());
     EXPECT_EQ(SystemInfo::systemMemorySize(), 4499);
     EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
     EXPECT_EQ(Application::targetFrameRate(), 60);
-    EXPECT_EQ(Application::vSyncCount(), 0);
     EXPECT_FALSE(Application::quitRequested());
     Application::Quit();
     EXPECT_TRUE(Application::quitRequested());

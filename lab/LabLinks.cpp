@@ -1,0 +1,16 @@
+#include "lab/LabLinks.h"
+
+#include "core/screens/CanvasChecker.h"
+
+namespace GenoSprint::LabLinks {
+
+bool SettingsShown() {
+    const StandardAssets::CanvasChecker* screens = StandardAssets::CanvasChecker::scr;
+    return screens && screens->settings && screens->settings->activeInHierarchy();
+}
+
+bool SwitchButtonPressed() { return false; }
+
+void StartReward(std::string_view, engine::Action) {}
+
+}  // namespace GenoSprint::LabLinks

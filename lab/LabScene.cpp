@@ -1,0 +1,431 @@
+#include "lab/LabScene.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "lab/CameraScroll.h"
+#include "lab/ContainerHolder.h"
+#include "lab/ContainerScript.h"
+#include "lab/DeltaScript.h"
+#include "lab/DinoColor.h"
+#include "lab/DinoCondition.h"
+#include "lab/DinoSkinAnzeige.h"
+#include "lab/LabPlayer.h"
+#include "lab/RayCheck.h"
+#include "lab/StartButton.h"
+#include "lab/StatScript.h"
+#include "lab/SyringScript.h"
+#include "lab/TafelScript.h"
+#include "lab/TafelValue.h"
+#include "lab/TutorialScript.h"
+#include "lab/ValuesScript.h"
+#include "platform/animation/AnimationBindings.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/FileSystem.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "race/GameResources.h"
+#include "race/LevelValues.h"
+#include "race/PlayerScript.h"
+
+namespace GenoSprint {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+// Where things stand, in world units. Page i of the camera is 6 units along x; the lab set moves with it.
+constexpr float kPageSpacing = 6.0f;
+const Vector3 kCameraOffset{0.0f, 1.8f, -5.5f};
+const Vector3 kCameraLookAt{0.0f, 0.8f, 0.0f};
+const Vector3 kCarouselPosition{0.0f, 0.35f, -2.2f};
+constexpr float kContainerSpacing = 0.55f;
+const Vector3 kSyringePosition{1.4f, 1.8f, -1.2f};
+const Vector3 kAimOriginPosition{0.0f, 0.0f, -3.0f};
+const Vector3 kShooterStart{0.0f, 1.0f, 0.0f};
+const Vector3 kStartButtonPosition{-1.5f, 0.25f, -1.8f};
+const Vector3 kBackdropPosition{0.0f, 2.0f, 3.0f};
+const Vector3 kBoardOffset{1.7f, 1.0f, 0.5f};
+const Vector3 kRivalOffset{3.0f, 0.0f, 8.0f};
+constexpr float kRestYaw = LabPlayer::kRestYaw;
+
+// Controllers of the lab's animation assets, read once per process.
+engine::ControllerPtr Controller(const std::string& name) {
+    static std::map<std::string, engine::ControllerPtr> loaded;
+    auto it = loaded.find(name);
+    if (it != loaded.end()) return it->second;
+    std::string error;
+    engine::ControllerPtr c =
+        engine::AnimatorController::LoadFile(std::string(GS_RESOURCE_DIR) + "/lab/anim/" + name + ".json", error);
+    loaded[name] = c;
+    return c;
+}
+
+engine::Animator& AddAnimator(engine::GameObject& g, const std::string& controller) {
+    auto& a = g.AddComponent<engine::Animator>();
+    if (engine::ControllerPtr c = Controller(controller)) a.SetController(c);
+    return a;
+}
+
+void RegisterAnimationEvents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::AnimationEvents::Register<&SyringScript::GetDNAOff>("GetDNAOff");
+    engine::AnimationEvents::Register<&SyringScript::SetDNADone>("SetDNADone");
+}
+
+GameObject& Child(const std::string& name, Transform* parent, Vector3 localPosition = {}) {
+    GameObject& g = GameObject::Create(name, parent);
+    g.transform().SetLocalPosition(localPosition);
+    return g;
+}
+
+std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, engine::Color c) {
+    return std::make_shared<engine::Material>(name, c);
+}
+
+engine::BoxCollider& AddBox(GameObject& g, Vector3 size, Vector3 center, int layer) {
+    auto& box = g.AddComponent<engine::BoxCollider>();
+    box.size = size;
+    box.center = center;
+    g.SetLayer(layer);
+    return box;
+}
+
+// Part entries of a lab dinosaur: one per DNA kind, each with its own part object.
+void FillCatalogue(LabPlayer& dino, const LabContent& content) {
+    for (const DnaKind& kind : content.dnas) {
+        LabPlayer::DinoObjects part;
+        part.dna = kind.dna;
+        part.bodyType = kind.bodyType;
+        part.rotate = kind.rotate;
+        part.transition = kind.transition;
+        part.animOnName = kind.transition ? "show" : "Show";
+        part.animOFFName = kind.transition ? "show" : "Hide";
+        if (kind.bodyScale) part.animBodyScale.push_back(dino.anim);
+        part.transitionBody = false;
+        part.animBodyOnName = "Reshape";
+        part.animBodyOFFName = "Reshape";
+        GameObject& partObject = Child("Part " + std::string(ToString(kind.dna)), &dino.transform());
+        part.anim.push_back(&AddAnimator(partObject, kind.transition ? "part_bool" : "part_state"));
+        dino.dinoObjects.push_back(std::move(part));
+    }
+}
+
+LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position, const LabContent& content,
+                        PlayerScript& runner) {
+    GameObject& g = Child(name, parent, position);
+    g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
+    AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
+    auto& dino = g.AddComponent<LabPlayer>();
+    Child("Model", &g.transform()).AddComponent<engine::MeshRenderer>();
+    dino.anim = &AddAnimator(g, "body");
+    GameObject& arms = Child("Arms", &g.transform());
+    Child("Model", &arms.transform());
+    dino.animArm = &AddAnimator(arms, "body");
+    GameObject& rig = Child("Rig", &g.transform());
+    Child("Model", &rig.transform());
+    dino.animRig = &AddAnimator(rig, "body");
+    dino.rotate = &g.transform();
+    dino.myPlayer = &runner;
+    FillCatalogue(dino, content);
+    return dino;
+}
+
+ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* parent, const LabContent& content,
+                               const MaterialList& grey) {
+    GameObject& g = Child("Container " + std::string(ToString(entry.dna)), parent,
+                          {static_cast<float>(i) * kContainerSpacing, 0.0f, 0.0f});
+    auto& box = AddBox(g, {0.4f, 0.6f, 0.4f}, {0.0f, 0.3f, 0.0f}, 0);
+    auto& c = g.AddComponent<ContainerScript>();
+    c.anim = &AddAnimator(g, "container");
+    c.dna = entry.dna;
+    c.levelUnlock = entry.levelUnlock;
+    c.boxCollider = &box;
+    GameObject& liquid = Child("Liquid", &g.transform(), {0.0f, 0.25f, 0.0f});
+    c.mrWater = &liquid.AddComponent<engine::MeshRenderer>();
+    c.psBubble = &Child("Bubbles", &g.transform(), {0.0f, 0.5f, 0.0f}).AddComponent<engine::ParticleSystem>();
+    c.korken = &Child("Cork", &g.transform(), {0.0f, 0.6f, 0.0f});
+    c.unlockText = &Child("UnlockLabel", &g.transform(), {0.0f, -0.15f, -0.25f}).AddComponent<engine::Text>();
+    c.matGrey = grey;
+    for (const DnaKind& kind : content.dnas) {
+        ContainerScript::DNASet set;
+        set.dna = kind.dna;
+        set.materialColor = {MakeMaterial(std::string(ToString(kind.dna)) + " liquid", kind.liquid)};
+        set.stats = kind.stats;
+        if (kind.dna == entry.dna) {
+            GameObject& icon = Child("Icon", &g.transform(), {0.0f, 0.3f, -0.21f});
+            icon.SetActive(false);
+            set.img = &icon;
+            set.frontSprite = kind.icon;
+        }
+        c.DnaSet.push_back(std::move(set));
+    }
+    if (const ContainerScript::DNASet* own = c.GetContainerSetOfType(entry.dna)) c.currentSet = *own;
+    return c;
+}
+
+ContainerHolder& MakeCarousel(const LabContent& content, Transform* anchor) {
+    GameObject& g = Child("Carousel", anchor, kCarouselPosition);
+    auto& holder = g.AddComponent<ContainerHolder>();
+    holder.dist = kContainerSpacing;
+    const MaterialList grey{MakeMaterial("Locked liquid", engine::Color::gray())};
+    GameObject& common = Child("Common", &g.transform());
+    GameObject& epic = Child("Epic", &g.transform());
+    holder.trContainersCommon = &common.transform();
+    holder.trContainersEpic = &epic.transform();
+    for (std::size_t i = 0; i < content.common.size(); ++i)
+        holder.containersCommon.push_back(&MakeContainer(content.common[i], static_cast<int>(i), &common.transform(), content, grey));
+    for (std::size_t i = 0; i < content.epic.size(); ++i)
+        holder.containersEpic.push_back(&MakeContainer(content.epic[i], static_cast<int>(i), &epic.transform(), content, grey));
+    return holder;
+}
+
+TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
+    GameObject& g = Child("StatBoard " + std::to_string(i), parent,
+                          kBoardOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
+    auto& canvas = g.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    auto& board = g.AddComponent<TafelScript>();
+    for (StatType type : page.board) {
+        board.nextStats.push_back({type, TafelScript::BaseValue(type)});
+        const float row = -0.22f * static_cast<float>(board.values.size());
+        GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform(), {0.0f, row, 0.0f});
+        auto& value = bar.AddComponent<TafelValue>();
+        value.type = type;
+        value.txt = &Child("Label", &bar.transform()).AddComponent<engine::Text>();
+        auto image = [&](const char* name, engine::Color c, float fill) {
+            auto& img = Child(name, &bar.transform()).AddComponent<engine::Image>();
+            img.type = engine::Image::Type::Filled;
+            img.fillMethod = engine::Image::FillMethod::Horizontal;
+            img.color = c;
+            img.SetFillAmount(fill);
+            return &img;
+        };
+        value.imgMinus = image("Minus", engine::Color(1.0f, 0.35f, 0.3f), 0.0f);
+        value.imgPlus = image("Plus", engine::Color(0.3f, 0.9f, 0.4f), 0.0f);
+        value.imgCurrent = image("Current", engine::Color::white(), 0.0f);
+        board.values.push_back(&value);
+    }
+    return board;
+}
+
+engine::Transform* MakeOwnCanvas() {
+    GameObject& g = GameObject::Create("LabCanvas");
+    g.AddComponent<engine::Canvas>();
+    engine::RectTransform::Of(g);
+    return &g.transform();
+}
+
+TutorialScript& MakeTutorial(Transform* ui) {
+    GameObject& g = engine::RectTransform::CreateObject("Tutorial", ui).gameObject();
+    auto& t = g.AddComponent<TutorialScript>();
+    auto& group = g.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.blocksRaycasts = false;
+    t.cg = &group;
+    auto& text = engine::RectTransform::CreateObject("HintText", &g.transform()).gameObject().AddComponent<engine::Text>();
+    text.raycastTarget = false;
+    t.txt = &text;
+    GameObject& finger = engine::RectTransform::CreateObject("Finger", &g.transform()).gameObject();
+    finger.AddComponent<engine::Image>().raycastTarget = false;
+    t.objFinger = &finger;
+    t.moveFinger = &finger.transform();
+    t.animFinger = &AddAnimator(finger, "finger");
+    t.arrow = &AddAnimator(engine::RectTransform::CreateObject("Arrow", &g.transform()).gameObject(), "arrow");
+    return t;
+}
+
+DinoSkinAnzeige& MakeSkinDisplay(const LabContent& content, Transform* ui) {
+    GameObject& g = engine::RectTransform::CreateObject("SkinDisplay", ui).gameObject();
+    auto& display = g.AddComponent<DinoSkinAnzeige>();
+    GameObject& strip = engine::RectTransform::CreateObject("SkinStrip", &g.transform()).gameObject();
+    display.trMove = &strip.transform();
+    for (std::size_t i = 0; i < content.pages.size(); ++i) {
+        GameObject& icon = engine::RectTransform::CreateObject("Skin " + std::to_string(i), &strip.transform()).gameObject();
+        icon.transform().SetLocalPosition({120.0f * static_cast<float>(i), 0.0f, 0.0f});
+        DinoSkinAnzeige::DinoSkins entry;
+        entry.skin = content.pages[i].skin;
+        entry.posX = -120.0f * static_cast<float>(i);
+        entry.anim = &AddAnimator(icon, "skinicon");
+        entry.locked = &Child("Locked", &icon.transform());
+        entry.unlocked = &Child("Unlocked", &icon.transform());
+        display.dinoSkins.push_back(entry);
+    }
+    return display;
+}
+
+// Presses on the backdrop start a page swipe.
+class ScrollArea : public engine::Behaviour {
+public:
+    void OnMouseDown() override {
+        if (CameraScroll::scr) CameraScroll::scr->StartPress();
+    }
+};
+
+}  // namespace
+
+LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
+    LabObjects lab;
+    Transform* ui = uiParent ? uiParent : MakeOwnCanvas();
+
+    GameObject& root = GameObject::Create("Lab");
+    GameObject& delta = Child("DeltaScript", nullptr);
+    delta.AddComponent<DeltaScript>();
+    auto& stats = Child("Stats", &root.transform()).AddComponent<StatScript>();
+    stats.myStats = content.startStats;
+    stats.rightStats = content.rivalStartStats;
+    stats.leftStats = content.rivalStartStats;
+    Child("RivalPool", &root.transform()).AddComponent<ValuesScript>().bodys = content.rivals;
+
+    // Race entry points: the registry, the level record and one runner per dinosaur.
+    GameObject& raceRoot = GameObject::Create("Race");
+    lab.race = &raceRoot.AddComponent<GameResources>();
+    lab.race->rightStats = content.rivalStartStats;
+    lab.race->leftStats = content.rivalStartStats;
+    lab.levelValues = &Child("Level", &raceRoot.transform()).AddComponent<LevelValues>();
+    for (const char* name : {"Runner Player", "Runner Left", "Runner Right"}) {
+        auto& runner = Child(name, &raceRoot.transform()).AddComponent<PlayerScript>();
+        runner.isPlayer = lab.runners.empty();
+        runner.right = lab.runners.size() == 2;
+        lab.runners.push_back(&runner);
+        lab.race->players.push_back(&runner);
+    }
+    GameObject& raceCamera = Child("RaceCamera", &raceRoot.transform(), {0.0f, 4.0f, -8.0f});
+    raceCamera.SetTag("MainCamera");
+    raceCamera.AddComponent<engine::Camera>().depth = 1.0f;
+    raceCamera.SetActive(false);
+
+    // Camera rig: one position per skin page.
+    GameObject& rig = Child("LabCameraRig", &root.transform(), kCameraOffset);
+    lab.cameraScroll = &rig.AddComponent<CameraScroll>();
+    lab.cameraScroll->move = &rig.transform();
+    for (std::size_t i = 0; i < content.pages.size(); ++i)
+        lab.cameraScroll->snapVectors.push_back(kCameraOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
+    GameObject& cameraObject = Child("LabCamera", &rig.transform());
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetLocalRotation(engine::Quaternion::LookRotation(kCameraLookAt - kCameraOffset));
+    lab.labCamera = &cameraObject.AddComponent<engine::Camera>();
+    lab.labCamera->depth = 1.0f;
+    lab.race->labCamera = &cameraObject;
+    lab.race->gameCamera = &raceCamera;
+    lab.cameraScroll->leftArrow = &engine::RectTransform::CreateObject("ArrowLeft", ui).gameObject();
+    lab.cameraScroll->rightArrow = &engine::RectTransform::CreateObject("ArrowRight", ui).gameObject();
+
+    // The lab set stands on the page anchor; the backdrop on the ray anchor.
+    GameObject& anchor = Child("PageAnchor", &root.transform());
+    GameObject& rayAnchor = Child("RayAnchor", &root.transform());
+    GameObject& backdrop = Child("Backdrop", &rayAnchor.transform(), kBackdropPosition);
+    AddBox(backdrop, {14.0f, 8.0f, 0.2f}, {}, LabLayers::kBackdrop);
+    backdrop.AddComponent<ScrollArea>();
+    lab.backdrop = &backdrop;
+
+    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, *lab.runners[0]);
+    lab.player->isPlayer = true;
+    lab.leftRival = &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z}, content,
+                                  *lab.runners[1]);
+    lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content, *lab.runners[2]);
+    lab.rightRival->right = true;
+
+    auto& color = lab.player->gameObject().AddComponent<DinoColor>();
+    color.mr.push_back(lab.player->gameObject().GetComponentInChildren<engine::MeshRenderer>());
+    for (const SkinPage& page : content.pages)
+        color.mats.push_back({page.skin, {}, {MakeMaterial(std::string(ToString(page.skin)) + " skin", page.color)}});
+    if (!content.pages.empty()) color.colorType = content.pages.front().skin;
+
+    lab.carousel = &MakeCarousel(content, &anchor.transform());
+
+    GameObject& syringeObject = Child("Syringe", &anchor.transform(), kSyringePosition);
+    RegisterAnimationEvents();
+    lab.syringe = &syringeObject.AddComponent<SyringScript>();
+    lab.syringe->anim = &AddAnimator(syringeObject, "syringe");
+    lab.syringe->water = &Child("SyringeLiquid", &syringeObject.transform()).AddComponent<engine::MeshRenderer>();
+    lab.aim = &syringeObject.AddComponent<RayCheck>();
+    lab.syringe->r = lab.aim;
+    lab.aim->maskBody = engine::LayerMask::Of(LabLayers::kBody);
+    lab.aim->maskWall = engine::LayerMask::Of(LabLayers::kBackdrop);
+    GameObject& aimOrigin = Child("AimOrigin", &anchor.transform(), kAimOriginPosition);
+    lab.aim->trShooter = &Child("Shooter", &aimOrigin.transform(), kShooterStart).transform();
+    lab.aim->point = &Child("AimMarker", &anchor.transform(), {0.0f, 1.0f, -0.8f}).transform();
+
+    GameObject& button = Child("StartButton", &anchor.transform(), kStartButtonPosition);
+    auto& buttonBox = AddBox(button, {0.5f, 0.3f, 0.5f}, {}, 0);
+    buttonBox.SetEnabled(false);
+    lab.startButton = &button.AddComponent<StartButton>();
+    lab.startButton->anim = &AddAnimator(button, "startbutton");
+    lab.startButton->col = &buttonBox;
+    lab.startButton->r = &button.AddComponent<engine::MeshRenderer>();
+    lab.startButton->r->SetSharedMaterial(MakeMaterial("Start button idle", engine::Color(0.8f, 0.2f, 0.2f)));
+    lab.startButton->mGreen = MakeMaterial("Start button ready", engine::Color(0.2f, 0.8f, 0.3f));
+    lab.startButton->redHalo = &Child("RedHalo", &button.transform());
+    GameObject& green = Child("GreenHalo", &button.transform());
+    green.SetActive(false);
+    lab.startButton->greenhalo = &green;
+
+    GameObject& unlockButton = engine::RectTransform::CreateObject("UnlockButton", ui).gameObject();
+    unlockButton.AddComponent<engine::Image>();
+    unlockButton.AddComponent<engine::Button>();
+    unlockButton.SetActive(false);
+    lab.carousel->trUnlockButton = &unlockButton.transform();
+    // The list selector: two buttons that switch between the common and the epic containers.
+    ContainerHolder* carousel = lab.carousel;
+    for (bool epic : {false, true}) {
+        GameObject& selector = engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", ui).gameObject();
+        selector.AddComponent<engine::Image>();
+        selector.AddComponent<engine::Button>().onClick.Add([carousel, epic] { carousel->SetCurrentContainers(epic); });
+        (epic ? lab.carousel->buttonEpic : lab.carousel->buttonCommon) = &selector;
+    }
+    GameObject& overlay = engine::RectTransform::CreateObject("LabOverlay", ui).gameObject();
+    engine::RectTransform::CreateObject("Panel", &overlay.transform());
+    lab.carousel->animFade = &AddAnimator(overlay, "overlay");
+
+    lab.tutorial = &MakeTutorial(ui);
+
+    auto& pages = Child("SkinPages", &root.transform()).AddComponent<DinoCondition>();
+    pages.tr = &anchor.transform();
+    pages.trRay = &rayAnchor.transform();
+    pages.dinoColor = &color;
+    for (std::size_t i = 0; i < content.pages.size(); ++i) {
+        const SkinPage& page = content.pages[i];
+        DinoCondition::ConditionObjects c;
+        c.levelUnlock = page.levelUnlock;
+        c.pos = {kPageSpacing * static_cast<float>(i), 0.0f, 0.0f};
+        c.skin = page.skin;
+        c.tafel = &MakeBoard(page, static_cast<int>(i), &root.transform());
+        c.txtLevel = &Child("LevelLabel", &c.tafel->transform(), {0.0f, 0.3f, 0.0f}).AddComponent<engine::Text>();
+        c.locked.push_back(&Child("Padlock", &c.tafel->transform(), {0.0f, 0.5f, 0.0f}));
+        c.unlocked.push_back(&Child("Open", &c.tafel->transform(), {0.0f, 0.5f, 0.0f}));
+        pages.conditionObjects.push_back(c);
+    }
+    lab.pages = &pages;
+    MakeSkinDisplay(content, ui);
+    return lab;
+}
+
+LabContent LoadShippedLabContent() {
+    return LoadLabContent([](std::string_view path) -> std::optional<std::string> {
+        const std::string file = std::string(GS_RESOURCE_DIR) + "/" + std::string(path) + ".json";
+        engine::FileSystem::ReadResult r = engine::FileSystem::ReadAll(file, 1u << 20);
+        if (r.status != engine::FileSystem::ReadStatus::Ok) return std::nullopt;
+        return std::string(r.bytes.begin(), r.bytes.end());
+    });
+}
+
+void BuildLab(GameSceneObjects& scene) {
+    static_cast<void>(scene);
+    BuildLabObjects(LoadShippedLabContent(), nullptr);
+}
+
+}  // namespace GenoSprint

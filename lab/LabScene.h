@@ -1,0 +1,63 @@
+#pragma once
+// Builds the lab into the game scene from the lab content: the player's dinosaur and the two rivals with
+// their race runners, the carousel, the syringe, the stat boards (one per skin page), the camera rig and its
+// pages, the start button, the tutorial overlay and the skin display.
+#include <vector>
+
+#include "lab/LabContent.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace GenoSprint {
+
+struct GameSceneObjects;
+class CameraScroll;
+class ContainerHolder;
+class DinoCondition;
+class LabPlayer;
+class StartButton;
+class SyringScript;
+class RayCheck;
+class TutorialScript;
+class PlayerScript;
+class GameResources;
+class LevelValues;
+
+/// Layers of the lab's hit shapes: the aim ray looks for the body first, then for the backdrop.
+namespace LabLayers {
+inline constexpr int kBody = 8;
+inline constexpr int kBackdrop = 9;
+}  // namespace LabLayers
+
+struct LabObjects {
+    engine::Camera* labCamera = nullptr;
+    engine::GameObject* backdrop = nullptr;
+    LabPlayer* player = nullptr;
+    LabPlayer* leftRival = nullptr;
+    LabPlayer* rightRival = nullptr;
+    ContainerHolder* carousel = nullptr;
+    SyringScript* syringe = nullptr;
+    RayCheck* aim = nullptr;
+    StartButton* startButton = nullptr;
+    CameraScroll* cameraScroll = nullptr;
+    TutorialScript* tutorial = nullptr;
+    DinoCondition* pages = nullptr;
+    GameResources* race = nullptr;
+    LevelValues* levelValues = nullptr;
+    std::vector<PlayerScript*> runners;
+};
+
+/// Builds the lab under the current scene build. uiParent holds the lab's screen-space parts (hint overlay,
+/// unlock button, skin display); null: a canvas of the lab's own.
+LabObjects BuildLabObjects(const LabContent& content, engine::Transform* uiParent);
+
+/// The lab's part of the game scene.
+void BuildLab(GameSceneObjects& scene);
+
+/// The shipped lab content, read from the resource folder.
+LabContent LoadShippedLabContent();
+
+}  // namespace GenoSprint

@@ -1,0 +1,99 @@
+// The stat board's preview and bars, and the skin pages.
+#include "tests/lab/LabFixture.h"
+
+#include "lab/DinoCondition.h"
+#include "lab/StatScript.h"
+#include "lab/TafelScript.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Graphic.h"
+
+namespace GenoSprint::testing {
+namespace {
+
+using Board = LabTest;
+using Skins = LabTest;
+
+const TafelValue& Bar(StatType type) {
+    for (const TafelValue* bar : TafelScript::scr->values)
+        if (bar->type == type) return *bar;
+    throw std::logic_error("no bar");
+}
+
+TEST_F(Board, NoPartsAndAPlusTenRunContainerPreviewsTheBasePlusTen) {
+    Build(SmallContent());
+    ASSERT_EQ(lab.carousel->currentIndex, 0);  // DinoTail: Run +10
+    EXPECT_EQ(StatScript::GetValue(StatType::Run, TafelScript::scr->nextStats), 30);
+    EXPECT_EQ(StatScript::GetValue(StatType::Strength, TafelScript::scr->nextStats), 30);
+    for (StatType t : {StatType::Climb, StatType::Swim, StatType::Fly})
+        EXPECT_EQ(StatScript::GetValue(t, TafelScript::scr->nextStats), 20) << ToString(t);
+    EXPECT_EQ(Bar(StatType::Run).nextValue, 30);
+    EXPECT_TRUE(Bar(StatType::Run).plus);
+}
+
+TEST_F(Board, ASameSlotSwapRemovesTheOldBonusesAndShowsTheLoss) {
+    Build(SmallContent());
+    TafelScript& board = *TafelScript::scr;
+    board.haveContainer = {&Container(1)};  // DinoFoot, Run +20, on the Foot slot
+    StatScript::SetValue(StatType::Run, 40, StatScript::scr->myStats);
+    Seconds(1.0f);  // let the bars settle on the current values
+    lab.carousel->SetSnap(2);  // DinoFrog, Foot: Swim +20, Run -5
+    EXPECT_EQ(StatScript::GetValue(StatType::Run, board.nextStats), 15);
+    EXPECT_EQ(StatScript::GetValue(StatType::Swim, board.nextStats), 40);
+    const TafelValue& run = Bar(StatType::Run);
+    EXPECT_FALSE(run.plus);
+    EXPECT_EQ(run.imgCurrent->color, engine::Color::red());
+    EXPECT_FLOAT_EQ(run.imgMinus->fillAmount(), run.imgCurrent->fillAmount());
+    Seconds(2.0f);
+    EXPECT_NEAR(run.imgMinus->fillAmount(), 0.15f, 1e-3f);
+    EXPECT_NEAR(run.imgCurrent->fillAmount(), 0.40f, 1e-3f);
+    EXPECT_TRUE(Bar(StatType::Swim).plus);
+}
+
+TEST_F(Board, AnEqualPreviewCountsAsAGain) {
+    Build(SmallContent());
+    TafelValue& run = *TafelScript::scr->values[4];
+    run.SetNextValues(StatScript::GetValue(run.type, StatScript::scr->myStats));
+    EXPECT_TRUE(run.plus);
+    EXPECT_EQ(run.imgCurrent->color, engine::Color::white());
+}
+
+TEST_F(Skins, AnOpeningPageHintsOnceAndALockedPageSinksEveryContainer) {
+    Build(SmallContent(), 4);  // level index 4: page 1 opens at level 5, page 2 at 6
+    EXPECT_TRUE(lab.pages->tutonce);
+    EXPECT_EQ(lab.tutorial->currentTutorial, TutorialScript::Tutorial::SwipeLeftNeuSkin);
+    lab.cameraScroll->Scroll(false);  // to page 1: open, the page of the hint
+    EXPECT_EQ(CameraScroll::index, 1);
+    EXPECT_EQ(lab.tutorial->currentTutorial, TutorialScript::Tutorial::None);
+    EXPECT_EQ(TafelScript::scr, lab.pages->conditionObjects[1].tafel);
+    for (ContainerScript* c : lab.carousel->containers) EXPECT_TRUE(c->boxCollider->enabled());
+    lab.cameraScroll->Scroll(false);  // to page 2: locked
+    EXPECT_FALSE(lab.tutorial->currentTutorial == TutorialScript::Tutorial::SwipeLeftNeuSkin);
+    for (ContainerScript* c : lab.carousel->containers) {
+        EXPECT_EQ(c->m, ContainerScript::DownType::DownFull);
+        EXPECT_FALSE(c->boxCollider->enabled());
+    }
+    Seconds(1.0f);
+    EXPECT_NEAR(Container(0).transform().localPosition().y, -1.0f, 1e-3f);
+    lab.cameraScroll->Scroll(false);  // the last page stays
+    EXPECT_EQ(CameraScroll::index, 2);
+}
+
+TEST_F(Skins, GetNextIsZeroWhenNoPageIsLeftToUnlock) {
+    Build(SmallContent(), 20);
+    EXPECT_EQ(lab.pages->GetNext(), 0);
+    Build(SmallContent(), 5);
+    EXPECT_EQ(lab.pages->GetNext(), 2);  // a page that opens at the next level counts
+}
+
+TEST_F(Skins, ArrowRuleWithTwoPages) {
+    LabContent two = SmallContent();
+    two.pages.resize(2);
+    Build(two, 10);
+    lab.cameraScroll->leftArrow->SetActive(false);
+    lab.cameraScroll->Scroll(false);
+    EXPECT_FALSE(lab.cameraScroll->rightArrow->activeSelf());
+    EXPECT_FALSE(lab.cameraScroll->leftArrow->activeSelf());  // left as it was
+}
+
+}  // namespace
+}  // namespace GenoSprint::testing

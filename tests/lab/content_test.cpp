@@ -1,0 +1,79 @@
+// The shipped lab set and the checks that name a bad entry.
+#include <gtest/gtest.h>
+
+#include "lab/LabContent.h"
+#include "lab/LabScene.h"
+#include "platform/core/Log.h"
+
+namespace GenoSprint {
+namespace {
+
+TEST(LabContentFiles, ShippedSetLoadsCleanAndOffersEveryDnaOnce) {
+    engine::LogCapture log;
+    const LabContent c = LoadShippedLabContent();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_EQ(c.dnas.size(), static_cast<std::size_t>(kDnaCount - 1));
+    EXPECT_EQ(c.common.size() + c.epic.size(), c.dnas.size());
+    EXPECT_GE(c.pages.size(), 5u);
+    EXPECT_EQ(c.pages.front().levelUnlock, 0);
+    // Every ability has parts that favour it, and some parts cost another ability.
+    for (int t = 0; t < kStatTypeCount; ++t) {
+        bool favoured = false;
+        for (const DnaKind& k : c.dnas)
+            for (const Stats& s : k.stats) favoured = favoured || (s.type == static_cast<StatType>(t) && s.value >= 20);
+        EXPECT_TRUE(favoured) << ToString(static_cast<StatType>(t));
+    }
+    int tradeOffs = 0;
+    for (const DnaKind& k : c.dnas)
+        for (const Stats& s : k.stats) tradeOffs += s.value < 0;
+    EXPECT_GT(tradeOffs, 5);
+    for (const ContainerEntry& e : c.common) EXPECT_LT(e.levelUnlock, 41);
+}
+
+TEST(LabContentFiles, BadEntriesAreNamedAndSkipped) {
+    LabContent c;
+    engine::LogCapture log;
+    ASSERT_TRUE(ParseLabDna(R"({"dna":[
+        {"dna":"DinoFoot","bodyType":"Foot","stats":{"Run":20}},
+        {"dna":"DinoFoo","bodyType":"Foot"},
+        {"dna":"DinoFoot","bodyType":"Foot"},
+        {"dna":"DinoShell","bodyType":"Belly"},
+        {"dna":"DinoTail","bodyType":"Tail","stats":{"Speed":3}},
+        {"dna":"DinoFly","bodyType":"Back","liquid":"blue"}]})", "lab/dna", c));
+    EXPECT_EQ(c.dnas.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 5);
+    EXPECT_TRUE(log.Contains("lab/dna: dna[1]: 'dna' has unknown value \"DinoFoo\""));
+    EXPECT_TRUE(log.Contains("dna[2]: DNA \"DinoFoot\" is listed twice"));
+    EXPECT_TRUE(log.Contains("dna[3]: 'bodyType' has unknown value \"Belly\""));
+    EXPECT_TRUE(log.Contains("dna[4]: 'stats' has unknown stat \"Speed\""));
+    EXPECT_TRUE(log.Contains("dna[5]: 'liquid' is not a colour"));
+
+    log.Clear();
+    ASSERT_TRUE(ParseLabContainers(R"({"common":[{"dna":"DinoFoot","levelUnlock":0},{"dna":"DinoHorn","levelUnlock":2},
+        {"dna":"DinoFoot","levelUnlock":1}],"epic":[{"dna":"DinoFoot"}]})", "lab/containers", c));
+    EXPECT_EQ(c.common.size(), 1u);
+    EXPECT_TRUE(c.epic.empty());
+    EXPECT_TRUE(log.Contains("common[1]: DNA \"DinoHorn\" has no kind in the DNA file"));
+    EXPECT_TRUE(log.Contains("common[2]: DNA \"DinoFoot\" is offered twice"));
+    EXPECT_TRUE(log.Contains("epic[0]: 'levelUnlock' missing"));
+
+    log.Clear();
+    ASSERT_TRUE(ParseLabRivals(R"({"bodys":[{"bodyType":"Arm","dnas":[{"dna":"DinoFoot"}]}]})", "lab/rivals", c));
+    EXPECT_TRUE(c.rivals[0].dnas.empty());
+    EXPECT_TRUE(log.Contains("bodys[0].dnas[0]: DNA \"DinoFoot\" grows in slot Foot, not Arm"));
+
+    log.Clear();
+    EXPECT_FALSE(ParseLabSkins("{ not json", "lab/skins", c));
+    EXPECT_TRUE(log.Contains("lab/skins: file: not a JSON object"));
+}
+
+TEST(LabContentFiles, MissingFilesStillGiveAUsableLab) {
+    engine::LogCapture log;
+    const LabContent c = LoadLabContent([](std::string_view) { return std::optional<std::string>{}; });
+    EXPECT_EQ(c.startStats.size(), static_cast<std::size_t>(kStatTypeCount));
+    EXPECT_EQ(c.pages.size(), 1u);
+    EXPECT_TRUE(log.Contains("lab/dna: file not found"));
+}
+
+}  // namespace
+}  // namespace GenoSprint
