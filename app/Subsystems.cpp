@@ -2,6 +2,7 @@
 #include "app/Subsystems.h"
 
 #include "app/GameScene.h"
+#include "lab/LabScene.h"
 #include "monetization/Monetization.h"
 #include "monetization/RewardOfferPanel.h"
 
@@ -14,8 +15,8 @@ void ConnectSubsystems() {
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
-    // The lab, the race and the HUD build their objects here, e.g.
-    //   BuildLab(scene);
+    // The lab, the race and the HUD build their objects here.
+    BuildLab(scene.menuCanvas, scene.mainCamera);
     AddMonetization();
     if (scene.gameScript != nullptr) AddRewardOffers(*scene.gameScript);
 }

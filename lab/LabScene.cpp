@@ -22,6 +22,7 @@
 #include "lab/ValuesScript.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -67,7 +68,7 @@ engine::ControllerPtr Controller(const std::string& name) {
     if (it != loaded.end()) return it->second;
     std::string error;
     engine::ControllerPtr c =
-        engine::AnimatorController::LoadFile(std::string(GS_RESOURCE_DIR) + "/lab/anim/" + name + ".json", error);
+        engine::AnimatorController::LoadFile(engine::Resources::root() + "/lab/anim/" + name + ".json", error);
     loaded[name] = c;
     return c;
 }
@@ -277,7 +278,7 @@ public:
 
 }  // namespace
 
-LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
+LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engine::Camera* sceneCamera) {
     LabObjects lab;
     Transform* ui = uiParent ? uiParent : MakeOwnCanvas();
 
@@ -314,10 +315,12 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
     lab.cameraScroll->move = &rig.transform();
     for (std::size_t i = 0; i < content.pages.size(); ++i)
         lab.cameraScroll->snapVectors.push_back(kCameraOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
-    GameObject& cameraObject = Child("LabCamera", &rig.transform());
+    GameObject& cameraObject = sceneCamera ? sceneCamera->gameObject() : Child("LabCamera", &rig.transform());
+    if (sceneCamera) cameraObject.transform().SetParent(&rig.transform(), false);
     cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetLocalPosition({});
     cameraObject.transform().SetLocalRotation(engine::Quaternion::LookRotation(kCameraLookAt - kCameraOffset));
-    lab.labCamera = &cameraObject.AddComponent<engine::Camera>();
+    lab.labCamera = sceneCamera ? sceneCamera : &cameraObject.AddComponent<engine::Camera>();
     lab.labCamera->depth = 1.0f;
     lab.race->labCamera = &cameraObject;
     lab.race->gameCamera = &raceCamera;
@@ -416,16 +419,15 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent) {
 
 LabContent LoadShippedLabContent() {
     return LoadLabContent([](std::string_view path) -> std::optional<std::string> {
-        const std::string file = std::string(GS_RESOURCE_DIR) + "/" + std::string(path) + ".json";
+        const std::string file = engine::Resources::root() + "/" + std::string(path) + ".json";
         engine::FileSystem::ReadResult r = engine::FileSystem::ReadAll(file, 1u << 20);
         if (r.status != engine::FileSystem::ReadStatus::Ok) return std::nullopt;
         return std::string(r.bytes.begin(), r.bytes.end());
     });
 }
 
-void BuildLab(GameSceneObjects& scene) {
-    static_cast<void>(scene);
-    BuildLabObjects(LoadShippedLabContent(), nullptr);
+void BuildLab(GameObject* menuCanvas, engine::Camera* mainCamera) {
+    BuildLabObjects(LoadShippedLabContent(), menuCanvas ? &menuCanvas->transform() : nullptr, mainCamera);
 }
 
 }  // namespace GenoSprint

@@ -9,11 +9,11 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace GenoSprint {
 
-struct GameSceneObjects;
 class CameraScroll;
 class ContainerHolder;
 class DinoCondition;
@@ -51,11 +51,14 @@ struct LabObjects {
 };
 
 /// Builds the lab under the current scene build. uiParent holds the lab's screen-space parts (hint overlay,
-/// unlock button, skin display); null: a canvas of the lab's own.
-LabObjects BuildLabObjects(const LabContent& content, engine::Transform* uiParent);
+/// unlock button, skin display); null: a canvas of the lab's own. sceneCamera, when given, becomes the lab
+/// camera on the camera rig; null: the lab makes its own.
+LabObjects BuildLabObjects(const LabContent& content, engine::Transform* uiParent,
+                           engine::Camera* sceneCamera = nullptr);
 
-/// The lab's part of the game scene.
-void BuildLab(GameSceneObjects& scene);
+/// The lab's part of the game scene, from the shipped content: its screen parts go on the scene's menu canvas
+/// (they leave with the menu when the race starts) and the scene's main camera becomes the lab camera.
+void BuildLab(engine::GameObject* menuCanvas, engine::Camera* mainCamera);
 
 /// The shipped lab content, read from the resource folder.
 LabContent LoadShippedLabContent();

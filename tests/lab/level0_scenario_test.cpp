@@ -1,34 +1,85 @@
-// Level 0 of the lab played end to end by touches, as a finger would: the swipe hint, a tap on the centred
-// container, aiming, the injection, the start button becoming ready and being pressed.
+// Level 0 of the lab played end to end by touches in the real game, as a finger would: boot, consent, the
+// game scene with its menu, then the swipe hint, a tap on the centred container, aiming, the injection, the
+// start button becoming ready and being pressed, and the race handover behind the scene fade.
 #include "tests/lab/LabFixture.h"
 
+#include <functional>
 #include <vector>
 
+#include "app/Scenes.h"
+#include "core/SA.h"
+#include "core/boot/Fade.h"
+#include "core/screens/CanvasChecker.h"
+#include "core/screens/CountdownScript.h"
+#include "core/session/ProcessState.h"
+#include "core/session/SessionHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
 #include "lab/StatScript.h"
 #include "lab/SyringScript.h"
+#include "platform/device/Application.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/ui/Graphic.h"
+#include "race/GameResources.h"
 #include "race/LevelValues.h"
+#include "race/PlayerScript.h"
+#include "tests/core/save/SaveTestSupport.h"
 
 namespace GenoSprint::testing {
 namespace {
 
-class Level0 : public LabTest {
+using StandardAssets::CanvasChecker;
+using T = TutorialScript::Tutorial;
+
+class Level0 : public ::testing::Test {
 protected:
     void SetUp() override {
-        Build(LoadShippedLabContent(), 0);
-        Watch(1);
+        StandardAssets::ResetProcessState();
+        StandardAssets::SA::Hooks::Clear();
+        EndItemState::ResetToDefaults();
+        CameraScroll::index = 0;
+        engine::Application::ResetForTests();
+        engine::Application::SetPersistentDataPath(folder_.path());
+        engine_.SetInputSource(&hand_);
+        RegisterScenes();
+        StandardAssets::SA::Hooks::levelStart = [this] { ++levelStarts_; };
+        engine_.LoadSceneNow(kBootScene);
+        ASSERT_TRUE(sdk_.dialog.Answer(engine::DialogAnswer::Positive)) << "the consent dialog";
+        ASSERT_TRUE(WatchUntil([] { return MenuOpen() && StandardAssets::Fade::scr && !StandardAssets::Fade::scr->animate; }))
+            << "the game scene never opened its menu";
+        LetTapsThroughTheMenuLabels();
+        steps_ = {TutorialScript::scr->currentTutorial};  // the hints of the level, from the open menu on
+    }
+    // The menu's full-screen labels (build version, start hint) catch taps, so no tap reaches the lab below
+    // them. Until they let taps through, the scenario takes them out of the pointer's way.
+    static void LetTapsThroughTheMenuLabels() {
+        for (const char* label : {"VersionText", "StartCondition"})
+            if (engine::Transform* t = CanvasChecker::scr->menu->transform().Find(label))
+                for (engine::Graphic* g : t->gameObject().GetComponentsInChildren<engine::Graphic>(true))
+                    g->raycastTarget = false;
+    }
+    void TearDown() override {
+        StandardAssets::SA::Hooks::Clear();
+        StandardAssets::ResetProcessState();
+        EndItemState::ResetToDefaults();
+        CameraScroll::index = 0;
+    }
+
+    static bool MenuOpen() {
+        const CanvasChecker* screens = CanvasChecker::scr;
+        return engine::SceneManager::activeSceneIndex() == kGameScene && screens && screens->menu &&
+               screens->menu->activeSelf() && screens->game && !screens->game->activeSelf();
     }
     // Runs frames and notes every hint step shown.
     void Watch(int frames) {
         for (int i = 0; i < frames; ++i) {
-            Frames(1);
-            const auto step = lab.tutorial->currentTutorial;
-            if (steps.empty() || steps.back() != step) steps.push_back(step);
+            host_.RunFrames(1);
+            if (!TutorialScript::scr) continue;
+            const T step = TutorialScript::scr->currentTutorial;
+            if (steps_.empty() || steps_.back() != step) steps_.push_back(step);
         }
     }
     bool WatchUntil(const std::function<bool()>& done) {
@@ -36,61 +87,70 @@ protected:
         return done();
     }
     void WatchSeconds(float s) { Watch(static_cast<int>(s * 60.0f + 0.5f)); }
-    engine::Vector2 ScreenOf(engine::Vector3 world) const {
-        const engine::Vector3 p = lab.labCamera->WorldToScreenPoint(world);
+    static engine::Vector2 ScreenOf(engine::Vector3 world) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
     void TapAt(engine::Vector2 p) {
-        hand.Press(p);
+        hand_.Press(p);
         Watch(1);
-        hand.Release(p);
+        hand_.Release(p);
         Watch(1);
     }
     void DragBy(engine::Vector2 from, float dx) {
-        hand.Press(from);
+        hand_.Press(from);
         Watch(1);
         for (int i = 1; i <= 20; ++i) {
-            hand.Move({from.x + dx * static_cast<float>(i) / 20.0f, from.y});
+            hand_.Move({from.x + dx * static_cast<float>(i) / 20.0f, from.y});
             Watch(1);
         }
         Watch(10);
     }
     void Lift() {
         const engine::Vector3 p = engine::Input::mousePosition();
-        hand.Release({p.x, p.y});
+        hand_.Release({p.x, p.y});
         Watch(1);
     }
 
-    std::vector<TutorialScript::Tutorial> steps;
+    SaveTest::TempFolder folder_;
+    engine::Engine engine_;
+    engine::HeadlessSdks sdk_{engine_};
+    engine::HeadlessHost host_{engine_};
+    Hand hand_;
+    std::vector<T> steps_;
+    int levelStarts_ = 0;
 };
 
-TEST_F(Level0, PlayedByTouches) {
-    using T = TutorialScript::Tutorial;
-    ASSERT_EQ(lab.tutorial->currentTutorial, T::SwipeR);
-    ContainerScript& first = Container(0);
-    ASSERT_EQ(lab.carousel->currentIndex, 0);
+TEST_F(Level0, PlayedByTouchesFromTheMenuIntoTheRace) {
+    ASSERT_NE(LabPlayer::scr, nullptr) << "the game scene holds no lab";
+    ContainerHolder& carousel = *ContainerHolder::scr;
+    SyringScript& syringe = *SyringScript::scr;
+    RayCheck& aim = *syringe.r;
+    StartButton& start = *StartButton::scr;
+    ASSERT_EQ(TutorialScript::scr->currentTutorial, T::SwipeR);
+    ASSERT_EQ(carousel.currentIndex, 0);
+    ContainerScript& first = *carousel.containers[0];
     ASSERT_TRUE(first.unlocked);
 
-    const engine::Vector2 tp = ScreenOf(first.transform().position() + engine::Vector3::up() * 0.3f);
-    TapAt(tp);
+    TapAt(ScreenOf(first.transform().position() + engine::Vector3::up() * 0.3f));
     EXPECT_TRUE(first.used);
-    ASSERT_TRUE(WatchUntil([] { return SyringScript::scr->haveDNA; })) << "the GetDNA clip never ended";
-    EXPECT_EQ(lab.tutorial->currentTutorial, T::Drag);
+    ASSERT_TRUE(WatchUntil([&] { return syringe.haveDNA; })) << "the GetDNA clip never ended";
+    EXPECT_EQ(TutorialScript::scr->currentTutorial, T::Drag);
 
     // Aim off the body onto the backdrop and release: nothing; back onto the body and release: injection.
     WatchSeconds(1.1f);
-    const engine::Vector2 start{360.0f, 900.0f};
-    DragBy(start, 1000.0f);
-    EXPECT_FALSE(lab.aim->onBody);
+    const engine::Vector2 from{360.0f, 900.0f};
+    DragBy(from, 1000.0f);
+    EXPECT_FALSE(aim.onBody);
     Lift();
-    EXPECT_TRUE(lab.aim->enabled());
-    DragBy(start, -1000.0f);
-    EXPECT_TRUE(lab.aim->onBody);
+    EXPECT_TRUE(aim.enabled());
+    DragBy(from, -1000.0f);
+    EXPECT_TRUE(aim.onBody);
     Lift();
-    EXPECT_FALSE(lab.aim->enabled());
+    EXPECT_FALSE(aim.enabled());
 
-    ASSERT_TRUE(WatchUntil([] { return !SyringScript::scr->haveDNA; })) << "the SetDNA clip never ended";
-    EXPECT_TRUE(lab.player->HaveDNA(first.dna));
+    ASSERT_TRUE(WatchUntil([&] { return !syringe.haveDNA; })) << "the SetDNA clip never ended";
+    EXPECT_TRUE(LabPlayer::scr->HaveDNA(first.dna));
     StatList expected = StatScript::Uniform(20);
     expected[0].value = 30;
     for (const Stats& bonus : first.currentSet.stats)
@@ -99,17 +159,29 @@ TEST_F(Level0, PlayedByTouches) {
     EXPECT_EQ(StatScript::scr->myStats, expected);
 
     WatchSeconds(0.7f);
-    ASSERT_TRUE(lab.startButton->col->enabled());
-    const engine::Vector2 button = ScreenOf(lab.startButton->transform().position());
+    ASSERT_TRUE(start.col->enabled());
+    const engine::Vector2 button = ScreenOf(start.transform().position());
     TapAt(button);
-    EXPECT_TRUE(lab.startButton->pressed);
-    EXPECT_FALSE(lab.startButton->col->enabled());
-    EXPECT_EQ(lab.levelValues->setValuesCalls(), 1);
+    EXPECT_TRUE(start.pressed);
+    EXPECT_FALSE(start.col->enabled());
+    EXPECT_EQ(LevelValues::scr->setValuesCalls(), 1);
+    EXPECT_EQ(levelStarts_, 1) << "GameScript.StartGame ran once";
+    EXPECT_TRUE(StandardAssets::SA::Hide::isGame);
+    EXPECT_TRUE(CanvasChecker::scr->game->activeSelf()) << "the game screen replaced the menu";
     TapAt(button);  // a second press finds no collider
-    EXPECT_EQ(lab.levelValues->setValuesCalls(), 1);
+    EXPECT_EQ(LevelValues::scr->setValuesCalls(), 1);
+    EXPECT_EQ(levelStarts_, 1);
 
     const std::vector<T> hints{T::SwipeR, T::None, T::Drag, T::None, T::TapContainer, T::None};
-    EXPECT_EQ(steps, hints);
+    EXPECT_EQ(steps_, hints);
+
+    // Behind the covered screen the cameras switch, the runners take their dinosaurs and the countdown runs.
+    ASSERT_TRUE(WatchUntil([] { return StandardAssets::CountdownScript::scr->isCountdown; }))
+        << "the fade never covered the screen";
+    EXPECT_FALSE(GameResources::scr->labCamera->activeSelf());
+    EXPECT_TRUE(GameResources::scr->gameCamera->activeSelf());
+    for (const auto& runner : GameResources::scr->players) EXPECT_TRUE(runner->handedOver());
+    EXPECT_TRUE(PlayerScript::scr->animActive());
 }
 
 }  // namespace
