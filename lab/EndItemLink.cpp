@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SA.h"
 #include "rewards/EndItemState.h"
 
 namespace GenoSprint::EndItemLink {
@@ -11,8 +12,10 @@ bool HaveItem(std::string_view name) {
     return std::find(owned.begin(), owned.end(), name) != owned.end();
 }
 
+// Saved at once: an item bought with an ad must survive a crash or a kill of the app right after.
 void Unlock(std::string_view name) {
     if (!HaveItem(name)) EndItemState::haveItems.emplace_back(name);
+    StandardAssets::SA::Hide::Save();
 }
 
 }  // namespace GenoSprint::EndItemLink

@@ -18,8 +18,8 @@ inline NextItem nextItem;
 inline bool nextIsEpic = false;
 
 bool HaveItem(std::string_view name);
-/// Bought in the lab: owned at once. Moving the progress on to its next target belongs to the progress
-/// component and stops here until it exists.
+/// Bought in the lab: owned at once and saved. Moving the progress on to its next target belongs to the
+/// progress component and stops here until it exists.
 void Unlock(std::string_view name);
 
 }  // namespace GenoSprint::EndItemLink

@@ -77,9 +77,10 @@ inline LabContent SmallContent() {
 
 class LabTest : public ::testing::Test {
 protected:
-    void Build(const LabContent& content, int level = 0) {
+    // page: the page index the game kept from the level before.
+    void Build(const LabContent& content, int level = 0, int page = 0) {
         StandardAssets::Values::currentLevel = level;
-        CameraScroll::index = 0;
+        CameraScroll::index = page;
         SoundManager::ClearRequests();
         host_.reset();
         engine_.reset();

@@ -2,8 +2,10 @@
 #include "tests/lab/LabFixture.h"
 
 #include "lab/DinoCondition.h"
+#include "lab/DinoSkinAnzeige.h"
 #include "lab/StatScript.h"
 #include "lab/TafelScript.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Graphic.h"
 
@@ -93,6 +95,32 @@ TEST_F(Skins, ArrowRuleWithTwoPages) {
     lab.cameraScroll->Scroll(false);
     EXPECT_FALSE(lab.cameraScroll->rightArrow->activeSelf());
     EXPECT_FALSE(lab.cameraScroll->leftArrow->activeSelf());  // left as it was
+}
+
+
+TEST_F(Skins, APageIndexBeyondThePagesShowsTheLastPage) {
+    LabContent c = SmallContent();
+    c.pages.resize(2);
+    Build(c, 10, 7);  // a page index kept from content with more pages
+    EXPECT_EQ(CameraScroll::index, 1);
+    EXPECT_EQ(TafelScript::scr, lab.pages->conditionObjects[1].tafel);
+    lab.cameraScroll->Scroll(true);
+    EXPECT_EQ(CameraScroll::index, 0);
+}
+
+TEST_F(Skins, ASkinEntryWithoutAPageIsNamedAndLeftAsItWas) {
+    Build(SmallContent(), 4);
+    DinoSkinAnzeige& display = *DinoSkinAnzeige::scr;
+    DinoSkinAnzeige::DinoSkins extra;
+    extra.locked = &engine::GameObject::Create("ExtraLocked");
+    extra.unlocked = &engine::GameObject::Create("ExtraUnlocked");
+    display.dinoSkins.push_back(extra);
+    engine::LogCapture log;
+    lab.pages->CheckConditions();
+    EXPECT_TRUE(log.Contains("skin entry 3 has no page"));
+    EXPECT_TRUE(extra.locked->activeSelf());
+    EXPECT_TRUE(extra.unlocked->activeSelf());
+    EXPECT_FALSE(display.dinoSkins[2].unlocked->activeSelf()) << "page 2 opens at level 6";
 }
 
 }  // namespace

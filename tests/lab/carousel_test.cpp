@@ -1,10 +1,13 @@
 // The container carousel: drag versus tap, snapping, scroll limits, locks and the unlock button.
 #include "tests/lab/LabFixture.h"
 
+#include "core/save/SaveFile.h"
 #include "lab/EndItemLink.h"
 #include "lab/SyringScript.h"
+#include "platform/device/Application.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
+#include "tests/core/save/SaveTestSupport.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -144,6 +147,24 @@ TEST_F(Carousel, TapWhileBusyOrOnAUsedContainerDoesNothing) {
     EXPECT_FALSE(Container(1).used);
     EXPECT_EQ(SyringScript::scr->currentContainer, &Container(0));
     EXPECT_EQ(Container(1).m, ContainerScript::DownType::DownBit);
+}
+
+// Bought with an ad in the lab: owned once, and on disk at once.
+TEST(LabUnlock, OwnsTheItemOnceAndSavesItAtOnce) {
+    SaveTest::TempFolder folder;
+    engine::Application::ResetForTests();
+    engine::Application::SetPersistentDataPath(folder.path());
+    EndItemState::ResetToDefaults();
+    EndItemLink::Unlock("DinoFly");
+    EndItemLink::Unlock("DinoFly");
+    EXPECT_EQ(EndItemState::haveItems, std::vector<std::string>{"DinoFly"});
+    StandardAssets::Data saved;
+    StandardAssets::Nrbf::DecodeError error;
+    ASSERT_TRUE(StandardAssets::DecodeData(SaveTest::ReadBytes(StandardAssets::SaveFile::Path()), saved, error))
+        << error.Describe();
+    EXPECT_EQ(saved.haveItems, std::vector<std::string>{"DinoFly"});
+    EndItemState::ResetToDefaults();
+    engine::Application::ResetForTests();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/lab/LabFixture.h"
 
 #include "lab/LabPlayer.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "race/GameResources.h"
 #include "race/PlayerScript.h"
@@ -38,6 +39,20 @@ TEST_F(LabParts, WingsGrantFlightUntilReplacedAndNothingGrantsJumping) {
     lab.player->dinoObjects[4].bodyType = BodyType::Back;
     lab.player->SetNewDNA(DNA::DinoShell);
     EXPECT_FALSE(runner.canFly);
+}
+
+TEST_F(LabParts, FastLegsSetTheRigsFastBoolOtherFeetClearItOtherSlotsLeaveIt) {
+    Build(SmallContent());
+    const struct {
+        DNA grown;
+        bool fast;
+    } steps[] = {{DNA::DinoRobotLeg, true}, {DNA::DinoTail, true}, {DNA::DinoFrog, false},
+                 {DNA::DinoFoot, true},     {DNA::DinoFly, true}};
+    for (const auto& step : steps) {
+        lab.player->SetNewDNA(step.grown);
+        Seconds(0.8f);
+        EXPECT_EQ(lab.player->animRig->GetBool("fast"), step.fast) << "after " << ToString(step.grown);
+    }
 }
 
 TEST_F(LabParts, AnUnknownDnaLogsOneLineAndChangesNothing) {
