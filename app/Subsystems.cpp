@@ -3,17 +3,22 @@
 
 #include "app/GameScene.h"
 #include "lab/LabScene.h"
+#include "monetization/Monetization.h"
+#include "monetization/RewardOfferPanel.h"
 
 namespace GenoSprint {
 
 void ConnectSubsystems() {
     // Analytics, rewards and the level HUD connect StandardAssets::SA::Hooks here, e.g.
     //   ConnectAnalytics();
+    ConnectMonetization();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
     // The lab, the race and the HUD build their objects here.
     BuildLab(scene.menuCanvas, scene.mainCamera);
+    AddMonetization();
+    if (scene.gameScript != nullptr) AddRewardOffers(*scene.gameScript);
 }
 
 }  // namespace GenoSprint
