@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/SceneStyle.h"
 #include "app/Subsystems.h"
 #include "core/boot/Fade.h"
 #include "core/boot/Initialize.h"
@@ -25,13 +26,16 @@
 #include "core/session/GameScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/device/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 
 namespace GenoSprint {
@@ -47,17 +51,6 @@ constexpr const char* kVariantNames[] = {"Amur", "Koala", "Viper", "Cat"};
 constexpr int kScreenOrder = 0;
 constexpr int kPanelOrder = 10;
 constexpr int kFadeOrder = 100;
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-}
-
-GameObject& UiObject(const std::string& name, GameObject& parent) {
-    RectTransform& rect = RectTransform::CreateObject(name, &parent.transform());
-    Stretch(rect);
-    return rect.gameObject();
-}
 
 // A root canvas scaled from the 720 x 1280 reference screen.
 GameObject& RootCanvas(const std::string& name, int sortingOrder) {
@@ -75,20 +68,26 @@ GameObject& ScreenCanvas(const std::string& name, CanvasType type) {
     return go;
 }
 
-engine::Text& Label(const std::string& name, GameObject& parent, const std::string& text) {
-    auto& label = UiObject(name, parent).AddComponent<engine::Text>();
+engine::Text& Label(const std::string& name, GameObject& parent, const std::string& text, int fontSize = 48,
+                    engine::Color color = kPaper) {
+    auto& label = StyledLabel(UiObject(name, parent).AddComponent<engine::Text>(), fontSize, color);
     label.SetText(text);
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.fontSize = 48;
     return label;
 }
 
-engine::Button& TextButton(const std::string& name, GameObject& parent, const std::string& text) {
-    GameObject& go = UiObject(name, parent);
-    go.AddComponent<engine::Image>();
-    Label("Text", go, text);
-    return go.AddComponent<engine::Button>();
+// A full-screen plain colour that never catches taps.
+engine::Image& Backdrop(GameObject& parent, engine::Color color) {
+    auto& image = UiObject("Background", parent).AddComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
 }
+
+// Reference-canvas points used for placing; anchors are fractions of the parent.
+constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+constexpr engine::Vector2 kTop{0.5f, 1.0f};
+constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+constexpr engine::Vector2 kMiddle{0.5f, 0.5f};
 
 engine::Camera& MainCamera() {
     GameObject& go = GameObject::Create("Main Camera");
@@ -106,6 +105,45 @@ void SceneFade() {
 
 // [SECTION] boot scene
 
+// The loading variant of one design: the game's title on a bold ground and a rounded bar that fills with
+// the load.
+void LoadingVariant(GameObject& variant) {
+    const PaletteColors blue = PaletteOf(StandardAssets::UIColors::blue);
+    const PaletteColors gold = PaletteOf(StandardAssets::UIColors::gold);
+    Backdrop(variant, blue.back);
+    auto& band = UiObject("Band", variant).AddComponent<engine::Image>();
+    Place(*band.rectTransform(), kBottom, {0.0f, 0.0f}, {720.0f, 420.0f});
+    band.color = blue.background;
+    band.raycastTarget = false;
+    auto& title = Label("Title", variant, engine::Application::productName(), 96);
+    Place(*title.rectTransform(), kMiddle, {0.0f, 160.0f}, {680.0f, 140.0f});
+    auto& shadow = title.gameObject().AddComponent<engine::Shadow>();
+    shadow.effectColor = blue.background;
+    shadow.effectDistance = {0.0f, -8.0f};
+    auto& tagline = Label("Tagline", variant, "GROW YOUR DINO. WIN THE RACE!", 30, blue.gloss);
+    Place(*tagline.rectTransform(), kMiddle, {0.0f, 60.0f}, {680.0f, 60.0f});
+
+    GameObject& track = UiObject("LoadTrack", variant);
+    Place(RectTransform::Of(track), kBottom, {0.0f, 240.0f}, {520.0f, 56.0f});
+    auto& trackImage = track.AddComponent<engine::RoundedImage>();
+    trackImage.SetRadius(28.0f);
+    trackImage.color = blue.background.WithAlpha(0.6f);
+    trackImage.raycastTarget = false;
+    GameObject& bar = UiObject("LoadBar", track);
+    RectTransform::Of(bar).SetOffsetMin({8.0f, 8.0f});
+    RectTransform::Of(bar).SetOffsetMax({-8.0f, -8.0f});
+    auto& image = bar.AddComponent<engine::RoundedImage>();
+    image.SetRadius(20.0f);
+    image.color = gold.front;
+    image.raycastTarget = false;
+    image.type = engine::Image::Type::Filled;
+    image.fillMethod = engine::Image::FillMethod::Horizontal;
+    image.SetFillAmount(0.0f);
+    bar.AddComponent<StandardAssets::LoadBar>();
+    auto& loadingText = Label("LoadingText", variant, "LOADING...", 32, blue.gloss);
+    Place(*loadingText.rectTransform(), kBottom, {0.0f, 310.0f}, {520.0f, 50.0f});
+}
+
 void LoadingScreen() {
     GameObject& canvas = RootCanvas("Loading", kScreenOrder);
     auto& loading = canvas.AddComponent<StandardAssets::LoadScript>();
@@ -113,12 +151,7 @@ void LoadingScreen() {
     for (int i = 0; i < 4; ++i) {
         GameObject& variant = UiObject(kVariantNames[i], canvas);
         variant.SetActive(false);
-        GameObject& bar = UiObject("LoadBar", variant);
-        auto& image = bar.AddComponent<engine::Image>();
-        image.type = engine::Image::Type::Filled;
-        image.fillMethod = engine::Image::FillMethod::Horizontal;
-        image.SetFillAmount(0.0f);
-        bar.AddComponent<StandardAssets::LoadBar>();
+        LoadingVariant(variant);
         *slots[i] = &variant;
     }
 }
@@ -136,12 +169,27 @@ void MenuScreen(GameSceneObjects& objects) {
     auto& menu = canvas.AddComponent<StandardAssets::MenuScript>();
     engine::Ref<GameObject>* slots[] = {&menu.Amur, &menu.Koala, &menu.Viper, &menu.Cat};
     for (int i = 0; i < 4; ++i) *slots[i] = &UiObject(kVariantNames[i], canvas);
+    // The start hint sits low over the lab on a rounded plate (the plate belongs to the Amur design); taps
+    // go through it to the lab below.
     GameObject& hint = UiObject("StartCondition", canvas);
+    Place(RectTransform::Of(hint), kBottom, {0.0f, 150.0f}, {460.0f, 96.0f});
     auto& start = hint.AddComponent<StandardAssets::StartCondition>();
-    start.image = &hint.AddComponent<engine::Image>();
-    start.text = &Label("Text", hint, "");
-    auto& version = Label("VersionText", canvas, "");
+    auto& plate = Plate(hint, StandardAssets::UIColors::gold, 48.0f, 8.0f);
+    plate.raycastTarget = false;
+    start.image = &plate;
+    start.text = &Label("Text", hint, "", 44);
+    auto& version = Label("VersionText", canvas, "", 22, kPaper.WithAlpha(0.8f));
+    Place(*version.rectTransform(), kBottom, {0.0f, 24.0f}, {400.0f, 32.0f});
     version.gameObject().AddComponent<StandardAssets::VersionsText>();
+    engine::Button& settings = RoundedButton("SettingsButton", canvas, "", StandardAssets::UIColors::blue);
+    Place(RectTransform::Of(settings.gameObject()), kTopRight, {-28.0f, -36.0f}, {96.0f, 96.0f});
+    auto& icon = UiObject("Icon", settings.gameObject()).AddComponent<engine::Image>();
+    icon.sprite = engine::Sprite::Icon("Settings");
+    icon.color = kPaper;
+    icon.raycastTarget = false;
+    settings.onClick.Add([] {
+        if (StandardAssets::StaticObjects::scr) StandardAssets::StaticObjects::scr->OpenSettings();
+    });
     objects.menuCanvas = &canvas;
 }
 
@@ -164,13 +212,61 @@ engine::ControllerPtr CountdownController() {
 void GameScreen(GameSceneObjects& objects) {
     GameObject& canvas = ScreenCanvas("GameCanvas", CanvasType::Game);
     GameObject& countdown = UiObject("Countdown", canvas);
-    Label("Text", countdown, "").gameObject().SetActive(false);
+    auto& number = Label("Text", countdown, "", 200);
+    Place(*number.rectTransform(), kMiddle, {0.0f, 200.0f}, {600.0f, 260.0f});
+    auto& outline = number.gameObject().AddComponent<engine::Outline>();
+    outline.effectColor = PaletteOf(StandardAssets::UIColors::blue).background;
+    outline.effectDistance = {4.0f, -4.0f};
+    number.gameObject().SetActive(false);
     countdown.AddComponent<engine::Animator>().SetController(CountdownController());
     objects.countdown = &countdown.AddComponent<StandardAssets::CountdownScript>();
     objects.gameCanvas = &canvas;
 }
 
-// The sound and haptic toggles are design-kit buttons; the design kit puts them into each variant.
+// One settings variant: a panel with the sound and haptic toggles, the privacy page and the way back.
+void SettingsVariant(GameObject& variant, StandardAssets::SettingsScript& settings,
+                     StandardAssets::SettingsScript::Version& slot) {
+    using Option = StandardAssets::SettingsScript::Option;
+    const PaletteColors blue = PaletteOf(StandardAssets::UIColors::blue);
+    Backdrop(variant, blue.background.WithAlpha(0.75f));
+    GameObject& panel = UiObject("Panel", variant);
+    Place(RectTransform::Of(panel), kMiddle, {0.0f, 0.0f}, {600.0f, 760.0f});
+    auto& panelImage = panel.AddComponent<engine::RoundedImage>();
+    panelImage.SetRadius(48.0f);
+    panelImage.color = kPaper;
+    auto& title = Label("Title", panel, "SETTINGS", 60, blue.background);
+    Place(*title.rectTransform(), kTop, {0.0f, -40.0f}, {560.0f, 90.0f});
+    engine::Ref<StandardAssets::SettingsScript> screen(&settings);
+    auto option = [screen](Option o) {
+        return [screen, o] {
+            if (screen) screen->ChangeOption(static_cast<int>(o));
+        };
+    };
+    struct Row {
+        const char* name;
+        const char* caption;
+        Option option;
+        float y;
+    };
+    for (const Row& row : {Row{"Sound", "SOUND", Option::Sound, 220.0f}, Row{"Haptic", "HAPTICS", Option::Haptic, 80.0f}}) {
+        auto& caption = Label(std::string(row.name) + "Label", panel, row.caption, 44, kInk);
+        caption.alignment = engine::TextAnchor::MiddleLeft;
+        Place(*caption.rectTransform(), kMiddle, {-110.0f, row.y}, {300.0f, 90.0f});
+        engine::Button& toggle = RoundedButton(std::string(row.name) + "Button", panel, "ON", StandardAssets::UIColors::green);
+        Place(RectTransform::Of(toggle.gameObject()), kMiddle, {150.0f, row.y}, {180.0f, 90.0f});
+        toggle.onClick.Add(option(row.option));
+        (row.option == Option::Sound ? slot.soundButton : slot.hapticButton) = toggle.gameObject().GetComponent<PaletteButton>();
+    }
+    engine::Button& privacy = RoundedButton("PrivacyPolicy", panel, "PRIVACY POLICY", StandardAssets::UIColors::blue);
+    Place(RectTransform::Of(privacy.gameObject()), kMiddle, {0.0f, -90.0f}, {480.0f, 100.0f});
+    privacy.onClick.Add(option(Option::PrivacyPolicy));
+    engine::Button& back = RoundedButton("Back", panel, "BACK", StandardAssets::UIColors::gold);
+    Place(RectTransform::Of(back.gameObject()), kMiddle, {0.0f, -240.0f}, {480.0f, 100.0f});
+    back.onClick.Add([] {
+        if (StandardAssets::StaticObjects::scr) StandardAssets::StaticObjects::scr->OpenMenu();
+    });
+}
+
 void SettingsScreen(GameSceneObjects& objects) {
     GameObject& canvas = ScreenCanvas("SettingsCanvas", CanvasType::Settings);
     auto& settings = canvas.AddComponent<StandardAssets::SettingsScript>();
@@ -179,13 +275,7 @@ void SettingsScreen(GameSceneObjects& objects) {
     for (int i = 0; i < 4; ++i) {
         GameObject& variant = UiObject(kVariantNames[i], canvas);
         slots[i]->settings = &variant;
-        engine::Ref<StandardAssets::SettingsScript> screen(&settings);
-        TextButton("PrivacyPolicy", variant, "PRIVACY POLICY").onClick.Add([screen] {
-            if (screen) screen->ChangeOption(static_cast<int>(StandardAssets::SettingsScript::Option::PrivacyPolicy));
-        });
-        TextButton("Back", variant, "BACK").onClick.Add([] {
-            if (StandardAssets::StaticObjects::scr) StandardAssets::StaticObjects::scr->OpenMenu();
-        });
+        SettingsVariant(variant, settings, *slots[i]);
     }
     objects.settingsCanvas = &canvas;
 }
@@ -201,7 +291,14 @@ void ResultPanels(GameSceneObjects& objects, StandardAssets::GameScript& flow) {
         for (const char* panelName : {"WinPanel", "LosePanel"}) {
             GameObject& panel = UiObject(panelName, variant);
             panel.SetActive(false);
-            TextButton("Continue", panel, "CONTINUE").onClick.Add([] {
+            const bool win = std::string(panelName) == "WinPanel";
+            Backdrop(panel, PaletteOf(StandardAssets::UIColors::blue).background.WithAlpha(0.6f));
+            auto& headline = Label("Headline", panel, win ? "COMPLETED" : "FAILED", 96);
+            Place(*headline.rectTransform(), kMiddle, {0.0f, 200.0f}, {680.0f, 140.0f});
+            engine::Button& next =
+                RoundedButton("Continue", panel, "CONTINUE", win ? StandardAssets::UIColors::green : StandardAssets::UIColors::gold);
+            Place(RectTransform::Of(next.gameObject()), kBottom, {0.0f, 220.0f}, {440.0f, 110.0f});
+            next.onClick.Add([] {
                 if (StandardAssets::GameScript::scr) StandardAssets::GameScript::scr->Option(0.0f);
             });
             (std::string(panelName) == "WinPanel" ? slots[i]->winPanel : slots[i]->losePanel) = &panel;

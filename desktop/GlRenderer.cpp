@@ -624,6 +624,7 @@ void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, fl
 
 // Drop shadows and outlines draw the graphic again, offset and recoloured, below it.
 void GlRenderer::DrawWithEffects(Graphic& graphic, const Rect& rect, Color color, float ppu, const Matrix4x4& localToClip) {
+    effects_.clear();  // GetComponents appends
     graphic.gameObject().GetComponents<Shadow>(effects_);
     for (const Shadow* effect : effects_) {
         if (!effect->isActiveAndEnabled()) continue;
