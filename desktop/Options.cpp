@@ -87,23 +87,23 @@ const std::vector<OptionSpec>& Specs() {
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions result;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const OptionSpec& s : Specs())
-            if (args[i] == s.name) spec = &s;
-        if (!spec) {
+            if (args[i] == s.name) option = &s;
+        if (!option) {
             result.error = "unknown option '" + args[i] + "' (see --help)";
             return result;
         }
         std::string value;
-        if (spec->argument) {
+        if (option->argument) {
             if (i + 1 >= args.size()) {
-                result.error = std::string(spec->name) + " needs " + spec->argument;
+                result.error = std::string(option->name) + " needs " + option->argument;
                 return result;
             }
             value = args[++i];
         }
-        if (!spec->apply(result.options, value)) {
-            result.error = "bad value '" + value + "' for " + spec->name;
+        if (!option->apply(result.options, value)) {
+            result.error = "bad value '" + value + "' for " + option->name;
             return result;
         }
     }

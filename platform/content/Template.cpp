@@ -87,15 +87,15 @@ private:
             ctx_.Fail("unknown component type \"" + typeName + "\"");
             return;
         }
-        Template::ComponentSpec spec{type, {}};
+        Template::ComponentSpec described{type, {}};
         for (const auto& [key, value] : j.items()) {
             if (key == "type") continue;
             FieldReadContext::Scope at(ctx_, key);
             const FieldBinding* binding = type->FindField(key);
             if (!binding) ctx_.Fail("unknown field of " + typeName);
-            else spec.fields.push_back({binding, value, ctx_.where()});
+            else described.fields.push_back({binding, value, ctx_.where()});
         }
-        node.components.push_back(std::move(spec));
+        node.components.push_back(std::move(described));
     }
 
     void ReadChildren(const Json& j, Template::Node& node, int depth) {
@@ -133,8 +133,8 @@ bool PathExists(const Template::Node& root, std::string_view path) {
 }
 
 void CheckFields(const Template::Node& node, FieldReadContext& ctx) {
-    for (const Template::ComponentSpec& spec : node.components)
-        for (const Template::FieldValue& f : spec.fields) {
+    for (const Template::ComponentSpec& described : node.components)
+        for (const Template::FieldValue& f : described.fields) {
             FieldReadContext::Scope at(ctx, f.where);
             f.binding->read(nullptr, f.value, ctx);
         }
@@ -156,9 +156,9 @@ GameObject& Build(const Template::Node& node, Transform* parent, FieldReadContex
     t.SetLocalPosition(node.position);
     t.SetLocalEulerAngles(node.euler);
     t.SetLocalScale(node.scale);
-    for (const Template::ComponentSpec& spec : node.components) {
-        Component& component = spec.type->AddTo(object);
-        for (const Template::FieldValue& f : spec.fields) {
+    for (const Template::ComponentSpec& described : node.components) {
+        Component& component = described.type->AddTo(object);
+        for (const Template::FieldValue& f : described.fields) {
             FieldReadContext::Scope at(ctx, f.where);
             f.binding->read(&component, f.value, ctx);
         }

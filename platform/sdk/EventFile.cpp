@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -72,9 +73,8 @@ bool AnalyticsEventFile::Open(const std::string& path, Mode mode) {
     out_.clear();
     path_ = path;
     reportedFailure_ = false;
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!folder.empty()) FileSystem::CreateDirectories(folder);
     out_.open(path, mode == Mode::Append ? std::ios::app : std::ios::trunc);
     if (!out_.is_open()) {
         Log::Error("Analytics: cannot open the event file '" + path + "'; events are not written");
