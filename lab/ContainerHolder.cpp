@@ -2,10 +2,10 @@
 
 #include "core/Values.h"
 #include "lab/EndItemLink.h"
-#include "lab/LabLinks.h"
 #include "lab/LabAnim.h"
 #include "lab/LabRender.h"
 #include "lab/SyringScript.h"
+#include "monetization/AdScript.h"
 #include "lab/TafelScript.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
@@ -127,13 +127,16 @@ void ContainerHolder::ShowUnlockButton(bool show) {
 void ContainerHolder::Click() {
     engine::Ref<ContainerScript> target = ContainerScript::clickThis;
     if (!target) return;
-    LabLinks::StartReward("unlock", [this, target] {
-        ContainerScript* c = target.get();
-        if (!c) return;
-        EndItemLink::Unlock(ToString(c->currentSet.dna));
-        c->CheckUnlock();
-        ShowUnlockButton(false);
-    });
+    StandardAssets::AdScript::StartReward(
+        "unlock",
+        [self = engine::Ref<ContainerHolder>(this), target] {
+            ContainerScript* c = target.get();
+            if (!c) return;
+            EndItemLink::Unlock(ToString(c->currentSet.dna));
+            c->CheckUnlock();
+            if (ContainerHolder* holder = self.get()) holder->ShowUnlockButton(false);
+        },
+        {});
 }
 
 void ContainerHolder::SetCurrentContainers(bool epic) {

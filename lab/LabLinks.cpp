@@ -11,6 +11,4 @@ bool SettingsShown() {
 
 bool SwitchButtonPressed() { return false; }
 
-void StartReward(std::string_view, engine::Action) {}
-
 }  // namespace GenoSprint::LabLinks

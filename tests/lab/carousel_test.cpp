@@ -4,8 +4,10 @@
 #include "core/save/SaveFile.h"
 #include "lab/EndItemLink.h"
 #include "lab/SyringScript.h"
+#include "monetization/AdScript.h"
 #include "platform/device/Application.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/core/save/SaveTestSupport.h"
 
@@ -121,6 +123,34 @@ TEST_F(Carousel, UnlockButtonOnlyUnderTheNextItemsContainer) {
     EndItemLink::nextIsEpic = true;  // item of the epic list: not under a common container
     holder.CheckSnap();
     EXPECT_FALSE(holder.trUnlockButton->gameObject().activeSelf());
+}
+
+// The unlock button under a locked container asks for a rewarded ad; only a granted reward opens it.
+TEST_F(Carousel, TheUnlockButtonOpensTheContainerOnlyWhenTheRewardIsGranted) {
+    SaveTest::TempFolder folder;
+    engine::Application::SetPersistentDataPath(folder.path());
+    EndItemLink::nextItem = {"DinoFly", 4};  // common container 3 opens at level index 5
+    EndItemState::saveNextID = 2;
+    Build(SmallContent());
+    ContainerScript& fly = Container(3);
+    engine::Button& unlock = *lab.carousel->trUnlockButton->gameObject().GetComponent<engine::Button>();
+    fly.OnMouseDown();
+    fly.OnMouseUpAsButton();
+    ASSERT_TRUE(unlock.gameObject().activeSelf());
+
+    unlock.Press();  // no ad is loaded: nothing is granted
+    EXPECT_FALSE(fly.unlocked);
+    EXPECT_TRUE(unlock.gameObject().activeSelf());
+
+    StandardAssets::AdScript::free = true;
+    unlock.Press();
+    StandardAssets::AdScript::free = false;
+    EXPECT_TRUE(fly.unlocked);
+    EXPECT_FALSE(fly.korken->activeSelf());
+    EXPECT_EQ(EndItemState::haveItems, std::vector<std::string>{"DinoFly"});
+    EXPECT_FALSE(unlock.gameObject().activeSelf());
+    StandardAssets::AdScript::ResetClassState();
+    engine::Application::ResetForTests();
 }
 
 TEST_F(Carousel, SwitchingListsRestoresScrollAndIsRefusedWhileTheSyringeIsBusy) {
