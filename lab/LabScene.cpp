@@ -27,6 +27,10 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -105,6 +109,142 @@ engine::BoxCollider& AddBox(GameObject& g, Vector3 size, Vector3 center, int lay
     return box;
 }
 
+
+// [SECTION] look: primitive shapes, materials and light of the lab set
+
+using engine::PrimitiveType;
+
+engine::Color Hex(unsigned rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// A primitive baked to its size, for objects whose own scale the animations drive.
+std::shared_ptr<const engine::Mesh> SizedPrimitive(PrimitiveType type, Vector3 size, Vector3 offset = {}) {
+    std::shared_ptr<engine::Mesh> mesh = engine::Mesh::Create(type);
+    std::vector<Vector3> vertices = mesh->vertices();
+    for (Vector3& v : vertices) v = Vector3{v.x * size.x, v.y * size.y, v.z * size.z} + offset;
+    mesh->SetVertices(std::move(vertices));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+engine::MeshRenderer& Draw(GameObject& g, std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> m) {
+    g.AddComponent<engine::MeshFilter>().sharedMesh = std::move(mesh);
+    auto* renderer = g.GetComponent<engine::MeshRenderer>();
+    if (!renderer) renderer = &g.AddComponent<engine::MeshRenderer>();
+    if (m) renderer->SetSharedMaterial(std::move(m));
+    return *renderer;
+}
+
+// A shape of its own object, placed, scaled and turned under the parent.
+GameObject& Shape(const std::string& name, Transform* parent, PrimitiveType type, Vector3 position, Vector3 scale,
+                  std::shared_ptr<engine::Material> m, Vector3 euler = {}) {
+    GameObject& g = Child(name, parent, position);
+    g.transform().SetLocalScale(scale);
+    g.transform().SetLocalRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
+    Draw(g, engine::Mesh::Primitive(type), std::move(m));
+    return g;
+}
+
+// The dinosaur's own body: round trunk (recoloured by its skin), head, snout, eyes, legs and a tail.
+void DinosaurLook(GameObject& model, engine::Color skin) {
+    auto body = MakeMaterial("Dino body", skin);
+    auto belly = MakeMaterial("Dino belly", Hex(0xFFF1C9));
+    auto dark = MakeMaterial("Dino eyes", Hex(0x1B1B28));
+    Transform* t = &model.transform();
+    Draw(model, SizedPrimitive(PrimitiveType::Sphere, {1.0f, 0.95f, 1.25f}, {0.0f, 0.85f, 0.0f}), body);
+    Shape("Belly", t, PrimitiveType::Sphere, {0.0f, 0.78f, 0.28f}, {0.75f, 0.7f, 0.8f}, belly);
+    Shape("Head", t, PrimitiveType::Sphere, {0.0f, 1.55f, 0.55f}, {0.7f, 0.65f, 0.75f}, body);
+    Shape("Snout", t, PrimitiveType::Sphere, {0.0f, 1.45f, 0.9f}, {0.5f, 0.38f, 0.5f}, body);
+    for (float side : {-1.0f, 1.0f}) {
+        Shape("Eye", t, PrimitiveType::Sphere, {0.2f * side, 1.68f, 0.82f}, {0.14f, 0.16f, 0.1f}, dark);
+        Shape("Leg", t, PrimitiveType::Capsule, {0.3f * side, 0.25f, 0.05f}, {0.3f, 0.22f, 0.3f}, body);
+    }
+    Shape("Tail", t, PrimitiveType::Capsule, {0.0f, 0.6f, -0.85f}, {0.35f, 0.5f, 0.35f}, body, {60.0f, 0.0f, 0.0f});
+}
+
+// What a part adds to the body, by where it grows; scaled in and out with its part object.
+void PartLook(GameObject& part, BodyType where, engine::Color color) {
+    auto m = MakeMaterial("Part", color);
+    Transform* t = &part.transform();
+    switch (where) {
+        case BodyType::Head:
+            for (float side : {-1.0f, 1.0f})
+                Shape("Horn", t, PrimitiveType::Capsule, {0.18f * side, 1.95f, 0.5f}, {0.12f, 0.22f, 0.12f}, m,
+                      {-15.0f, 0.0f, -20.0f * side});
+            break;
+        case BodyType::Arm:
+            for (float side : {-1.0f, 1.0f})
+                Shape("Arm", t, PrimitiveType::Capsule, {0.55f * side, 0.95f, 0.35f}, {0.2f, 0.3f, 0.2f}, m,
+                      {40.0f, 0.0f, 30.0f * side});
+            break;
+        case BodyType::Chest: Shape("Plate", t, PrimitiveType::Sphere, {0.0f, 0.9f, 0.5f}, {0.7f, 0.6f, 0.45f}, m); break;
+        case BodyType::Back:
+            for (int i = 0; i < 3; ++i)
+                Shape("Spike", t, PrimitiveType::Cube, {0.0f, 1.4f - 0.1f * i, 0.15f - 0.35f * i}, {0.08f, 0.3f, 0.3f}, m,
+                      {45.0f, 0.0f, 0.0f});
+            break;
+        case BodyType::Foot:
+            for (float side : {-1.0f, 1.0f})
+                Shape("Foot", t, PrimitiveType::Sphere, {0.3f * side, 0.1f, 0.2f}, {0.4f, 0.22f, 0.55f}, m);
+            break;
+        case BodyType::Tail: Shape("TailTip", t, PrimitiveType::Sphere, {0.0f, 0.35f, -1.35f}, {0.5f, 0.5f, 0.6f}, m); break;
+    }
+}
+
+// The room behind and below the lab set, its lamp and the sky seen above it.
+void RoomLook(GameObject& backdrop, Transform* anchor) {
+    Shape("Wall", &backdrop.transform(), PrimitiveType::Cube, {}, {40.0f, 8.0f, 0.2f}, MakeMaterial("Lab wall", Hex(0x7FC8F8)));
+    Shape("Stripe", &backdrop.transform(), PrimitiveType::Cube, {0.0f, -2.2f, -0.12f}, {40.0f, 0.5f, 0.05f},
+          MakeMaterial("Lab stripe", Hex(0xFFB703)));
+    Shape("Floor", anchor, PrimitiveType::Cube, {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f}, MakeMaterial("Lab floor", Hex(0xE9ECF5)));
+    Shape("Table", anchor, PrimitiveType::Cube, {0.0f, 0.17f, -2.2f}, {40.0f, 0.34f, 0.9f}, MakeMaterial("Lab table", Hex(0x3A4A8C)));
+    GameObject& sun = GameObject::Create("Lab Light");
+    sun.transform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
+    auto& light = sun.AddComponent<engine::Light>();
+    light.intensity = 1.1f;
+    light.shadows = engine::LightShadows::Soft;
+    engine::RenderSettings::skyTopColor = Hex(0x4D9DE0);
+    engine::RenderSettings::skyBottomColor = Hex(0xBDE4FF);
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogMode = engine::FogMode::Linear;
+    engine::RenderSettings::fogColor = Hex(0xBDE4FF);
+    engine::RenderSettings::fogStartDistance = 18.0f;
+    engine::RenderSettings::fogEndDistance = 45.0f;
+}
+
+// Glass, liquid and cork of one container; the liquid's colour is set by the container itself.
+void ContainerLook(ContainerScript& c) {
+    Transform* t = &c.transform();
+    Shape("Glass", t, PrimitiveType::Cylinder, {0.0f, 0.3f, 0.0f}, {0.4f, 0.3f, 0.4f},
+          MakeMaterial("Glass", Hex(0xDDF3FF).WithAlpha(0.35f)));
+    Draw(c.mrWater->gameObject(), SizedPrimitive(PrimitiveType::Cylinder, {0.34f, 0.2f, 0.34f}, {0.0f, 0.0f, 0.0f}), nullptr);
+    if (!c.DnaSet.empty() && !c.currentSet.materialColor.empty()) c.mrWater->SetSharedMaterials(c.currentSet.materialColor);
+    engine::ParticleSystem& bubbles = *c.psBubble;
+    bubbles.main.startSize = 0.06f;
+    bubbles.main.startSpeed = 0.35f;
+    bubbles.main.startLifetime = 0.8f;
+    bubbles.main.startColor = engine::Color::white().WithAlpha(0.7f);
+    bubbles.emission.rateOverTime = 6.0f;
+    bubbles.shape.radius = 0.1f;
+    bubbles.shape.angle = 10.0f;
+    bubbles.transform().SetLocalRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    Shape("Plug", c.korken.get() ? &c.korken->transform() : t, PrimitiveType::Cylinder, {}, {0.26f, 0.06f, 0.26f},
+          MakeMaterial("Cork", Hex(0xA0522D)));
+}
+
+void SyringeLook(SyringScript& syringe) {
+    Transform* t = &syringe.transform();
+    auto glass = MakeMaterial("Syringe glass", Hex(0xF4FBFF).WithAlpha(0.5f));
+    auto steel = MakeMaterial("Syringe steel", Hex(0xB8C2CC));
+    Shape("Barrel", t, PrimitiveType::Cylinder, {}, {0.22f, 0.35f, 0.22f}, glass, {0.0f, 0.0f, 25.0f});
+    Shape("Plunger", t, PrimitiveType::Cylinder, {0.2f, 0.45f, 0.0f}, {0.08f, 0.2f, 0.08f}, steel, {0.0f, 0.0f, 25.0f});
+    Shape("Needle", t, PrimitiveType::Cylinder, {-0.2f, -0.45f, 0.0f}, {0.03f, 0.2f, 0.03f}, steel, {0.0f, 0.0f, 25.0f});
+    Draw(syringe.water->gameObject(), SizedPrimitive(PrimitiveType::Cylinder, {0.17f, 0.25f, 0.17f}), nullptr);
+    syringe.water->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 25.0f));
+}
+
 // Part entries of a lab dinosaur: one per DNA kind, each with its own part object.
 void FillCatalogue(LabPlayer& dino, const LabContent& content) {
     for (const DnaKind& kind : content.dnas) {
@@ -121,6 +261,7 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content) {
         part.animBodyOFFName = "Reshape";
         GameObject& partObject = Child("Part " + std::string(ToString(kind.dna)), &dino.transform());
         part.anim.push_back(&AddAnimator(partObject, kind.transition ? "part_bool" : "part_state"));
+        PartLook(partObject, kind.bodyType, kind.liquid);
         dino.dinoObjects.push_back(std::move(part));
     }
 }
@@ -131,7 +272,7 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
     AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
     auto& dino = g.AddComponent<LabPlayer>();
-    Child("Model", &g.transform()).AddComponent<engine::MeshRenderer>();
+    DinosaurLook(Child("Model", &g.transform()), content.pages.empty() ? Hex(0x6BCB77) : content.pages.front().color);
     dino.anim = &AddAnimator(g, "body");
     GameObject& arms = Child("Arms", &g.transform());
     Child("Model", &arms.transform());
@@ -175,6 +316,7 @@ ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* pa
         c.DnaSet.push_back(std::move(set));
     }
     if (const ContainerScript::DNASet* own = c.GetContainerSetOfType(entry.dna)) c.currentSet = *own;
+    ContainerLook(c);
     return c;
 }
 
@@ -241,7 +383,10 @@ TutorialScript& MakeTutorial(Transform* ui) {
     text.raycastTarget = false;
     t.txt = &text;
     GameObject& finger = engine::RectTransform::CreateObject("Finger", &g.transform()).gameObject();
-    finger.AddComponent<engine::Image>().raycastTarget = false;
+    auto& fingerImage = finger.AddComponent<engine::Image>();
+    fingerImage.raycastTarget = false;
+    fingerImage.sprite = engine::Sprite::BuiltIn(engine::Sprite::kCircle);
+    fingerImage.color = engine::Color(1.0f, 1.0f, 1.0f, 0.85f);
     t.objFinger = &finger;
     t.moveFinger = &finger.transform();
     t.animFinger = &AddAnimator(finger, "finger");
@@ -333,6 +478,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     GameObject& backdrop = Child("Backdrop", &rayAnchor.transform(), kBackdropPosition);
     AddBox(backdrop, {14.0f, 8.0f, 0.2f}, {}, LabLayers::kBackdrop);
     backdrop.AddComponent<ScrollArea>();
+    RoomLook(backdrop, &anchor.transform());
     lab.backdrop = &backdrop;
 
     lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, *lab.runners[0]);
@@ -355,6 +501,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.syringe = &syringeObject.AddComponent<SyringScript>();
     lab.syringe->anim = &AddAnimator(syringeObject, "syringe");
     lab.syringe->water = &Child("SyringeLiquid", &syringeObject.transform()).AddComponent<engine::MeshRenderer>();
+    SyringeLook(*lab.syringe);
     lab.aim = &syringeObject.AddComponent<RayCheck>();
     lab.syringe->r = lab.aim;
     lab.aim->maskBody = engine::LayerMask::Of(LabLayers::kBody);
@@ -369,7 +516,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.startButton = &button.AddComponent<StartButton>();
     lab.startButton->anim = &AddAnimator(button, "startbutton");
     lab.startButton->col = &buttonBox;
-    lab.startButton->r = &button.AddComponent<engine::MeshRenderer>();
+    lab.startButton->r = &Draw(button, SizedPrimitive(PrimitiveType::Cylinder, {0.5f, 0.08f, 0.5f}), nullptr);
     lab.startButton->r->SetSharedMaterial(MakeMaterial("Start button idle", engine::Color(0.8f, 0.2f, 0.2f)));
     lab.startButton->mGreen = MakeMaterial("Start button ready", engine::Color(0.2f, 0.8f, 0.3f));
     lab.startButton->redHalo = &Child("RedHalo", &button.transform());
