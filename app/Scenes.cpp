@@ -37,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "presentation/SoundManager.h"
 
 namespace GenoSprint {
 
@@ -356,6 +357,7 @@ void BuildGameScene(engine::Scene& scene) {
     ResultPanels(objects, flow);
     ScreenSwitcher(objects);
     DevelopmentAids();
+    AddSoundManager();
     ContributeToGameScene(objects);
     SceneFade();
 }
