@@ -236,7 +236,7 @@ void SettingsVariant(GameObject& variant, StandardAssets::SettingsScript& settin
     panelImage.SetRadius(48.0f);
     panelImage.color = kPaper;
     auto& title = Label("Title", panel, "SETTINGS", 60, blue.background);
-    Place(*title.rectTransform(), kTop, {0.0f, -40.0f}, {560.0f, 90.0f});
+    Place(*title.rectTransform(), kTop, {0.0f, -24.0f}, {560.0f, 90.0f});
     engine::Ref<StandardAssets::SettingsScript> screen(&settings);
     auto option = [screen](Option o) {
         return [screen, o] {

@@ -38,6 +38,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "race/GameResources.h"
 #include "race/LevelValues.h"
@@ -245,6 +246,42 @@ void SyringeLook(SyringScript& syringe) {
     syringe.water->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 25.0f));
 }
 
+
+// Lab UI on the menu canvas: placed from the top left corner, bold readable captions.
+void PlaceTopLeft(engine::RectTransform& rect, engine::Vector2 offset, engine::Vector2 size) {
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+}
+
+void BoldText(engine::Text& text, int size) {
+    text.raycastTarget = false;
+    text.fontSize = size;
+    text.fontStyle = engine::FontStyle::Bold;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    text.color = engine::Color::white();
+}
+
+void Caption(GameObject& parent, const std::string& words, int size) {
+    engine::RectTransform& rect = engine::RectTransform::CreateObject("Text", &parent.transform());
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    BoldText(text, size);
+    text.SetText(words);
+}
+
+// The tutorial's hint: large white letters with a dark outline, readable over any part of the lab.
+void HintLook(engine::Text& text) {
+    BoldText(text, 52);
+    auto& outline = text.gameObject().AddComponent<engine::Outline>();
+    outline.effectColor = Hex(0x002F80);
+    outline.effectDistance = {3.0f, -3.0f};
+}
+
 // Part entries of a lab dinosaur: one per DNA kind, each with its own part object.
 void FillCatalogue(LabPlayer& dino, const LabContent& content) {
     for (const DnaKind& kind : content.dnas) {
@@ -379,8 +416,12 @@ TutorialScript& MakeTutorial(Transform* ui) {
     group.SetAlpha(0.0f);
     group.blocksRaycasts = false;
     t.cg = &group;
-    auto& text = engine::RectTransform::CreateObject("HintText", &g.transform()).gameObject().AddComponent<engine::Text>();
-    text.raycastTarget = false;
+    engine::RectTransform& hintRect = engine::RectTransform::CreateObject("HintText", &g.transform());
+    hintRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    hintRect.SetSizeDelta({640.0f, 90.0f});
+    hintRect.SetAnchoredPosition({0.0f, 330.0f});
+    auto& text = hintRect.gameObject().AddComponent<engine::Text>();
+    HintLook(text);
     t.txt = &text;
     GameObject& finger = engine::RectTransform::CreateObject("Finger", &g.transform()).gameObject();
     auto& fingerImage = finger.AddComponent<engine::Image>();
@@ -532,8 +573,13 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     // The list selector: two buttons that switch between the common and the epic containers.
     ContainerHolder* carousel = lab.carousel;
     for (bool epic : {false, true}) {
-        GameObject& selector = engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", ui).gameObject();
-        selector.AddComponent<engine::Image>();
+        engine::RectTransform& rect = engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", ui);
+        GameObject& selector = rect.gameObject();
+        PlaceTopLeft(rect, {28.0f, epic ? -150.0f : -36.0f}, {190.0f, 90.0f});
+        auto& plate = selector.AddComponent<engine::Image>();
+        plate.sprite = engine::Sprite::BuiltIn(engine::Sprite::kRoundedRect);
+        plate.color = epic ? Hex(0xBF00FF) : Hex(0x00A2FF);
+        Caption(selector, epic ? "EPIC" : "COMMON", 32);
         selector.AddComponent<engine::Button>().onClick.Add([carousel, epic] { carousel->SetCurrentContainers(epic); });
         (epic ? lab.carousel->buttonEpic : lab.carousel->buttonCommon) = &selector;
     }

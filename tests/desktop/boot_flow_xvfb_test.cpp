@@ -67,6 +67,27 @@ std::size_t DistinctColours(const RgbaImage& image) {
     return seen.size();
 }
 
+struct LabShare {
+    std::size_t skin = 0;    // the player's dinosaur: a clear green
+    std::size_t shaded = 0;  // neither white nor black: lit, coloured surfaces
+    std::size_t total = 0;
+};
+
+// Rows of the image (top = 0) between the top buttons and the start hint: the lab's own area.
+LabShare LabArea(const RgbaImage& image) {
+    LabShare s;
+    for (int y = 200; y < 1000; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            const int r = p[0], g = p[1], b = p[2];
+            ++s.total;
+            if (g > r + 40 && g > b + 40) ++s.skin;
+            const bool white = r > 235 && g > 235 && b > 235, black = r < 20 && g < 20 && b < 20;
+            if (!white && !black) ++s.shaded;
+        }
+    return s;
+}
+
 class BootFlowOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { xvfb_ = new XvfbSession(); }
@@ -151,6 +172,11 @@ TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
     RgbaImage menu = ReadPng(Path("boot-" + std::to_string(menuFrame) + ".png"));
     EXPECT_LT(DarkShare(menu), 0.5) << "the game scene's fade did not uncover the menu";
     EXPECT_GT(DistinctColours(menu), 2u) << "the menu is blank";
+
+    // The lab's 3D set shows through the menu: its labels and buttons keep to their own places.
+    const LabShare lab = LabArea(menu);
+    EXPECT_GT(lab.shaded, lab.total / 2) << "the lab area is mostly blank: a menu layer covers the 3D set";
+    EXPECT_GT(lab.skin, lab.total / 50) << "the player's dinosaur is not in view";
 }
 
 TEST_F(BootFlowOnScreen, LoadingScreenShowsWithoutADialogOnceConsentIsSaved) {
