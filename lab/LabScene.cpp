@@ -62,7 +62,7 @@ const Vector3 kAimOriginPosition{0.0f, 0.0f, -3.0f};
 const Vector3 kShooterStart{0.0f, 1.0f, 0.0f};
 const Vector3 kStartButtonPosition{-1.5f, 0.25f, -1.8f};
 const Vector3 kBackdropPosition{0.0f, 2.0f, 3.0f};
-const Vector3 kBoardOffset{1.7f, 1.0f, 0.5f};
+const Vector3 kBoardOffset{1.1f, 1.65f, 0.8f};
 const Vector3 kRivalOffset{3.0f, 0.0f, 8.0f};
 constexpr float kRestYaw = LabPlayer::kRestYaw;
 
@@ -149,7 +149,11 @@ GameObject& Shape(const std::string& name, Transform* parent, PrimitiveType type
 }
 
 // The dinosaur's own body: round trunk (recoloured by its skin), head, snout, eyes, legs and a tail.
+// The shapes are turned so that at the rest yaw the dinosaur looks over its shoulder towards the camera.
+constexpr float kLookYaw = 260.0f;
+
 void DinosaurLook(GameObject& model, engine::Color skin) {
+    model.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kLookYaw, 0.0f));
     auto body = MakeMaterial("Dino body", skin);
     auto belly = MakeMaterial("Dino belly", Hex(0xFFF1C9));
     auto dark = MakeMaterial("Dino eyes", Hex(0x1B1B28));
@@ -168,7 +172,9 @@ void DinosaurLook(GameObject& model, engine::Color skin) {
 // What a part adds to the body, by where it grows; scaled in and out with its part object.
 void PartLook(GameObject& part, BodyType where, engine::Color color) {
     auto m = MakeMaterial("Part", color);
-    Transform* t = &part.transform();
+    GameObject& look = Child("Look", &part.transform());
+    look.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kLookYaw, 0.0f));
+    Transform* t = &look.transform();
     switch (where) {
         case BodyType::Head:
             for (float side : {-1.0f, 1.0f})
@@ -282,6 +288,44 @@ void HintLook(engine::Text& text) {
     outline.effectDistance = {3.0f, -3.0f};
 }
 
+
+// The stat board is a world-space canvas laid out in board units; kBoardScale turns them into metres.
+constexpr float kBoardScale = 0.0036f;
+constexpr float kBoardWidth = 300.0f;
+constexpr float kBoardHeight = 310.0f;
+constexpr float kBoardFirstRow = 70.0f;
+constexpr float kBoardRowStep = 46.0f;
+const engine::Vector2 kBoardBarCentre{60.0f, 0.0f};
+const engine::Vector2 kBoardBarSize{140.0f, 22.0f};
+
+void BoardRect(GameObject& g, engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform& rect = engine::RectTransform::Of(g);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
+void BoardText(engine::Text& text, int size, engine::TextAnchor alignment) {
+    BoldText(text, size);
+    text.alignment = alignment;
+}
+
+// A chalkboard-green plate with a light frame behind the bars.
+void BoardPlate(GameObject& board) {
+    engine::RectTransform& rect = engine::RectTransform::Of(board);
+    rect.SetSizeDelta({kBoardWidth, kBoardHeight});
+    board.transform().SetLocalScale({kBoardScale, kBoardScale, kBoardScale});
+    GameObject& frame = Child("Frame", &board.transform());
+    BoardRect(frame, {0.0f, 0.0f}, {kBoardWidth + 16.0f, kBoardHeight + 16.0f});
+    auto& frameImage = frame.AddComponent<engine::RoundedImage>();
+    frameImage.SetRadius(28.0f);
+    frameImage.color = Hex(0xFFB703);
+    GameObject& plate = Child("Plate", &board.transform());
+    BoardRect(plate, {0.0f, 0.0f}, {kBoardWidth, kBoardHeight});
+    auto& plateImage = plate.AddComponent<engine::RoundedImage>();
+    plateImage.SetRadius(22.0f);
+    plateImage.color = Hex(0x1F6F4A);
+}
+
 // Part entries of a lab dinosaur: one per DNA kind, each with its own part object.
 void FillCatalogue(LabPlayer& dino, const LabContent& content) {
     for (const DnaKind& kind : content.dnas) {
@@ -379,15 +423,27 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
     auto& canvas = g.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
     auto& board = g.AddComponent<TafelScript>();
+    BoardPlate(g);
     for (StatType type : page.board) {
         board.nextStats.push_back({type, TafelScript::BaseValue(type)});
-        const float row = -0.22f * static_cast<float>(board.values.size());
-        GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform(), {0.0f, row, 0.0f});
+        const int row = static_cast<int>(board.values.size());
+        GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform());
+        BoardRect(bar, {0.0f, kBoardFirstRow - kBoardRowStep * static_cast<float>(row)}, {kBoardWidth - 40.0f, 36.0f});
         auto& value = bar.AddComponent<TafelValue>();
         value.type = type;
-        value.txt = &Child("Label", &bar.transform()).AddComponent<engine::Text>();
+        GameObject& label = Child("Label", &bar.transform());
+        BoardRect(label, {-70.0f, 0.0f}, {110.0f, 36.0f});
+        value.txt = &label.AddComponent<engine::Text>();
+        BoardText(*value.txt, 22, engine::TextAnchor::MiddleLeft);
+        GameObject& track = Child("Track", &bar.transform());
+        BoardRect(track, kBoardBarCentre, kBoardBarSize);
+        auto& trackImage = track.AddComponent<engine::Image>();
+        trackImage.sprite = engine::Sprite::BuiltIn(engine::Sprite::kRoundedRect);
+        trackImage.color = Hex(0x0B2E1F);
         auto image = [&](const char* name, engine::Color c, float fill) {
-            auto& img = Child(name, &bar.transform()).AddComponent<engine::Image>();
+            GameObject& fillObject = Child(name, &bar.transform());
+            BoardRect(fillObject, kBoardBarCentre, kBoardBarSize);
+            auto& img = fillObject.AddComponent<engine::Image>();
             img.type = engine::Image::Type::Filled;
             img.fillMethod = engine::Image::FillMethod::Horizontal;
             img.color = c;
@@ -600,7 +656,10 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
         c.pos = {kPageSpacing * static_cast<float>(i), 0.0f, 0.0f};
         c.skin = page.skin;
         c.tafel = &MakeBoard(page, static_cast<int>(i), &root.transform());
-        c.txtLevel = &Child("LevelLabel", &c.tafel->transform(), {0.0f, 0.3f, 0.0f}).AddComponent<engine::Text>();
+        GameObject& levelLabel = Child("LevelLabel", &c.tafel->transform());
+        BoardRect(levelLabel, {0.0f, kBoardFirstRow + 48.0f}, {kBoardWidth, 40.0f});
+        c.txtLevel = &levelLabel.AddComponent<engine::Text>();
+        BoardText(*c.txtLevel, 26, engine::TextAnchor::MiddleCenter);
         c.locked.push_back(&Child("Padlock", &c.tafel->transform(), {0.0f, 0.5f, 0.0f}));
         c.unlocked.push_back(&Child("Open", &c.tafel->transform(), {0.0f, 0.5f, 0.0f}));
         pages.conditionObjects.push_back(c);
