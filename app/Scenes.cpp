@@ -128,7 +128,7 @@ void LoadingVariant(GameObject& variant) {
     Place(RectTransform::Of(track), kBottom, {0.0f, 240.0f}, {520.0f, 56.0f});
     auto& trackImage = track.AddComponent<engine::RoundedImage>();
     trackImage.SetRadius(28.0f);
-    trackImage.color = blue.background.WithAlpha(0.6f);
+    trackImage.color = kPaper.WithAlpha(0.25f);
     trackImage.raycastTarget = false;
     GameObject& bar = UiObject("LoadBar", track);
     RectTransform::Of(bar).SetOffsetMin({8.0f, 8.0f});

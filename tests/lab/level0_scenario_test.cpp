@@ -50,16 +50,7 @@ protected:
         ASSERT_TRUE(sdk_.dialog.Answer(engine::DialogAnswer::Positive)) << "the consent dialog";
         ASSERT_TRUE(WatchUntil([] { return MenuOpen() && StandardAssets::Fade::scr && !StandardAssets::Fade::scr->animate; }))
             << "the game scene never opened its menu";
-        LetTapsThroughTheMenuLabels();
         steps_ = {TutorialScript::scr->currentTutorial};  // the hints of the level, from the open menu on
-    }
-    // The menu's full-screen labels (build version, start hint) catch taps, so no tap reaches the lab below
-    // them. Until they let taps through, the scenario takes them out of the pointer's way.
-    static void LetTapsThroughTheMenuLabels() {
-        for (const char* label : {"VersionText", "StartCondition"})
-            if (engine::Transform* t = CanvasChecker::scr->menu->transform().Find(label))
-                for (engine::Graphic* g : t->gameObject().GetComponentsInChildren<engine::Graphic>(true))
-                    g->raycastTarget = false;
     }
     void TearDown() override {
         StandardAssets::SA::Hooks::Clear();
