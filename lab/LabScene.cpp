@@ -53,8 +53,10 @@ using engine::Vector3;
 
 // Where things stand, in world units. Page i of the camera is 6 units along x; the lab set moves with it.
 constexpr float kPageSpacing = 6.0f;
-const Vector3 kCameraOffset{0.0f, 1.8f, -5.5f};
-const Vector3 kCameraLookAt{0.0f, 0.8f, 0.0f};
+// Framed for a portrait screen: the start pad on the left and the syringe on the right stay in view.
+const Vector3 kCameraOffset{0.0f, 2.3f, -6.6f};
+const Vector3 kCameraLookAt{0.0f, 0.9f, 0.0f};
+constexpr float kLabFieldOfView = 70.0f;
 const Vector3 kCarouselPosition{0.0f, 0.35f, -2.2f};
 constexpr float kContainerSpacing = 0.55f;
 const Vector3 kSyringePosition{1.4f, 1.8f, -1.2f};
@@ -202,10 +204,10 @@ void PartLook(GameObject& part, BodyType where, engine::Color color) {
 
 // The room behind and below the lab set, its lamp and the sky seen above it.
 void RoomLook(GameObject& backdrop, Transform* anchor) {
-    Shape("Wall", &backdrop.transform(), PrimitiveType::Cube, {}, {40.0f, 8.0f, 0.2f}, MakeMaterial("Lab wall", Hex(0x7FC8F8)));
+    Shape("Wall", &backdrop.transform(), PrimitiveType::Cube, {0.0f, 4.0f, 0.0f}, {40.0f, 16.0f, 0.2f}, MakeMaterial("Lab wall", Hex(0x7FC8F8)));
     Shape("Stripe", &backdrop.transform(), PrimitiveType::Cube, {0.0f, -2.2f, -0.12f}, {40.0f, 0.5f, 0.05f},
           MakeMaterial("Lab stripe", Hex(0xFFB703)));
-    Shape("Floor", anchor, PrimitiveType::Cube, {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f}, MakeMaterial("Lab floor", Hex(0xE9ECF5)));
+    Shape("Floor", anchor, PrimitiveType::Cube, {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f}, MakeMaterial("Lab floor", Hex(0x8FA9C9)));
     Shape("Table", anchor, PrimitiveType::Cube, {0.0f, 0.17f, -2.2f}, {40.0f, 0.34f, 0.9f}, MakeMaterial("Lab table", Hex(0x3A4A8C)));
     GameObject& sun = GameObject::Create("Lab Light");
     sun.transform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
@@ -290,7 +292,7 @@ void HintLook(engine::Text& text) {
 
 
 // The stat board is a world-space canvas laid out in board units; kBoardScale turns them into metres.
-constexpr float kBoardScale = 0.0036f;
+constexpr float kBoardScale = 0.0042f;
 constexpr float kBoardWidth = 300.0f;
 constexpr float kBoardHeight = 310.0f;
 constexpr float kBoardFirstRow = 70.0f;
@@ -432,9 +434,9 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
         auto& value = bar.AddComponent<TafelValue>();
         value.type = type;
         GameObject& label = Child("Label", &bar.transform());
-        BoardRect(label, {-70.0f, 0.0f}, {110.0f, 36.0f});
+        BoardRect(label, {-76.0f, 0.0f}, {110.0f, 36.0f});
         value.txt = &label.AddComponent<engine::Text>();
-        BoardText(*value.txt, 22, engine::TextAnchor::MiddleLeft);
+        BoardText(*value.txt, 20, engine::TextAnchor::MiddleLeft);
         GameObject& track = Child("Track", &bar.transform());
         BoardRect(track, kBoardBarCentre, kBoardBarSize);
         auto& trackImage = track.AddComponent<engine::Image>();
@@ -564,6 +566,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     cameraObject.transform().SetLocalRotation(engine::Quaternion::LookRotation(kCameraLookAt - kCameraOffset));
     lab.labCamera = sceneCamera ? sceneCamera : &cameraObject.AddComponent<engine::Camera>();
     lab.labCamera->depth = 1.0f;
+    lab.labCamera->fieldOfView = kLabFieldOfView;
     lab.race->labCamera = &cameraObject;
     lab.race->gameCamera = &raceCamera;
     lab.cameraScroll->leftArrow = &engine::RectTransform::CreateObject("ArrowLeft", ui).gameObject();
