@@ -26,7 +26,7 @@ const char* ToString(SoundManager::SoundType type) {
 void SoundManager::PlaySound(SoundType sound, float volume, float pitch, float delay) {
     if (requests_.size() >= kKept) requests_.erase(requests_.begin());
     requests_.push_back({sound, volume, pitch, delay});
-    if (scr != nullptr) scr->Accept(sound, volume, pitch, delay);
+    if (SoundManager* manager = scr.get()) manager->Accept(sound, volume, pitch, delay);
 }
 
 void SoundManager::Start() {
@@ -42,7 +42,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-    if (scr == this) scr = nullptr;
+    if (scr.get() == this) scr = {};
 }
 
 void SoundManager::Update() {

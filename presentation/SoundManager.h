@@ -46,7 +46,8 @@ public:
         float delay;
     };
 
-    static inline SoundManager* scr = nullptr;
+    /// A weak handle: an engine torn down without destroying its objects leaves no dangling manager.
+    static inline engine::Ref<SoundManager> scr;
 
     std::vector<Sounds> sounds;  // scene data: one entry per type, by type value
     std::vector<engine::Ref<engine::AudioSource>> audioSource;

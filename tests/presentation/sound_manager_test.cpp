@@ -64,7 +64,7 @@ TEST_F(SoundManagerTest, EveryTypeHasItsOwnSourceUnderTheManager) {
         ASSERT_TRUE(source);
         EXPECT_EQ(source->transform().parent(), &m.transform());
     }
-    EXPECT_EQ(SoundManager::scr, &m);
+    EXPECT_EQ(SoundManager::scr.get(), &m);
 }
 
 TEST_F(SoundManagerTest, RequestsRightAfterTheStartAreDropped) {
