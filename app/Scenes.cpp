@@ -318,13 +318,26 @@ void ScreenSwitcher(const GameSceneObjects& objects) {
     go.AddComponent<StandardAssets::GameSceneInit>();
 }
 
+bool developmentKeys = false;
+
+// The every-frame caller the development aids expect; only added when the host asks for it.
+class DevelopmentKeys : public engine::Behaviour {
+public:
+    void Update() override {
+        if (StandardAssets::DeveloperOnly::scr != nullptr) StandardAssets::DeveloperOnly::scr->GamePhaseChanger();
+    }
+};
+
 void DevelopmentAids() {
     GameObject& go = GameObject::Create("Developer");
     go.AddComponent<StandardAssets::DeveloperOnly>();
+    if (developmentKeys) go.AddComponent<DevelopmentKeys>();
     GameObject::Create("Screenshots").AddComponent<StandardAssets::SA_Screenshots>();
 }
 
 }  // namespace
+
+void SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; }
 
 void RegisterScenes() {
     ConnectSubsystems();

@@ -14,6 +14,11 @@ constexpr int kGameScene = 1;
 /// calls it once after creating its engine, then loads the boot scene.
 void RegisterScenes();
 
+/// Development builds only: the game scene then feeds every frame's keys to the development aids
+/// (F start, G win, H lose, J reload, X next stage, Y three stages). Off by default, since a player's
+/// keys must not end levels.
+void SetDevelopmentKeys(bool enabled);
+
 void BuildBootScene(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);
 

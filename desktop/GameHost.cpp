@@ -178,6 +178,7 @@ int RunGame(const Options& options) {
         });
     }
 
+    GenoSprint::SetDevelopmentKeys(options.developmentKeys);
     GenoSprint::RegisterScenes();
     engine.LoadSceneNow(GenoSprint::kBootScene);
 

@@ -78,6 +78,8 @@ const std::vector<OptionSpec>& Specs() {
         {"--benchmark", nullptr, "print frame time figures and the time to the first frame at the end",
          [](Options& o, const std::string&) { return o.benchmark = true; }},
         {"--quiet", nullptr, "no summary at the end", [](Options& o, const std::string&) { return o.quiet = true; }},
+        {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",
+         [](Options& o, const std::string&) { return o.developmentKeys = true; }},
     };
     return specs;
 }

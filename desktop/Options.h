@@ -22,6 +22,7 @@ struct Options {
     int windowHeight = 0;
     bool benchmark = false;    // print frame time figures at the end
     bool quiet = false;
+    bool developmentKeys = false;  // F G H J X Y drive the level flow
 
     // Fixed step is implied by a scripted run, a frame count and headless mode, so that runs repeat exactly.
     bool UsesFixedStep() const { return fixedStep || headless || frames >= 0 || !inputFile.empty(); }
