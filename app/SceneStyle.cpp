@@ -1,5 +1,6 @@
 #include "app/SceneStyle.h"
 
+#include "monetization/MultiRV.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -96,6 +97,39 @@ engine::Button& RoundedButton(const std::string& name, engine::GameObject& paren
     auto& button = go.AddComponent<engine::Button>();
     button.targetGraphic = &face;
     return button;
+}
+
+void StyleRewardOffer(MultiRV& offer) {
+    if (engine::Transform* needle = offer.rotate.get()) {
+        if (auto* image = needle->gameObject().GetComponent<engine::Image>()) image->color = kInk;
+        engine::RectTransform& needleRect = engine::RectTransform::Of(needle->gameObject());
+        needleRect.SetSizeDelta({12.0f, 170.0f});
+        engine::GameObject& dial = UiObject("Dial", needle->parent()->gameObject());
+        Place(engine::RectTransform::Of(dial), {0.5f, 0.5f}, needleRect.anchoredPosition(), {210.0f, 210.0f});
+        auto& face = dial.AddComponent<engine::RoundedImage>();
+        face.SetRadius(105.0f);
+        face.color = kPaper.WithAlpha(0.85f);
+        face.raycastTarget = false;
+        dial.transform().SetSiblingIndex(needle->GetSiblingIndex());  // drawn before, so behind, the needle
+    }
+    if (engine::GameObject* button = offer.button.get()) {
+        if (auto* face = button->GetComponent<engine::RoundedImage>()) {
+            const PaletteColors palette = PaletteOf(UIColors::gold);
+            face->SetRadius(48.0f);
+            face->color = palette.front;
+            auto& body = button->AddComponent<engine::Shadow>();
+            body.effectColor = palette.back;
+            body.effectDistance = {0.0f, -8.0f};
+            body.useGraphicAlpha = true;
+        }
+    }
+    if (engine::Text* caption = offer.txtGet.get()) StyledLabel(*caption, 48, kPaper);
+    if (engine::Text* amount = offer.txtValue.get()) StyledLabel(*amount, 40, kPaper);
+    if (engine::GameObject* link = offer.noThanks.get()) {
+        engine::RectTransform::Of(*link).SetAnchoredPosition({0.0f, -380.0f});  // below the plain continue button
+        if (auto* area = link->GetComponent<engine::RoundedImage>()) area->color = engine::Color::clear();
+        if (auto* text = link->GetComponentInChildren<engine::Text>(true)) StyledLabel(*text, 32, kPaper.WithAlpha(0.8f));
+    }
 }
 
 }  // namespace GenoSprint

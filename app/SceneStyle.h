@@ -19,6 +19,8 @@ class Text;
 
 namespace GenoSprint {
 
+class MultiRV;
+
 /// The entries of a palette the screens use: outline/deep shade, body under the face, face, highlight.
 struct PaletteColors {
     engine::Color background;
@@ -59,5 +61,9 @@ public:
 /// A rounded button with a label, placed by the caller.
 engine::Button& RoundedButton(const std::string& name, engine::GameObject& parent, const std::string& text,
                               StandardAssets::UIColors color);
+
+/// The win panel's reward multiplier offer in the game's look: a dial behind the needle, a gold plate for the
+/// offer, white captions and a quiet no-thanks link.
+void StyleRewardOffer(MultiRV& offer);
 
 }  // namespace GenoSprint

@@ -2,8 +2,10 @@
 #include "app/Subsystems.h"
 
 #include "app/GameScene.h"
+#include "app/SceneStyle.h"
 #include "lab/LabScene.h"
 #include "monetization/Monetization.h"
+#include "monetization/MultiRV.h"
 #include "monetization/RewardOfferPanel.h"
 
 namespace GenoSprint {
@@ -18,7 +20,8 @@ void ContributeToGameScene(GameSceneObjects& scene) {
     // The lab, the race and the HUD build their objects here.
     BuildLab(scene.menuCanvas, scene.mainCamera);
     AddMonetization();
-    if (scene.gameScript != nullptr) AddRewardOffers(*scene.gameScript);
+    if (scene.gameScript != nullptr)
+        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) StyleRewardOffer(*offer);
 }
 
 }  // namespace GenoSprint

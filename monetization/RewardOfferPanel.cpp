@@ -52,8 +52,9 @@ engine::ControllerPtr NeedleController() {
     return controller;
 }
 
+// The tap area is a rounded image, so that the scene's look can give it corners and a colour.
 void BindClick(GameObject& object, engine::Ref<MultiRV> offer, void (MultiRV::*method)()) {
-    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::RoundedImage>();
     object.AddComponent<engine::Button>().onClick.Add([offer, method] {
         if (MultiRV* target = offer.get()) (target->*method)();
     });
@@ -91,9 +92,11 @@ MultiRV& BuildRewardOffer(GameObject& winPanel) {
     return offer;
 }
 
-void AddRewardOffers(StandardAssets::GameScript& flow) {
+std::vector<MultiRV*> AddRewardOffers(StandardAssets::GameScript& flow) {
+    std::vector<MultiRV*> offers;
     for (StandardAssets::GameScript::Version* variant : {&flow.Amur, &flow.Koala, &flow.Viper, &flow.Cat})
-        if (variant->winPanel) BuildRewardOffer(*variant->winPanel);
+        if (variant->winPanel) offers.push_back(&BuildRewardOffer(*variant->winPanel));
+    return offers;
 }
 
 }  // namespace GenoSprint

@@ -4,6 +4,7 @@
 // panel's plain continue button becomes the offer's normalButton and keeps its state: the player always has
 // a way on, even before the no-thanks link appears.
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class MultiRV;
 constexpr std::int32_t kOfferBaseCoins = 50;
 
 MultiRV& BuildRewardOffer(engine::GameObject& winPanel);
-/// One offer in the win panel of each visual variant of the level flow.
-void AddRewardOffers(StandardAssets::GameScript& flow);
+/// One offer in the win panel of each visual variant of the level flow; returns them for the scene to style.
+std::vector<MultiRV*> AddRewardOffers(StandardAssets::GameScript& flow);
 
 }  // namespace GenoSprint
