@@ -4,6 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/HeadlessHost.h"
+#include "tests/platform/math_print.h"
 
 using namespace engine;
 
@@ -25,12 +26,6 @@ struct Rig : ::testing::Test {
         return cam;
     }
 };
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 }  // namespace
 

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+void ExpectCloseTo(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_LT((actual - expected).magnitude(), tolerance) << "got " << actual << ", want " << expected;
 }
 
@@ -36,19 +36,19 @@ protected:
 TEST_F(Hierarchy, SetParentKeepsTheWorldPlacementByDefault) {
     Transform& t = child.transform();
     t.SetParent(&parent.transform());
-    ExpectNear(t.position(), {1, 2, 3});
+    ExpectCloseTo(t.position(), {1, 2, 3});
     EXPECT_TRUE(t.rotation() == Quaternion::Euler(10, 20, 30));
-    ExpectNear(t.lossyScale(), {1, 1, 1});
-    ExpectNear(t.localScale(), {0.5f, 0.5f, 0.5f});
+    ExpectCloseTo(t.lossyScale(), {1, 1, 1});
+    ExpectCloseTo(t.localScale(), {0.5f, 0.5f, 0.5f});
     // (1,2,3) seen from a parent at (10,0,0) turned 90 degrees about y and scaled 2.
-    ExpectNear(t.localPosition(), {-1.5f, 1, -4.5f});
+    ExpectCloseTo(t.localPosition(), {-1.5f, 1, -4.5f});
 }
 
 TEST_F(Hierarchy, SetParentWithoutKeepingMovesTheObjectWithItsLocalValues) {
     Transform& t = child.transform();
     t.SetParent(&parent.transform(), false);
-    ExpectNear(t.localPosition(), {1, 2, 3});
-    ExpectNear(t.position(), {10 + 2 * 3, 4, -2 * 1});
+    ExpectCloseTo(t.localPosition(), {1, 2, 3});
+    ExpectCloseTo(t.position(), {10 + 2 * 3, 4, -2 * 1});
     EXPECT_TRUE(t.rotation() == Quaternion::Euler(0, 90, 0) * Quaternion::Euler(10, 20, 30));
 }
 
@@ -56,10 +56,10 @@ TEST_F(Hierarchy, MovingToAnotherParentOrTheTopKeepsTheWorldPlacement) {
     Transform& t = child.transform();
     t.SetParent(&parent.transform());
     t.SetParent(&other.transform());
-    ExpectNear(t.position(), {1, 2, 3});
-    ExpectNear(t.localPosition(), {1, -3, 3});
+    ExpectCloseTo(t.position(), {1, 2, 3});
+    ExpectCloseTo(t.localPosition(), {1, -3, 3});
     t.SetParent(nullptr);
-    ExpectNear(t.position(), {1, 2, 3});
+    ExpectCloseTo(t.position(), {1, 2, 3});
     EXPECT_EQ(parent.transform().childCount(), 0);
     EXPECT_EQ(other.transform().childCount(), 0);
 }
@@ -81,27 +81,27 @@ TEST_F(Hierarchy, CachedWorldPlacementFollowsEveryAncestor) {
 
     other.transform().SetPosition({0, 6, 0});
     EXPECT_NE(t.version(), version);
-    ExpectNear(t.position(), before + Vector3{0, 1, 0});
+    ExpectCloseTo(t.position(), before + Vector3{0, 1, 0});
 
     other.transform().SetRotation(Quaternion::Euler(0, 180, 0));
-    ExpectNear(t.position(), Quaternion::Euler(0, 180, 0) * (before - Vector3{0, 5, 0}) + Vector3{0, 6, 0});
-    ExpectNear(t.forward(), Quaternion::Euler(0, 180, 0) * Quaternion::Euler(0, 90, 0) *
+    ExpectCloseTo(t.position(), Quaternion::Euler(0, 180, 0) * (before - Vector3{0, 5, 0}) + Vector3{0, 6, 0});
+    ExpectCloseTo(t.forward(), Quaternion::Euler(0, 180, 0) * Quaternion::Euler(0, 90, 0) *
                                 Quaternion::Euler(10, 20, 30) * Vector3::forward());
 
     parent.transform().SetLocalScale({1, 1, 1});
-    ExpectNear(t.TransformPoint(Vector3::zero()), t.position());
+    ExpectCloseTo(t.TransformPoint(Vector3::zero()), t.position());
 }
 
 TEST_F(Hierarchy, TransformPointRoundTrips) {
     child.transform().SetParent(&parent.transform());
     for (const Transform* t : {&parent.transform(), &child.transform()})
         for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1, -2, 3}, Vector3{-7.5f, 0.25f, 12}}) {
-            ExpectNear(t->InverseTransformPoint(t->TransformPoint(p)), p);
-            ExpectNear(t->TransformPoint(t->InverseTransformPoint(p)), p);
-            ExpectNear(t->InverseTransformDirection(t->TransformDirection(p)), p);
+            ExpectCloseTo(t->InverseTransformPoint(t->TransformPoint(p)), p);
+            ExpectCloseTo(t->TransformPoint(t->InverseTransformPoint(p)), p);
+            ExpectCloseTo(t->InverseTransformDirection(t->TransformDirection(p)), p);
         }
-    ExpectNear(parent.transform().TransformPoint({0, 0, 1}), {12, 0, 0});
-    ExpectNear(parent.transform().TransformDirection(Vector3::forward()), Vector3::right());
+    ExpectCloseTo(parent.transform().TransformPoint({0, 0, 1}), {12, 0, 0});
+    ExpectCloseTo(parent.transform().TransformDirection(Vector3::forward()), Vector3::right());
 }
 
 TEST_F(Hierarchy, SiblingOrderCanBeChanged) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "tests/platform/math_print.h"
 
 using namespace engine;
 
@@ -18,12 +19,6 @@ BoxCollider& Box(const char* name, Vector3 at, int layer = 0, Vector3 size = Vec
     auto& box = g.AddComponent<BoxCollider>();
     box.size = size;
     return box;
-}
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, kNear);
-    EXPECT_NEAR(a.y, b.y, kNear);
-    EXPECT_NEAR(a.z, b.z, kNear);
 }
 
 class RaycastScene : public ::testing::Test {

@@ -3,16 +3,11 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
+#include "tests/platform/math_print.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 Camera& MakeCamera(const char* name, Vector3 position, Vector3 euler, const char* tag = "MainCamera") {
     GameObject& go = GameObject::Create(name);

@@ -8,6 +8,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/spline/Node.h"
 #include "platform/spline/SplineComputer.h"
+#include "tests/platform/math_print.h"
 
 using namespace engine;
 
@@ -26,12 +27,6 @@ SplineComputer& MakeTrack(const char* name, std::initializer_list<Vector3> posit
 }
 
 const std::initializer_list<Vector3> kCurve = {{0, 0, 0}, {4, 0, 10}, {-3, 2, 20}, {5, 1, 32}, {0, 0, 40}};
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 }  // namespace
 
