@@ -14,24 +14,34 @@ using StandardAssets::UIColors;
 
 namespace {
 
-Color Hsv(float degrees, float s, float v) { return Color::HSVToRGB(degrees / 360.0f, s, v); }
+Color Hsv(float degrees, float s, float v) {
+    return Color::HSVToRGB(degrees / 360.0f, s, v);
+}
 
 }  // namespace
 
 // The design kit's palette rows (hue in degrees, saturation, value), the entries the screens draw with.
 PaletteColors PaletteOf(UIColors color) {
     switch (color) {
-        case UIColors::gold: return {Hsv(22, 1, 0.5f), Hsv(22, 1, 1), Hsv(38, 1, 1), Hsv(45, 0.25f, 1)};
-        case UIColors::green: return {Hsv(165, 1, 0.25f), Hsv(165, 1, 0.5f), Hsv(145, 1, 0.825f), Hsv(80, 1, 1)};
-        case UIColors::red: return {Hsv(340, 1, 0.375f), Hsv(340, 1, 0.875f), Hsv(0, 0.75f, 1), Hsv(345, 1, 1)};
-        case UIColors::purple: return {Hsv(270, 1, 0.5f), Hsv(270, 1, 1), Hsv(285, 1, 1), Hsv(345, 1, 1)};
-        case UIColors::orange: return {Hsv(10, 1, 0.5f), Hsv(10, 1, 1), Hsv(25, 1, 1), Hsv(35, 1, 1)};
-        case UIColors::grey: return {Hsv(0, 0, 0.25f), Hsv(0, 0, 0.5f), Hsv(0, 0, 0.625f), Hsv(0, 0, 1)};
-        default: return {Hsv(218, 1, 0.5f), Hsv(218, 1, 1), Hsv(202, 1, 1), Hsv(190, 0.25f, 1)};
+        case UIColors::gold:
+            return {Hsv(22, 1, 0.5f), Hsv(22, 1, 1), Hsv(38, 1, 1), Hsv(45, 0.25f, 1)};
+        case UIColors::green:
+            return {Hsv(165, 1, 0.25f), Hsv(165, 1, 0.5f), Hsv(145, 1, 0.825f), Hsv(80, 1, 1)};
+        case UIColors::red:
+            return {Hsv(340, 1, 0.375f), Hsv(340, 1, 0.875f), Hsv(0, 0.75f, 1), Hsv(345, 1, 1)};
+        case UIColors::purple:
+            return {Hsv(270, 1, 0.5f), Hsv(270, 1, 1), Hsv(285, 1, 1), Hsv(345, 1, 1)};
+        case UIColors::orange:
+            return {Hsv(10, 1, 0.5f), Hsv(10, 1, 1), Hsv(25, 1, 1), Hsv(35, 1, 1)};
+        case UIColors::grey:
+            return {Hsv(0, 0, 0.25f), Hsv(0, 0, 0.5f), Hsv(0, 0, 0.625f), Hsv(0, 0, 1)};
+        default:
+            return {Hsv(218, 1, 0.5f), Hsv(218, 1, 1), Hsv(202, 1, 1), Hsv(190, 0.25f, 1)};
     }
 }
 
-void Place(engine::RectTransform& rect, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
+void Place(engine::RectTransform& rect, engine::Vector2 anchor, engine::Vector2 offset,
+           engine::Vector2 size) {
     rect.SetAnchors(anchor, anchor);
     rect.SetPivot(anchor);
     rect.SetSizeDelta(size);
@@ -126,9 +136,11 @@ void StyleRewardOffer(MultiRV& offer) {
     if (engine::Text* caption = offer.txtGet.get()) StyledLabel(*caption, 48, kPaper);
     if (engine::Text* amount = offer.txtValue.get()) StyledLabel(*amount, 40, kPaper);
     if (engine::GameObject* link = offer.noThanks.get()) {
-        engine::RectTransform::Of(*link).SetAnchoredPosition({0.0f, -380.0f});  // below the plain continue button
+        engine::RectTransform::Of(*link).SetAnchoredPosition(
+            {0.0f, -380.0f});  // below the plain continue button
         if (auto* area = link->GetComponent<engine::RoundedImage>()) area->color = engine::Color::clear();
-        if (auto* text = link->GetComponentInChildren<engine::Text>(true)) StyledLabel(*text, 32, kPaper.WithAlpha(0.8f));
+        if (auto* text = link->GetComponentInChildren<engine::Text>(true))
+            StyledLabel(*text, 32, kPaper.WithAlpha(0.8f));
     }
 }
 

@@ -44,7 +44,8 @@ engine::GameObject& UiObject(const std::string& name, engine::GameObject& parent
 engine::Text& StyledLabel(engine::Text& text, int fontSize, engine::Color color);
 
 /// A rounded plate: a darker body showing `depth` units below the face. Returns the face.
-engine::RoundedImage& Plate(engine::GameObject& go, StandardAssets::UIColors color, float radius, float depth);
+engine::RoundedImage& Plate(engine::GameObject& go, StandardAssets::UIColors color, float radius,
+                            float depth);
 
 /// A design-kit-like button: rounded plate, label, palette colour that the settings screen may change.
 class PaletteButton : public StandardAssets::DesignButton {

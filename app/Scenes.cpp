@@ -199,7 +199,8 @@ engine::ControllerPtr CountdownController() {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "bounce";
     clip->length = 0.3f;
-    for (engine::CurveProperty axis : {engine::CurveProperty::LocalScaleX, engine::CurveProperty::LocalScaleY})
+    for (engine::CurveProperty axis :
+         {engine::CurveProperty::LocalScaleX, engine::CurveProperty::LocalScaleY})
         clip->Curve("Text", axis, {{0.0f, 1.5f}, {0.3f, 1.0f}}, engine::Interpolation::Smooth);
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = "Countdown";
@@ -249,16 +250,20 @@ void SettingsVariant(GameObject& variant, StandardAssets::SettingsScript& settin
         Option option;
         float y;
     };
-    for (const Row& row : {Row{"Sound", "SOUND", Option::Sound, 220.0f}, Row{"Haptic", "HAPTICS", Option::Haptic, 80.0f}}) {
+    for (const Row& row :
+         {Row{"Sound", "SOUND", Option::Sound, 220.0f}, Row{"Haptic", "HAPTICS", Option::Haptic, 80.0f}}) {
         auto& caption = Label(std::string(row.name) + "Label", panel, row.caption, 44, kInk);
         caption.alignment = engine::TextAnchor::MiddleLeft;
         Place(*caption.rectTransform(), kMiddle, {-110.0f, row.y}, {300.0f, 90.0f});
-        engine::Button& toggle = RoundedButton(std::string(row.name) + "Button", panel, "ON", StandardAssets::UIColors::green);
+        engine::Button& toggle =
+            RoundedButton(std::string(row.name) + "Button", panel, "ON", StandardAssets::UIColors::green);
         Place(RectTransform::Of(toggle.gameObject()), kMiddle, {150.0f, row.y}, {180.0f, 90.0f});
         toggle.onClick.Add(option(row.option));
-        (row.option == Option::Sound ? slot.soundButton : slot.hapticButton) = toggle.gameObject().GetComponent<PaletteButton>();
+        (row.option == Option::Sound ? slot.soundButton : slot.hapticButton) =
+            toggle.gameObject().GetComponent<PaletteButton>();
     }
-    engine::Button& privacy = RoundedButton("PrivacyPolicy", panel, "PRIVACY POLICY", StandardAssets::UIColors::blue);
+    engine::Button& privacy =
+        RoundedButton("PrivacyPolicy", panel, "PRIVACY POLICY", StandardAssets::UIColors::blue);
     Place(RectTransform::Of(privacy.gameObject()), kMiddle, {0.0f, -90.0f}, {480.0f, 100.0f});
     privacy.onClick.Add(option(Option::PrivacyPolicy));
     engine::Button& back = RoundedButton("Back", panel, "BACK", StandardAssets::UIColors::gold);
@@ -297,7 +302,8 @@ void ResultPanels(GameSceneObjects& objects, StandardAssets::GameScript& flow) {
             auto& headline = Label("Headline", panel, win ? "COMPLETED" : "FAILED", 96);
             Place(*headline.rectTransform(), kMiddle, {0.0f, 200.0f}, {680.0f, 140.0f});
             engine::Button& next =
-                RoundedButton("Continue", panel, "CONTINUE", win ? StandardAssets::UIColors::green : StandardAssets::UIColors::gold);
+                RoundedButton("Continue", panel, "CONTINUE",
+                              win ? StandardAssets::UIColors::green : StandardAssets::UIColors::gold);
             Place(RectTransform::Of(next.gameObject()), kBottom, {0.0f, 220.0f}, {440.0f, 110.0f});
             next.onClick.Add([] {
                 if (StandardAssets::GameScript::scr) StandardAssets::GameScript::scr->Option(0.0f);
@@ -311,8 +317,8 @@ void ResultPanels(GameSceneObjects& objects, StandardAssets::GameScript& flow) {
 void ScreenSwitcher(const GameSceneObjects& objects) {
     GameObject& go = GameObject::Create("Screens");
     auto& checker = go.AddComponent<StandardAssets::CanvasChecker>();
-    for (GameObject* canvas :
-         {objects.menuCanvas, objects.gameCanvas, objects.settingsCanvas, objects.levelCanvas, objects.coinsCanvas})
+    for (GameObject* canvas : {objects.menuCanvas, objects.gameCanvas, objects.settingsCanvas,
+                               objects.levelCanvas, objects.coinsCanvas})
         checker.c.emplace_back(canvas);
     go.AddComponent<StandardAssets::StaticObjects>();
     go.AddComponent<StandardAssets::GameSceneInit>();
@@ -324,7 +330,8 @@ bool developmentKeys = false;
 class DevelopmentKeys : public engine::Behaviour {
 public:
     void Update() override {
-        if (StandardAssets::DeveloperOnly::scr != nullptr) StandardAssets::DeveloperOnly::scr->GamePhaseChanger();
+        if (StandardAssets::DeveloperOnly::scr != nullptr)
+            StandardAssets::DeveloperOnly::scr->GamePhaseChanger();
     }
 };
 
@@ -337,7 +344,9 @@ void DevelopmentAids() {
 
 }  // namespace
 
-void SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; }
+void SetDevelopmentKeys(bool enabled) {
+    developmentKeys = enabled;
+}
 
 void RegisterScenes() {
     ConnectSubsystems();

@@ -73,13 +73,15 @@ void BM_RaceTriggers(benchmark::State& state) {
         state.PauseTiming();
         std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
-        state.counters["contacts_at_end"] = static_cast<double>(engine->Service<PhysicsWorld>().contactCount());
+        state.counters["contacts_at_end"] =
+            static_cast<double>(engine->Service<PhysicsWorld>().contactCount());
         engine.reset();
         state.ResumeTiming();
     }
     // Shown in seconds by the library; read the number as microseconds per frame.
-    state.counters["us_per_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kFrames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RaceTriggers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -150,8 +152,9 @@ void BM_RaceAnimators(benchmark::State& state) {
         state.ResumeTiming();
     }
     // Shown in seconds by the library; read the number as microseconds per frame.
-    state.counters["us_per_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kFrames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RaceAnimators)->Unit(benchmark::kMillisecond)->Iterations(3);
 

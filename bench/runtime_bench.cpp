@@ -61,7 +61,8 @@ void BM_Behaviours(benchmark::State& state) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
 
-    const double ns = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
+    const double ns =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
     state.counters["ns_per_behaviour"] = ns / static_cast<double>(frames * kCount);
     state.counters["us_per_frame"] = ns / static_cast<double>(frames) * 1e-3;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

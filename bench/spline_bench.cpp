@@ -1,4 +1,5 @@
-// A race-sized course: three followers on a 500 m track carrying 300 forward triggers, stepped frame by frame.
+// A race-sized course: three followers on a 500 m track carrying 300 forward triggers, stepped frame by
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -25,8 +26,7 @@ SplineComputer& BuildCourse() {
     auto& track = GameObject::Create("course").AddComponent<SplineComputer>();
     track.SetPoints(std::move(points));
     SplineTriggerGroup group;
-    for (int i = 0; i < kTriggers; ++i)
-        group.AddTrigger((i + 0.5) / kTriggers, SplineTrigger::Type::Forward);
+    for (int i = 0; i < kTriggers; ++i) group.AddTrigger((i + 0.5) / kTriggers, SplineTrigger::Type::Forward);
     track.SetTriggerGroups({std::move(group)});
     return track;
 }
@@ -35,7 +35,8 @@ void BM_SplineRaceFrame(benchmark::State& state) {
     Engine engine;
     SplineComputer& track = BuildCourse();
     long crossings = 0;
-    for (SplineTrigger& t : track.triggerGroups()[0].triggers) t.AddListener([&crossings](SplineFollower&) { ++crossings; });
+    for (SplineTrigger& t : track.triggerGroups()[0].triggers)
+        t.AddListener([&crossings](SplineFollower&) { ++crossings; });
     std::vector<SplineFollower*> runners;
     const float speeds[] = {7.0f, 8.0f, 9.0f};
     const float offsets[] = {-1.5f, 0.0f, 1.5f};
@@ -56,7 +57,8 @@ void BM_SplineRaceFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(runners[0]->result());
     }
     const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["crossings"] = static_cast<double>(crossings);
 }
 BENCHMARK(BM_SplineRaceFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,7 @@ public:
 
     // Not saved.
     static inline bool hapticAvailable = false;
-    static inline float neededTime = 0.0f;  // unscaled seconds in play in the current level
+    static inline float neededTime = 0.0f;             // unscaled seconds in play in the current level
     static inline std::optional<bool> levelCompleted;  // no value while the level is undecided
     static inline float fillBar = 0.0f;
 

@@ -22,8 +22,12 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-bool IsBold(FontStyle s) { return s == FontStyle::Bold || s == FontStyle::BoldAndItalic; }
-bool IsItalic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::BoldAndItalic; }
+bool IsBold(FontStyle s) {
+    return s == FontStyle::Bold || s == FontStyle::BoldAndItalic;
+}
+bool IsItalic(FontStyle s) {
+    return s == FontStyle::Italic || s == FontStyle::BoldAndItalic;
+}
 
 // The game's display fonts (Baloo, Valken) are heavy rounded faces; DejaVu Sans Bold is the closest free
 // face Debian ships, so every font but an explicit DejaVu Sans regular draws bold.
@@ -105,8 +109,9 @@ int FontAtlas::FaceFor(const Font* font, FontStyle style) {
     int face = -1;
     for (const std::string& path : CandidatePaths(font, style))
         if ((face = OpenFace(path)) >= 0) break;
-    if (face < 0) Log::Error("Fonts: no face found for '" + (font ? font->name : std::string("default")) +
-                             "' (install fonts-dejavu-core)");
+    if (face < 0)
+        Log::Error("Fonts: no face found for '" + (font ? font->name : std::string("default")) +
+                   "' (install fonts-dejavu-core)");
     faceByFont_[key] = face;
     return face;
 }
@@ -177,7 +182,8 @@ const Glyph& FontAtlas::Get(int face, int pixelSize, char32_t codePoint) {
                 if (!Place(w, h, x, y)) return glyphs_[key] = g;
             }
             for (int row = 0; row < h; ++row)
-                std::copy_n(bmp.buffer + row * bmp.pitch, w, &pixels_[static_cast<std::size_t>(y + row) * kSize + x]);
+                std::copy_n(bmp.buffer + row * bmp.pitch, w,
+                            &pixels_[static_cast<std::size_t>(y + row) * kSize + x]);
             g.x = x;
             g.y = y;
             g.width = w;

@@ -41,7 +41,9 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double SecondsSince(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 std::string ShotPath(const std::string& screenshot, int frame) {
     std::filesystem::path p(screenshot);
@@ -61,24 +63,32 @@ void PrintBenchmark(const FrameStats& stats) {
     double total = 0.0;
     for (float ms : stats.frameMs) total += ms;
     const double mean = total / static_cast<double>(stats.frameMs.size());
-    auto pct = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * (sorted.size() - 1)))]; };
-    std::printf("benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f first_frame_s=%.3f\n",
-                stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean, stats.firstFrameSeconds);
+    auto pct = [&](double q) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * (sorted.size() - 1)))];
+    };
+    std::printf(
+        "benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f first_frame_s=%.3f\n",
+        stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean,
+        stats.firstFrameSeconds);
 }
 
-void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads, const HeadlessSdks& sdks,
-                  std::int64_t frames, bool windowed) {
+void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
+                  const HeadlessSdks& sdks, std::int64_t frames, bool windowed) {
     if (options.quiet) return;
     const std::string savePath = Application::persistentDataPath() + "/data.dat";
     std::printf("GenoSprint %s run: %lld frames, %.1f s of game time\n", windowed ? "windowed" : "headless",
                 static_cast<long long>(frames), static_cast<double>(Time::time()));
-    std::printf("  scene now:        %d (%s)\n", SceneManager::activeSceneIndex(), SceneManager::GetActiveScene().name().c_str());
-    std::printf("  consent dialog:   shown %d time(s)%s\n", dialog.shownCount(), dialog.isShowing() ? ", still open (answer it with a tap or --input)" : "");
+    std::printf("  scene now:        %d (%s)\n", SceneManager::activeSceneIndex(),
+                SceneManager::GetActiveScene().name().c_str());
+    std::printf("  consent dialog:   shown %d time(s)%s\n", dialog.shownCount(),
+                dialog.isShowing() ? ", still open (answer it with a tap or --input)" : "");
     std::printf("  ads shown:        %d\n", ads.shownCount());
     std::printf("  analytics events: %zu (social) + %zu (game analytics) + %zu (device analytics)\n",
-                sdks.social.events().size(), sdks.gameAnalytics.events().size(), sdks.deviceAnalytics.events().size());
+                sdks.social.events().size(), sdks.gameAnalytics.events().size(),
+                sdks.deviceAnalytics.events().size());
     std::printf("  sounds played:    %zu\n", windowed ? std::size_t(0) : Audio::recorder().plays().size());
-    std::printf("  save file:        %s%s\n", savePath.c_str(), FileSystem::Exists(savePath) ? "" : " (not written)");
+    std::printf("  save file:        %s%s\n", savePath.c_str(),
+                FileSystem::Exists(savePath) ? "" : " (not written)");
     std::fflush(stdout);
 }
 
@@ -121,7 +131,8 @@ int RunGame(const Options& options) {
         return 2;
     }
 
-    Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath() : options.dataDir);
+    Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
+                                                               : options.dataDir);
     Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
 
     // The window comes first: the game sees its real size from its first frame.
@@ -162,8 +173,10 @@ int RunGame(const Options& options) {
     if (!options.inputFile.empty() && !LoadScript(options.inputFile, script)) return 5;
     std::unique_ptr<SdlInput> live;
     OverlayInput input(dialog, adScreen);
-    if (!options.inputFile.empty()) input.SetSource(&script);
-    else if (windowed) input.SetSource((live = std::make_unique<SdlInput>(window->handle())).get());
+    if (!options.inputFile.empty())
+        input.SetSource(&script);
+    else if (windowed)
+        input.SetSource((live = std::make_unique<SdlInput>(window->handle())).get());
     engine.SetInputSource(&input);
     if (renderer) renderer->SetOverlay(&input);
 
@@ -185,7 +198,8 @@ int RunGame(const Options& options) {
     RenderPipeline pipeline;
     HeadlessRenderer nothing;
     FrameStats stats;
-    if (options.benchmark) stats.frameMs.reserve(options.frames > 0 ? static_cast<std::size_t>(options.frames) : 4096);
+    if (options.benchmark)
+        stats.frameMs.reserve(options.frames > 0 ? static_cast<std::size_t>(options.frames) : 4096);
     const bool fixed = options.UsesFixedStep();
     auto last = Clock::now();
     std::int64_t frame = 0;
@@ -197,8 +211,10 @@ int RunGame(const Options& options) {
         if (window) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) running = false;
-                else if (live) live->Handle(e);
+                if (e.type == SDL_QUIT)
+                    running = false;
+                else if (live)
+                    live->Handle(e);
             }
             int w = 0, h = 0;
             window->DrawableSize(w, h);
@@ -244,7 +260,8 @@ int RunGame(const Options& options) {
         RgbaImage image;
         std::string error;
         if (!renderer->Capture(image) || !WritePngFile(options.screenshot, image, &error)) {
-            Log::Error("Screenshot: cannot write " + options.screenshot + (error.empty() ? "" : ": " + error));
+            Log::Error("Screenshot: cannot write " + options.screenshot +
+                       (error.empty() ? "" : ": " + error));
             exitCode = 6;
         }
     }

@@ -10,14 +10,17 @@ namespace {
 bool useEs = false;
 }
 
-void SetShaderDialectEs(bool es) { useEs = es; }
+void SetShaderDialectEs(bool es) {
+    useEs = es;
+}
 
 GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
 GLuint GlProgram::Compile(GLenum stage, std::string_view source) {
-    std::string header = useEs ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    std::string header =
+        useEs ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     std::string full = header + std::string(source);
     const char* text = full.c_str();
     GLuint shader = glCreateShader(stage);

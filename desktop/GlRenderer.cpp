@@ -31,12 +31,22 @@ namespace {
 
 constexpr int kPurgeAfterFrames = 120;
 
-void SetMatrix(GLint location, const Matrix4x4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.m); }
-void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
-void SetColor4(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+void SetMatrix(GLint location, const Matrix4x4& m) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, m.m);
+}
+void SetColor3(GLint location, Color c) {
+    glUniform3f(location, c.r, c.g, c.b);
+}
+void SetColor4(GLint location, Color c) {
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
 
-Color Scaled(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
-Color Times(Color a, Color b) { return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
+Color Scaled(Color c, float k) {
+    return Color(c.r * k, c.g * k, c.b * k, c.a);
+}
+Color Times(Color a, Color b) {
+    return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
 
 Matrix4x4 PixelOrtho(int width, int height) {
     Matrix4x4 m;
@@ -54,7 +64,8 @@ float PixelsPerUnit(const Matrix4x4& toClip, Vector2 at, int width, int height) 
         float cy = toClip.at(1, 0) * x + toClip.at(1, 1) * y + toClip.at(1, 3);
         float cw = toClip.at(3, 0) * x + toClip.at(3, 1) * y + toClip.at(3, 3);
         if (std::fabs(cw) < 1e-6f) cw = 1e-6f;
-        return Vector2(cx / cw * 0.5f * static_cast<float>(width), cy / cw * 0.5f * static_cast<float>(height));
+        return Vector2(cx / cw * 0.5f * static_cast<float>(width),
+                       cy / cw * 0.5f * static_cast<float>(height));
     };
     Vector2 o = project(at.x, at.y), dx = project(at.x + 1.0f, at.y), dy = project(at.x, at.y + 1.0f);
     float sx = (dx - o).magnitude(), sy = (dy - o).magnitude();
@@ -68,10 +79,12 @@ struct IconGlyphs {
     const char* fallback;
 };
 constexpr IconGlyphs kIcons[] = {
-    {"Lock", {0x1F512, 0x26BF, 0}, "L"},    {"Ad", {0, 0, 0}, "AD"},          {"Shop", {0x1F6D2, 0x20AC, 0}, "$"},
-    {"Settings", {0x2699, 0x2731, 0}, "S"}, {"Sound", {0x266B, 0x266A, 0}, "~"}, {"Haptic", {0x2248, 0x224B, 0}, "~"},
-    {"Back", {0x25C0, 0x2190, 0}, "<"},     {"Restart", {0x21BB, 0x27F3, 0}, "R"}, {"Alert", {0x26A0, 0x0021, 0}, "!"},
-    {"x", {0x2716, 0x2715, 0}, "X"},        {"Timer", {0x231A, 0x23F1, 0}, "T"},
+    {"Lock", {0x1F512, 0x26BF, 0}, "L"}, {"Ad", {0, 0, 0}, "AD"},
+    {"Shop", {0x1F6D2, 0x20AC, 0}, "$"}, {"Settings", {0x2699, 0x2731, 0}, "S"},
+    {"Sound", {0x266B, 0x266A, 0}, "~"}, {"Haptic", {0x2248, 0x224B, 0}, "~"},
+    {"Back", {0x25C0, 0x2190, 0}, "<"},  {"Restart", {0x21BB, 0x27F3, 0}, "R"},
+    {"Alert", {0x26A0, 0x0021, 0}, "!"}, {"x", {0x2716, 0x2715, 0}, "X"},
+    {"Timer", {0x231A, 0x23F1, 0}, "T"},
 };
 
 void AddGlyphs(UiBatch& batch, const TextLayout& layout, Color color) {
@@ -119,7 +132,8 @@ bool GlRenderer::Init() {
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, atlas_.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas_.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -133,9 +147,11 @@ bool GlRenderer::Init() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(5 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                          reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
     sprites_.reserve(4096);
 
@@ -144,7 +160,8 @@ bool GlRenderer::Init() {
     batch_.SetAtlas(atlasTexture_);
     batch_.SetWhiteTexture(whiteTexture_);
     batch_.SetBeforeFlush([this] { UploadAtlas(); });
-    if (!atlas_.ready() || atlas_.FaceFor(nullptr, FontStyle::Bold) < 0) Log::Warning("Renderer: no font face; texts are not drawn");
+    if (!atlas_.ready() || atlas_.FaceFor(nullptr, FontStyle::Bold) < 0)
+        Log::Warning("Renderer: no font face; texts are not drawn");
     return true;
 }
 
@@ -301,7 +318,8 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
     GpuMesh& gpu = meshes_[&mesh];
     gpu.lastUsed = frame_;
     // The address, the vertex buffer and the version together tell a changed or replaced mesh.
-    if (gpu.vao && gpu.data == mesh.vertices().data() && gpu.version == mesh.version() && gpu.vertexCount == mesh.vertexCount())
+    if (gpu.vao && gpu.data == mesh.vertices().data() && gpu.version == mesh.version() &&
+        gpu.vertexCount == mesh.vertexCount())
         return &gpu;
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
@@ -324,9 +342,11 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
                  mesh.triangles().data(), GL_STATIC_DRAW);
     const GLsizei stride = 12 * sizeof(float);
     const int sizes[4] = {3, 3, 2, 4};
@@ -356,15 +376,20 @@ GLuint GlRenderer::TextureFor(const Texture* texture) {
     for (std::size_t i = 0; i < texture->pixels().size(); ++i) {
         const Color& c = texture->pixels()[i];
         const float ch[4] = {c.r, c.g, c.b, c.a};
-        for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<std::uint8_t>(std::lround(std::clamp(ch[k], 0.0f, 1.0f) * 255.0f));
+        for (int k = 0; k < 4; ++k)
+            bytes[i * 4 + k] = static_cast<std::uint8_t>(std::lround(std::clamp(ch[k], 0.0f, 1.0f) * 255.0f));
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bytes.data());
     const bool point = texture->filterMode == FilterMode::Point;
     const bool mips = texture->filterMode == FilterMode::Trilinear;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    point  ? GL_NEAREST
+                    : mips ? GL_LINEAR_MIPMAP_LINEAR
+                           : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     GLint wrap = texture->wrapMode == TextureWrapMode::Clamp    ? GL_CLAMP_TO_EDGE
                  : texture->wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
@@ -383,7 +408,8 @@ GLuint GlRenderer::TextureFor(const Texture* texture) {
 void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
     Rect px = camera.pixelRect();
     int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
-    int w = std::max(1, static_cast<int>(std::lround(px.width))), h = std::max(1, static_cast<int>(std::lround(px.height)));
+    int w = std::max(1, static_cast<int>(std::lround(px.width))),
+        h = std::max(1, static_cast<int>(std::lround(px.height)));
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -398,8 +424,11 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
             glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -434,7 +463,8 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
     ++drawCalls_;
 }
 
-void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection, bool transparent) {
+void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
+                               bool transparent) {
     meshProgram_.Use();
     SetMatrix(meshProgram_.Uniform("uViewProjection"), viewProjection);
     Vector3 toLight(0.3f, 0.85f, -0.45f);
@@ -450,19 +480,20 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
     if (RenderSettings::ambientMode == AmbientMode::Trilight)
         ambient = Scaled(Color((ambient.r + RenderSettings::ambientEquatorColor.r) * 0.5f,
                                (ambient.g + RenderSettings::ambientEquatorColor.g) * 0.5f,
-                               (ambient.b + RenderSettings::ambientEquatorColor.b) * 0.5f, 1.0f), 1.0f);
+                               (ambient.b + RenderSettings::ambientEquatorColor.b) * 0.5f, 1.0f),
+                         1.0f);
     glUniform3f(meshProgram_.Uniform("uLightDirection"), toLight.x, toLight.y, toLight.z);
     SetColor3(meshProgram_.Uniform("uLightColor"), lightColor);
     SetColor3(meshProgram_.Uniform("uAmbient"), ambient);
     Vector3 eye = camera.transform().position();
     glUniform3f(meshProgram_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     SetColor4(meshProgram_.Uniform("uFogColor"), RenderSettings::fogColor);
-    float fogMode = !RenderSettings::fog ? 0.0f
+    float fogMode = !RenderSettings::fog                              ? 0.0f
                     : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
                     : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
                                                                       : 3.0f;
-    glUniform4f(meshProgram_.Uniform("uFog"), fogMode, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
-                RenderSettings::fogEndDistance);
+    glUniform4f(meshProgram_.Uniform("uFog"), fogMode, RenderSettings::fogDensity,
+                RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
     glUniform1i(meshProgram_.Uniform("uTexture"), 0);
     const GLint modelAt = meshProgram_.Uniform("uModel"), colorAt = meshProgram_.Uniform("uColor");
     const GLint stAt = meshProgram_.Uniform("uTexST"), emissionAt = meshProgram_.Uniform("uEmission");
@@ -492,11 +523,12 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
             Color color = material ? material->color : Color(0.8f, 0.8f, 0.8f, 1.0f);
             if ((color.a < 0.999f) != transparent) continue;
             SetColor4(colorAt, color);
-            Color emission = material ? material->GetColor(Material::kEmissionColor, Color(0, 0, 0, 1)) : Color(0, 0, 0, 1);
+            Color emission = material ? material->GetColor(Material::kEmissionColor, Color(0, 0, 0, 1))
+                                      : Color(0, 0, 0, 1);
             SetColor3(emissionAt, emission);
             if (material)
-                glUniform4f(stAt, material->mainTextureScale.x, material->mainTextureScale.y, material->mainTextureOffset.x,
-                            material->mainTextureOffset.y);
+                glUniform4f(stAt, material->mainTextureScale.x, material->mainTextureScale.y,
+                            material->mainTextureOffset.x, material->mainTextureOffset.y);
             else
                 glUniform4f(stAt, 1, 1, 0, 0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(material ? material->mainTexture.get() : nullptr));
@@ -509,7 +541,8 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
 
 // A body is an object that moves on its own: one with a rigid body or an animator. Its renderers below it
 // share one round shadow on the ground under it.
-void GlRenderer::DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection) {
+void GlRenderer::DrawBlobShadows(const Camera& camera, const SceneView& view,
+                                 const Matrix4x4& viewProjection) {
     bodies_.clear();
     for (Renderer* renderer : view.renderers) {
         if (renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
@@ -525,7 +558,8 @@ void GlRenderer::DrawBlobShadows(const Camera& camera, const SceneView& view, co
         if (!root) continue;
         Bounds b = renderer->bounds();
         Vector3 mn = b.min(), mx = b.max();
-        auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& body) { return body.root == root; });
+        auto it =
+            std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& body) { return body.root == root; });
         if (it == bodies_.end()) {
             bodies_.push_back({root, mn.x, mn.y, mn.z, mx.x, mx.z});
         } else {
@@ -565,7 +599,8 @@ void GlRenderer::DrawParticles(const Camera& camera, const SceneView& view, cons
             const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
             for (int k : {0, 1, 2, 0, 2, 3}) {
                 Vector3 at = c + right * (corners[k][0] * half) + up * (corners[k][1] * half);
-                sprites_.push_back({{at.x, at.y, at.z}, {corners[k][0] * 0.5f + 0.5f, corners[k][1] * 0.5f + 0.5f},
+                sprites_.push_back({{at.x, at.y, at.z},
+                                    {corners[k][0] * 0.5f + 0.5f, corners[k][1] * 0.5f + 0.5f},
                                     {color.r, color.g, color.b, color.a}});
             }
         }
@@ -584,7 +619,8 @@ void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, i
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(spriteVao_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites_.size() * sizeof(SpriteVertex)), sprites_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites_.size() * sizeof(SpriteVertex)),
+                 sprites_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites_.size()));
     glBindVertexArray(0);
     ++drawCalls_;
@@ -599,7 +635,8 @@ void GlRenderer::DrawCanvas(const CanvasView& view) {
     Matrix4x4 toClip = PixelOrtho(width_, height_);
     const Camera* camera = nullptr;
     if (canvas->renderMode == RenderMode::ScreenSpaceCamera) camera = canvas->eventCamera();
-    if (canvas->renderMode == RenderMode::WorldSpace) camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
+    if (canvas->renderMode == RenderMode::WorldSpace)
+        camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
     if (camera) toClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
     for (Graphic* graphic : view.graphics) DrawGraphic(*graphic, toClip, 1.0f);
 }
@@ -609,7 +646,8 @@ void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, fl
     if (!rt) return;
     Color color = graphic.color;
     color.a = graphic.InheritedAlpha();
-    if (const Button* button = graphic.gameObject().GetComponent<Button>(); button && button->targetGraphic.get() == &graphic) {
+    if (const Button* button = graphic.gameObject().GetComponent<Button>();
+        button && button->targetGraphic.get() == &graphic) {
         Color tint = button->currentTint();
         color = Times(color, tint);
     }
@@ -623,7 +661,8 @@ void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, fl
 }
 
 // Drop shadows and outlines draw the graphic again, offset and recoloured, below it.
-void GlRenderer::DrawWithEffects(Graphic& graphic, const Rect& rect, Color color, float ppu, const Matrix4x4& localToClip) {
+void GlRenderer::DrawWithEffects(Graphic& graphic, const Rect& rect, Color color, float ppu,
+                                 const Matrix4x4& localToClip) {
     effects_.clear();  // GetComponents appends
     graphic.gameObject().GetComponents<Shadow>(effects_);
     for (const Shadow* effect : effects_) {
@@ -646,9 +685,12 @@ void GlRenderer::DrawWithEffects(Graphic& graphic, const Rect& rect, Color color
 }
 
 void GlRenderer::DrawBody(Graphic& graphic, const Rect& rect, Color color, float ppu) {
-    if (auto* text = dynamic_cast<Text*>(&graphic)) DrawText(*text, rect, color, ppu);
-    else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) DrawRawImage(*raw, rect, color);
-    else if (auto* image = dynamic_cast<Image*>(&graphic)) DrawImage(*image, rect, color, ppu);
+    if (auto* text = dynamic_cast<Text*>(&graphic))
+        DrawText(*text, rect, color, ppu);
+    else if (auto* raw = dynamic_cast<RawImage*>(&graphic))
+        DrawRawImage(*raw, rect, color);
+    else if (auto* image = dynamic_cast<Image*>(&graphic))
+        DrawImage(*image, rect, color, ppu);
 }
 
 void GlRenderer::DrawImage(const Image& image, const Rect& rect, Color color, float ppu) {
@@ -664,7 +706,8 @@ void GlRenderer::DrawImage(const Image& image, const Rect& rect, Color color, fl
         if (q.fillAmount <= 0.0f) return;
     }
     const Sprite* sprite = image.sprite.get();
-    if (auto* rounded = dynamic_cast<const RoundedImage*>(&image)) q.radii = rounded->FittedRadii(rect.width, rect.height);
+    if (auto* rounded = dynamic_cast<const RoundedImage*>(&image))
+        q.radii = rounded->FittedRadii(rect.width, rect.height);
     if (sprite && sprite->isBuiltIn()) {
         if (sprite->IsBuiltIn(Sprite::kCircle)) {
             float r = std::min(rect.width, rect.height) * 0.5f;
@@ -679,8 +722,10 @@ void GlRenderer::DrawImage(const Image& image, const Rect& rect, Color color, fl
     } else if (sprite && sprite->texture) {
         q.mode = UiMode::Textured;
         q.texture = TextureFor(sprite->texture.get());
-        const float tw = static_cast<float>(sprite->texture->width()), th = static_cast<float>(sprite->texture->height());
-        q.uv = Rect(sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw, sprite->rect.height / th);
+        const float tw = static_cast<float>(sprite->texture->width()),
+                    th = static_cast<float>(sprite->texture->height());
+        q.uv =
+            Rect(sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw, sprite->rect.height / th);
         if (image.preserveAspect && sprite->rect.height > 0.0f) {
             float aspect = sprite->rect.width / sprite->rect.height;
             Rect fitted = rect;
@@ -700,7 +745,8 @@ void GlRenderer::DrawImage(const Image& image, const Rect& rect, Color color, fl
 void GlRenderer::DrawIcon(NameHash icon, const Rect& rect, Color color, float ppu) {
     static const std::vector<NameHash> hashes = [] {
         std::vector<NameHash> out;
-        for (const IconGlyphs& entry : kIcons) out.push_back(HashName(std::string(Sprite::kIconPrefix) + entry.id));
+        for (const IconGlyphs& entry : kIcons)
+            out.push_back(HashName(std::string(Sprite::kIconPrefix) + entry.id));
         return out;
     }();
     for (std::size_t i = 0; i < hashes.size(); ++i) {
@@ -760,7 +806,9 @@ void GlRenderer::DrawText(const Text& text, const Rect& rect, Color color, float
 
 // [SECTION] overlay painting
 
-ScreenPainter::ScreenPainter(GlRenderer& renderer) : renderer_(renderer) { font_.name = "DejaVu Sans"; }
+ScreenPainter::ScreenPainter(GlRenderer& renderer) : renderer_(renderer) {
+    font_.name = "DejaVu Sans";
+}
 
 void ScreenPainter::Panel(const Rect& rect, float radius, Color color) {
     UiQuad q;
@@ -770,7 +818,8 @@ void ScreenPainter::Panel(const Rect& rect, float radius, Color color) {
     renderer_.batch().Add(q);
 }
 
-void ScreenPainter::Label(const Rect& rect, std::string_view text, int pixelSize, Color color, TextAnchor anchor, bool wrap) {
+void ScreenPainter::Label(const Rect& rect, std::string_view text, int pixelSize, Color color,
+                          TextAnchor anchor, bool wrap) {
     TextLook look;
     look.text = text;
     look.font = &font_;

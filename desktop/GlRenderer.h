@@ -95,7 +95,8 @@ private:
     void DestroyTarget();
     void DrawCamera(const Camera& camera, const SceneView& view);
     void DrawSky(const Matrix4x4& viewProjection);
-    void DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection, bool transparent);
+    void DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
+                       bool transparent);
     void DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape);
@@ -105,7 +106,8 @@ private:
     void DrawRawImage(const RawImage& image, const Rect& rect, Color color);
     void DrawText(const Text& text, const Rect& rect, Color color, float pixelsPerUnit);
     void DrawIcon(NameHash icon, const Rect& rect, Color color, float pixelsPerUnit);
-    void DrawWithEffects(Graphic& graphic, const Rect& rect, Color color, float pixelsPerUnit, const Matrix4x4& localToClip);
+    void DrawWithEffects(Graphic& graphic, const Rect& rect, Color color, float pixelsPerUnit,
+                         const Matrix4x4& localToClip);
     void DrawBody(Graphic& graphic, const Rect& rect, Color color, float pixelsPerUnit);
     const GpuMesh* MeshFor(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
@@ -144,8 +146,8 @@ public:
     int width() const { return renderer_.width(); }
     int height() const { return renderer_.height(); }
     void Panel(const Rect& rect, float radius, Color color);
-    void Label(const Rect& rect, std::string_view text, int pixelSize, Color color, TextAnchor anchor = TextAnchor::MiddleCenter,
-               bool wrap = true);
+    void Label(const Rect& rect, std::string_view text, int pixelSize, Color color,
+               TextAnchor anchor = TextAnchor::MiddleCenter, bool wrap = true);
 
 private:
     GlRenderer& renderer_;

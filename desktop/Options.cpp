@@ -18,7 +18,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     long long a = 0, b = 0;
-    if (!ParseInt(text.substr(0, x), 64, 16384, a) || !ParseInt(text.substr(x + 1), 64, 16384, b)) return false;
+    if (!ParseInt(text.substr(0, x), 64, 16384, a) || !ParseInt(text.substr(x + 1), 64, 16384, b))
+        return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
     return true;
@@ -44,7 +45,8 @@ struct OptionSpec {
 
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
-        {"--help", nullptr, "show this list and exit", [](Options& o, const std::string&) { return o.help = true; }},
+        {"--help", nullptr, "show this list and exit",
+         [](Options& o, const std::string&) { return o.help = true; }},
         {"--headless", nullptr, "run without a window (no drawing, no sound); prints a summary at the end",
          [](Options& o, const std::string&) { return o.headless = true; }},
         {"--frames", "N", "stop after N frames (headless default: 600)",
@@ -71,13 +73,15 @@ const std::vector<OptionSpec>& Specs() {
              o.seed = static_cast<std::uint32_t>(n);
              return true;
          }},
-        {"--fixed-step", nullptr, "advance every frame by 1/60 s (implied by --headless, --frames and --input)",
+        {"--fixed-step", nullptr,
+         "advance every frame by 1/60 s (implied by --headless, --frames and --input)",
          [](Options& o, const std::string&) { return o.fixedStep = true; }},
         {"--window", "WxH", "window size in pixels (default: 720 x 1280 fitted to the desktop)",
          [](Options& o, const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
         {"--benchmark", nullptr, "print frame time figures and the time to the first frame at the end",
          [](Options& o, const std::string&) { return o.benchmark = true; }},
-        {"--quiet", nullptr, "no summary at the end", [](Options& o, const std::string&) { return o.quiet = true; }},
+        {"--quiet", nullptr, "no summary at the end",
+         [](Options& o, const std::string&) { return o.quiet = true; }},
         {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",
          [](Options& o, const std::string&) { return o.developmentKeys = true; }},
     };
@@ -116,8 +120,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    std::string text = "Usage: genosprint [options]\n\nGenoSprint, the desktop build. Mouse = touch; keys F G H J X Y "
-                       "(level flow), f (pause), s (screenshot), Escape (dismiss a dialog).\n\nOptions:\n";
+    std::string text =
+        "Usage: genosprint [options]\n\nGenoSprint, the desktop build. Mouse = touch; keys F G H J X Y "
+        "(level flow), f (pause), s (screenshot), Escape (dismiss a dialog).\n\nOptions:\n";
     for (const OptionSpec& s : Specs()) {
         std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
         if (left.size() < 24) left.resize(24, ' ');

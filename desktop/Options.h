@@ -10,17 +10,17 @@ namespace engine::desktop {
 struct Options {
     bool headless = false;
     bool help = false;
-    bool fixedStep = false;    // every frame advances 1/60 s whatever the wall clock says
-    int frames = -1;           // stop after this many frames (-1: run until the window closes)
-    std::string screenshot;    // PNG written after the last frame
+    bool fixedStep = false;       // every frame advances 1/60 s whatever the wall clock says
+    int frames = -1;              // stop after this many frames (-1: run until the window closes)
+    std::string screenshot;       // PNG written after the last frame
     std::vector<int> shotFrames;  // extra PNGs at these frames: <screenshot stem>-<frame>.png
-    std::string dataDir;       // persistent data folder ("" : the user's data folder for the game)
-    std::string inputFile;     // pointer and key script
-    std::string eventsFile;    // analytics events as JSON Lines
+    std::string dataDir;          // persistent data folder ("" : the user's data folder for the game)
+    std::string inputFile;        // pointer and key script
+    std::string eventsFile;       // analytics events as JSON Lines
     std::optional<std::uint32_t> seed;
-    int windowWidth = 0;       // 0: the reference shape fitted to the desktop
+    int windowWidth = 0;  // 0: the reference shape fitted to the desktop
     int windowHeight = 0;
-    bool benchmark = false;    // print frame time figures at the end
+    bool benchmark = false;  // print frame time figures at the end
     bool quiet = false;
     bool developmentKeys = false;  // F G H J X Y drive the level flow
 

@@ -17,9 +17,13 @@ constexpr float kReferenceHeight = 1280.0f;
 constexpr NameHash kEscape = HashName("escape");
 
 // Reference units to pixels, fitted like the game's canvases (whole reference screen visible).
-float Scale(int w, int h) { return std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight); }
+float Scale(int w, int h) {
+    return std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight);
+}
 
-Rect Centered(float cx, float cy, float w, float h) { return Rect(cx - w * 0.5f, cy - h * 0.5f, w, h); }
+Rect Centered(float cx, float cy, float w, float h) {
+    return Rect(cx - w * 0.5f, cy - h * 0.5f, w, h);
+}
 
 Color Rgb(unsigned hex, float a = 1.0f) {
     return Color(((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, a);
@@ -33,14 +37,16 @@ const Color kText = Rgb(0x323232);
 const Color kPositive = Rgb(0x00D258), kPositiveBack = Rgb(0x008060);
 const Color kNeutral = Rgb(0x00A2FF), kNeutralBack = Rgb(0x005EFF);
 
-void Button(ScreenPainter& p, const Rect& r, Color face, Color back, const std::string& label, float s, bool pressed) {
+void Button(ScreenPainter& p, const Rect& r, Color face, Color back, const std::string& label, float s,
+            bool pressed) {
     float depth = 8.0f * s;
     float radius = 30.0f * s;
     Rect faceRect = r;
     if (pressed) faceRect.y -= depth * 0.6f;
     p.Panel(Rect(r.x, r.y - depth, r.width, r.height), radius, back);
     p.Panel(faceRect, radius, face);
-    p.Label(faceRect, label, static_cast<int>(std::lround(30.0f * s)), Color::white(), TextAnchor::MiddleCenter, false);
+    p.Label(faceRect, label, static_cast<int>(std::lround(30.0f * s)), Color::white(),
+            TextAnchor::MiddleCenter, false);
 }
 
 }  // namespace
@@ -91,8 +97,10 @@ void DialogOverlay::Answer(DialogAnswer answer) {
 bool DialogOverlay::Tap(Vector2 at, int w, int h) {
     if (!current_) return false;
     DialogLayout l = DialogLayout::For(w, h, !current_->neutralButton.empty());
-    if (l.positive.Contains(at)) Answer(DialogAnswer::Positive);
-    else if (!current_->neutralButton.empty() && l.neutral.Contains(at)) Answer(DialogAnswer::Neutral);
+    if (l.positive.Contains(at))
+        Answer(DialogAnswer::Positive);
+    else if (!current_->neutralButton.empty() && l.neutral.Contains(at))
+        Answer(DialogAnswer::Neutral);
     return true;
 }
 
@@ -107,8 +115,11 @@ void DialogOverlay::Paint(ScreenPainter& p, Vector2 pointer, bool held) const {
     p.Panel(l.box, 44.0f * s, kPanel);
     p.Label(l.title, current_->title, static_cast<int>(std::lround(46.0f * s)), kTitle);
     p.Label(l.message, current_->message, static_cast<int>(std::lround(32.0f * s)), kText);
-    Button(p, l.positive, kPositive, kPositiveBack, current_->positiveButton, s, held && l.positive.Contains(pointer));
-    if (neutral) Button(p, l.neutral, kNeutral, kNeutralBack, current_->neutralButton, s, held && l.neutral.Contains(pointer));
+    Button(p, l.positive, kPositive, kPositiveBack, current_->positiveButton, s,
+           held && l.positive.Contains(pointer));
+    if (neutral)
+        Button(p, l.neutral, kNeutral, kNeutralBack, current_->neutralButton, s,
+               held && l.neutral.Contains(pointer));
 }
 
 // [SECTION] ads
@@ -143,24 +154,30 @@ void AdScreen::Paint(ScreenPainter& p) const {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const bool rewarded = showing_->format == AdFormat::Rewarded;
     p.Panel(Rect(0, 0, fw, fh), 0.0f, rewarded ? Rgb(0x400080) : Rgb(0x002F80));
-    p.Panel(Centered(fw * 0.5f, fh * 0.55f, 560 * s, 560 * s), 80 * s, rewarded ? Rgb(0x8000FF) : Rgb(0x005EFF));
-    p.Panel(Centered(fw * 0.5f, fh * 0.55f + 12 * s, 520 * s, 520 * s), 70 * s, rewarded ? Rgb(0xBF00FF) : Rgb(0x00A2FF));
-    p.Label(Centered(fw * 0.5f, fh * 0.60f, 500 * s, 120 * s), "AD", static_cast<int>(std::lround(120 * s)), Color::white());
+    p.Panel(Centered(fw * 0.5f, fh * 0.55f, 560 * s, 560 * s), 80 * s,
+            rewarded ? Rgb(0x8000FF) : Rgb(0x005EFF));
+    p.Panel(Centered(fw * 0.5f, fh * 0.55f + 12 * s, 520 * s, 520 * s), 70 * s,
+            rewarded ? Rgb(0xBF00FF) : Rgb(0x00A2FF));
+    p.Label(Centered(fw * 0.5f, fh * 0.60f, 500 * s, 120 * s), "AD", static_cast<int>(std::lround(120 * s)),
+            Color::white());
     p.Label(Centered(fw * 0.5f, fh * 0.47f, 500 * s, 80 * s), rewarded ? "Rewarded video" : "Interstitial",
             static_cast<int>(std::lround(40 * s)), Color::white());
-    p.Label(Centered(fw * 0.5f, fh * 0.22f, 640 * s, 80 * s), clicked_ ? "Opened the advertiser" : "Simulated ad - tap to visit",
+    p.Label(Centered(fw * 0.5f, fh * 0.22f, 640 * s, 80 * s),
+            clicked_ ? "Opened the advertiser" : "Simulated ad - tap to visit",
             static_cast<int>(std::lround(30 * s)), Rgb(0xBFF4FF));
     AdLayout l = AdLayout::For(w, h);
     double left = SecondsLeft();
     p.Panel(l.close, l.close.width * 0.5f, Rgb(0x000000, 0.55f));
     std::string label = left > 0.0 ? std::to_string(static_cast<int>(std::ceil(left))) : "X";
-    p.Label(l.close, label, static_cast<int>(std::lround(44 * s)), Color::white(), TextAnchor::MiddleCenter, false);
+    p.Label(l.close, label, static_cast<int>(std::lround(44 * s)), Color::white(), TextAnchor::MiddleCenter,
+            false);
 }
 
 // [SECTION] input
 
 void OverlayInput::Poll(InputState& state, std::int64_t frame, double realTime) {
-    // The source writes into a state of our own, so that a press hidden from the game still ends in a release.
+    // The source writes into a state of our own, so that a press hidden from the game still ends in a
+    // release.
     raw_.BeginFrame();
     if (source_) source_->Poll(raw_, frame, realTime);
     pointer_ = raw_.pointerPosition;

@@ -51,7 +51,8 @@ std::vector<std::uint8_t> EncodePng(const RgbaImage& image) {
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* row = &image.pixels[y * stride];
         raw.push_back(1);
-        for (std::size_t i = 0; i < stride; ++i) raw.push_back(static_cast<std::uint8_t>(row[i] - (i >= 4 ? row[i - 4] : 0)));
+        for (std::size_t i = 0; i < stride; ++i)
+            raw.push_back(static_cast<std::uint8_t>(row[i] - (i >= 4 ? row[i - 4] : 0)));
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
@@ -70,7 +71,8 @@ std::vector<std::uint8_t> EncodePng(const RgbaImage& image) {
 }
 
 bool DecodePng(const std::vector<std::uint8_t>& bytes, RgbaImage& out, std::string* error) {
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature.data(), 8) != 0) return Fail(error, "not a PNG file");
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature.data(), 8) != 0)
+        return Fail(error, "not a PNG file");
     std::size_t at = 8;
     int width = 0, height = 0, channels = 0;
     std::vector<std::uint8_t> packed;
@@ -86,7 +88,8 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, RgbaImage& out, std::stri
             if (data[8] != 8 || (data[9] != 6 && data[9] != 2) || data[12] != 0)
                 return Fail(error, "only 8-bit RGB or RGBA without interlacing is read");
             channels = data[9] == 6 ? 4 : 3;
-            if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return Fail(error, "bad image size");
+            if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+                return Fail(error, "bad image size");
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             packed.insert(packed.end(), data, data + length);
         } else if (std::memcmp(type, "IEND", 4) == 0) {
@@ -98,7 +101,8 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, RgbaImage& out, std::stri
     const std::size_t stride = static_cast<std::size_t>(width) * channels;
     std::vector<std::uint8_t> raw((stride + 1) * height);
     uLongf rawSize = static_cast<uLongf>(raw.size());
-    if (uncompress(raw.data(), &rawSize, packed.data(), static_cast<uLong>(packed.size())) != Z_OK || rawSize != raw.size())
+    if (uncompress(raw.data(), &rawSize, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+        rawSize != raw.size())
         return Fail(error, "damaged image data");
 
     std::vector<std::uint8_t> prev(stride, 0), cur(stride);
@@ -114,17 +118,28 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, RgbaImage& out, std::stri
             int c = i >= std::size_t(channels) ? prev[i - channels] : 0;
             int x = row[1 + i];
             switch (filter) {
-                case 0: break;
-                case 1: x += a; break;
-                case 2: x += b; break;
-                case 3: x += (a + b) / 2; break;
-                case 4: x += Paeth(a, b, c); break;
-                default: return Fail(error, "unknown row filter");
+                case 0:
+                    break;
+                case 1:
+                    x += a;
+                    break;
+                case 2:
+                    x += b;
+                    break;
+                case 3:
+                    x += (a + b) / 2;
+                    break;
+                case 4:
+                    x += Paeth(a, b, c);
+                    break;
+                default:
+                    return Fail(error, "unknown row filter");
             }
             cur[i] = static_cast<std::uint8_t>(x);
         }
         for (int px = 0; px < width; ++px)
-            for (int ch = 0; ch < channels; ++ch) out.pixels[(static_cast<std::size_t>(y) * width + px) * 4 + ch] = cur[px * channels + ch];
+            for (int ch = 0; ch < channels; ++ch)
+                out.pixels[(static_cast<std::size_t>(y) * width + px) * 4 + ch] = cur[px * channels + ch];
         std::swap(prev, cur);
     }
     return true;

@@ -50,9 +50,10 @@ void SdlAudioOut::Play(const AudioPlay& play) {
             slot = &v;
             break;
         }
-    if (!slot) slot = &*std::max_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
-        return a.position / a.clip->samplesPerChannel() < b.position / b.clip->samplesPerChannel();
-    });
+    if (!slot)
+        slot = &*std::max_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
+            return a.position / a.clip->samplesPerChannel() < b.position / b.clip->samplesPerChannel();
+        });
     slot->clip = play.clip;
     slot->id = play.voice;
     slot->position = 0.0;
@@ -75,7 +76,8 @@ void SdlAudioOut::Stop(std::uint32_t voice) {
 }
 
 void SdlAudioOut::Callback(void* self, std::uint8_t* stream, int bytes) {
-    static_cast<SdlAudioOut*>(self)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    static_cast<SdlAudioOut*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                         bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 void SdlAudioOut::Mix(float* out, int frames) {
@@ -97,7 +99,8 @@ void SdlAudioOut::Mix(float* out, int frames) {
             const float t = static_cast<float>(v.position - i);
             const int j = std::min(i + 1, length - 1);
             float left = s[i * channels] + (s[j * channels] - s[i * channels]) * t;
-            float right = channels > 1 ? s[i * channels + 1] + (s[j * channels + 1] - s[i * channels + 1]) * t : left;
+            float right =
+                channels > 1 ? s[i * channels + 1] + (s[j * channels + 1] - s[i * channels + 1]) * t : left;
             out[f * 2] += left * v.volume;
             out[f * 2 + 1] += right * v.volume;
             v.position += v.step;

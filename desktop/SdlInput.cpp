@@ -12,15 +12,24 @@ namespace {
 std::string KeyName(SDL_Keycode key) {
     if (key >= 32 && key < 127) return std::string(1, static_cast<char>(std::tolower(static_cast<int>(key))));
     switch (key) {
-        case SDLK_ESCAPE: return "escape";
-        case SDLK_RETURN: return "return";
-        case SDLK_BACKSPACE: return "backspace";
-        case SDLK_TAB: return "tab";
-        case SDLK_LEFT: return "left";
-        case SDLK_RIGHT: return "right";
-        case SDLK_UP: return "up";
-        case SDLK_DOWN: return "down";
-        default: return {};
+        case SDLK_ESCAPE:
+            return "escape";
+        case SDLK_RETURN:
+            return "return";
+        case SDLK_BACKSPACE:
+            return "backspace";
+        case SDLK_TAB:
+            return "tab";
+        case SDLK_LEFT:
+            return "left";
+        case SDLK_RIGHT:
+            return "right";
+        case SDLK_UP:
+            return "up";
+        case SDLK_DOWN:
+            return "down";
+        default:
+            return {};
     }
 }
 
@@ -48,11 +57,13 @@ bool SdlInput::Handle(const SDL_Event& e) {
             // Touches also arrive as mouse events; the finger events below handle them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
             pending_.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
-                                ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), {}});
+                                ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                {}});
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            pending_.push_back({Kind::Move, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
+            pending_.push_back(
+                {Kind::Move, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
             return true;
         case SDL_FINGERDOWN:
             if (finger_ >= 0) return true;
@@ -74,17 +85,26 @@ bool SdlInput::Handle(const SDL_Event& e) {
             if (!name.empty()) pending_.push_back({Kind::Key, {}, std::move(name)});
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 void SdlInput::Poll(InputState& state, std::int64_t, double) {
     for (const Pending& p : pending_) {
         switch (p.kind) {
-            case Kind::Down: state.Press(p.at); break;
-            case Kind::Move: state.Move(p.at); break;
-            case Kind::Up: state.Release(p.at); break;
-            case Kind::Key: state.PressKey(p.key); break;
+            case Kind::Down:
+                state.Press(p.at);
+                break;
+            case Kind::Move:
+                state.Move(p.at);
+                break;
+            case Kind::Up:
+                state.Release(p.at);
+                break;
+            case Kind::Key:
+                state.PressKey(p.key);
+                break;
         }
     }
     pending_.clear();

@@ -57,9 +57,13 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     return true;
 }
 
-void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void SdlWindow::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void SdlWindow::SetSwapInterval(int interval) {
     if (interval == interval_) return;

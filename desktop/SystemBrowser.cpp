@@ -19,7 +19,8 @@ bool SystemBrowser::IsSafeWebAddress(std::string_view url) {
 
 void SystemBrowser::Open(std::string_view url) {
     if (!IsSafeWebAddress(url)) {
-        Log::Warning("Browser: refused to open '" + std::string(url.substr(0, 200)) + "' (not a plain web address)");
+        Log::Warning("Browser: refused to open '" + std::string(url.substr(0, 200)) +
+                     "' (not a plain web address)");
         return;
     }
     std::string address(url);

@@ -7,26 +7,44 @@ namespace engine::desktop {
 
 namespace {
 
-int PixelSize(int fontSize, float ppu) { return std::clamp(static_cast<int>(std::lround(fontSize * ppu)), 1, 400); }
+int PixelSize(int fontSize, float ppu) {
+    return std::clamp(static_cast<int>(std::lround(fontSize * ppu)), 1, 400);
+}
 
 float HorizontalFactor(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.0f;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 
 // 0 top, 0.5 middle, 1 bottom.
 float VerticalFactor(TextAnchor a) {
     switch (a) {
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.0f;
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            return 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -93,7 +111,8 @@ float TextLayout::BreakLines(FontAtlas& atlas, int face, int pixels, float maxWi
                 finish(lastBreak, widthAtBreak);
                 lineStart = lastBreak + 1;
                 width = 0.0f;
-                for (std::size_t k = lineStart; k < i; ++k) width += Advance(atlas, face, pixels, codePoints_[k]);
+                for (std::size_t k = lineStart; k < i; ++k)
+                    width += Advance(atlas, face, pixels, codePoints_[k]);
             } else {
                 finish(i, width);
                 lineStart = i;
@@ -111,10 +130,12 @@ float TextLayout::BreakLines(FontAtlas& atlas, int face, int pixels, float maxWi
     return widest;
 }
 
-bool TextLayout::Fits(FontAtlas& atlas, int face, int pixels, const TextLook& look, const Rect& rect, float ppu) {
+bool TextLayout::Fits(FontAtlas& atlas, int face, int pixels, const TextLook& look, const Rect& rect,
+                      float ppu) {
     FaceMetrics m = atlas.Metrics(face, pixels);
     float widest = BreakLines(atlas, face, pixels, rect.width * ppu, look.wrap);
-    float height = m.lineHeight * look.lineSpacing * static_cast<float>(lines_.size() - 1) + m.ascender + m.descender;
+    float height =
+        m.lineHeight * look.lineSpacing * static_cast<float>(lines_.size() - 1) + m.ascender + m.descender;
     return height <= rect.height * ppu + 0.5f && widest <= rect.width * ppu + 0.5f;
 }
 
@@ -131,8 +152,10 @@ void TextLayout::Layout(FontAtlas& atlas, const TextLook& look, const Rect& rect
         int lo = std::max(1, look.minSize), hi = std::max(lo, look.maxSize);
         while (lo < hi) {  // the largest size that fits
             int mid = (lo + hi + 1) / 2;
-            if (Fits(atlas, face, PixelSize(mid, ppu), look, rect, ppu)) lo = mid;
-            else hi = mid - 1;
+            if (Fits(atlas, face, PixelSize(mid, ppu), look, rect, ppu))
+                lo = mid;
+            else
+                hi = mid - 1;
         }
         pixels = PixelSize(lo, ppu);
     }
@@ -140,7 +163,9 @@ void TextLayout::Layout(FontAtlas& atlas, const TextLook& look, const Rect& rect
     float widest = BreakLines(atlas, face, pixels, rect.width * ppu, look.wrap);
     float lineStep = m.lineHeight * look.lineSpacing;
     std::size_t lineCount = lines_.size();
-    auto blockHeightOf = [&](std::size_t n) { return lineStep * static_cast<float>(n - 1) + m.ascender + m.descender; };
+    auto blockHeightOf = [&](std::size_t n) {
+        return lineStep * static_cast<float>(n - 1) + m.ascender + m.descender;
+    };
     if (look.truncate)
         while (lineCount > 1 && blockHeightOf(lineCount) > rect.height * ppu + 0.5f) --lineCount;
     float blockPx = blockHeightOf(lineCount);
@@ -152,7 +177,8 @@ void TextLayout::Layout(FontAtlas& atlas, const TextLook& look, const Rect& rect
     for (std::size_t li = 0; li < lineCount; ++li) {
         const Line& line = lines_[li];
         // Pen positions stay on whole pixels so glyphs sample the atlas one to one.
-        float baseline = std::round((top - (m.ascender + lineStep * static_cast<float>(li)) * scale) * ppu) * scale;
+        float baseline =
+            std::round((top - (m.ascender + lineStep * static_cast<float>(li)) * scale) * ppu) * scale;
         float penPx = std::round((rect.x + (rect.width - line.width * scale) * hFactor) * ppu);
         for (std::size_t i = line.begin; i < line.end; ++i) {
             Glyph g = atlas.Get(face, pixels, codePoints_[i]);

@@ -34,15 +34,20 @@ void UiBatch::Add(const UiQuad& q) {
     if (needed != 0) batchTexture_ = needed;
 
     const float cx = q.shape.x + q.shape.width * 0.5f, cy = q.shape.y + q.shape.height * 0.5f;
-    const float corners[4][2] = {{q.local.xMin(), q.local.yMin()}, {q.local.xMax(), q.local.yMin()},
-                                 {q.local.xMax(), q.local.yMax()}, {q.local.xMin(), q.local.yMax()}};
-    const float uvs[4][2] = {{q.uv.xMin(), q.uv.yMin()}, {q.uv.xMax(), q.uv.yMin()},
-                             {q.uv.xMax(), q.uv.yMax()}, {q.uv.xMin(), q.uv.yMax()}};
+    const float corners[4][2] = {{q.local.xMin(), q.local.yMin()},
+                                 {q.local.xMax(), q.local.yMin()},
+                                 {q.local.xMax(), q.local.yMax()},
+                                 {q.local.xMin(), q.local.yMax()}};
+    const float uvs[4][2] = {{q.uv.xMin(), q.uv.yMin()},
+                             {q.uv.xMax(), q.uv.yMin()},
+                             {q.uv.xMax(), q.uv.yMax()},
+                             {q.uv.xMin(), q.uv.yMax()}};
     auto base = static_cast<std::uint32_t>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
         Vertex v{};
         const float x = corners[i][0], y = corners[i][1];
-        for (int r = 0; r < 4; ++r) v.clip[r] = toClip_.at(r, 0) * x + toClip_.at(r, 1) * y + toClip_.at(r, 3);
+        for (int r = 0; r < 4; ++r)
+            v.clip[r] = toClip_.at(r, 0) * x + toClip_.at(r, 1) * y + toClip_.at(r, 3);
         v.local[0] = x - cx;
         v.local[1] = y - cy;
         v.local[2] = q.shape.width * 0.5f;
@@ -80,10 +85,11 @@ void UiBatch::Flush() {
     glUniform1i(atlasUniform_, 1);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);

@@ -15,13 +15,13 @@ namespace engine::desktop {
 enum class UiMode { Shape = 0, Textured = 1, Glyph = 2 };
 
 struct UiQuad {
-    Rect local;               // the quad in the graphic's local units
-    Rect shape;               // the rectangle the corner radii and fill refer to (usually the same)
+    Rect local;  // the quad in the graphic's local units
+    Rect shape;  // the rectangle the corner radii and fill refer to (usually the same)
     CornerRadii radii;
     Color color;
-    Rect uv{0, 0, 1, 1};      // texture or atlas area (x0, y0 lower left)
+    Rect uv{0, 0, 1, 1};  // texture or atlas area (x0, y0 lower left)
     UiMode mode = UiMode::Shape;
-    GLuint texture = 0;       // Textured only
+    GLuint texture = 0;  // Textured only
     float fillAmount = 1.0f;
     int fillMethod = 0;
     int fillOrigin = 0;

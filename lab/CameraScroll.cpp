@@ -11,7 +11,9 @@
 
 namespace GenoSprint {
 
-void CameraScroll::Awake() { scr = this; }
+void CameraScroll::Awake() {
+    scr = this;
+}
 
 void CameraScroll::OnDestroy() {
     if (scr == this) scr = nullptr;
@@ -20,7 +22,8 @@ void CameraScroll::OnDestroy() {
 void CameraScroll::Start() {
     canMove = true;
     isSnapping = true;
-    if (!snapVectors.empty()) index = engine::Mathf::Clamp(index, 0, static_cast<int>(snapVectors.size()) - 1);
+    if (!snapVectors.empty())
+        index = engine::Mathf::Clamp(index, 0, static_cast<int>(snapVectors.size()) - 1);
     if (DinoCondition::scr) DinoCondition::scr->CheckConditions();
     ArrowRule();
 }
@@ -44,7 +47,9 @@ void CameraScroll::Update() {
     SnapStep();
 }
 
-static bool MayDrag(bool press) { return press && LabPlayer::scr && LabPlayer::scr->canRotate; }
+static bool MayDrag(bool press) {
+    return press && LabPlayer::scr && LabPlayer::scr->canRotate;
+}
 
 void CameraScroll::InputStep() {
     if (!MayDrag(press)) return;
@@ -66,7 +71,8 @@ void CameraScroll::MoveDrag() {
     if (!MayDrag(press) || !rig) return;
     engine::Vector3 target = PagePosition();
     target.x += dist * dragSens * ::Settings::mulX;
-    rig->SetPosition(engine::Vector3::Lerp(rig->position(), target, moveDragSpeed * engine::Time::deltaTime()));
+    rig->SetPosition(
+        engine::Vector3::Lerp(rig->position(), target, moveDragSpeed * engine::Time::deltaTime()));
 }
 
 void CameraScroll::SnapStep() {
@@ -89,8 +95,10 @@ void CameraScroll::Scroll(bool right) {
     if (conditions && tutorial && conditions->GetNext() == index && conditions->tutonce)
         tutorial->StartTutorial(TutorialScript::Tutorial::None);
     if (StandardAssets::Values::currentLevel == 0 && tutorial) {
-        if (index != 0) tutorial->StartTutorial(TutorialScript::Tutorial::None);
-        else Invoke<&CameraScroll::SwipeHintAgain>(0.5f);
+        if (index != 0)
+            tutorial->StartTutorial(TutorialScript::Tutorial::None);
+        else
+            Invoke<&CameraScroll::SwipeHintAgain>(0.5f);
     }
     ArrowRule();
     isSnapping = true;

@@ -5,8 +5,8 @@
 #include "lab/LabAnim.h"
 #include "lab/LabRender.h"
 #include "lab/SyringScript.h"
-#include "monetization/AdScript.h"
 #include "lab/TafelScript.h"
+#include "monetization/AdScript.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
@@ -51,7 +51,8 @@ void ContainerHolder::Start() {
     if (TafelScript::scr) TafelScript::scr->NextValues();
     cam = engine::Camera::main();
     if (engine::Transform* t = trUnlockButton.get())
-        if (auto* button = t->gameObject().GetComponent<engine::Button>()) button->onClick.Add([this] { Click(); });
+        if (auto* button = t->gameObject().GetComponent<engine::Button>())
+            button->onClick.Add([this] { Click(); });
     CheckSnap();
 }
 
@@ -60,7 +61,9 @@ ContainerScript* ContainerHolder::Current() const {
     return containers[static_cast<std::size_t>(currentIndex)];
 }
 
-void ContainerHolder::ScrollBy(float amount) { v.x = engine::Mathf::Clamp(v.x + amount, max, 0.0f); }
+void ContainerHolder::ScrollBy(float amount) {
+    v.x = engine::Mathf::Clamp(v.x + amount, max, 0.0f);
+}
 
 void ContainerHolder::Update() {
     if (!trContainers) return;
@@ -78,21 +81,24 @@ void ContainerHolder::Update() {
     }
     engine::Camera* camera = cam.get();
     if (ContainerScript::clickThis && camera && trUnlockButton) {
-        const engine::Vector3 above = ContainerScript::clickThis->transform().position() + engine::Vector3::up() * 0.5f;
+        const engine::Vector3 above =
+            ContainerScript::clickThis->transform().position() + engine::Vector3::up() * 0.5f;
         trUnlockButton->SetPosition(camera->WorldToScreenPoint(above));
     }
 }
 
 void ContainerHolder::UpdateIndex(int i, float d) {
     if (static_cast<std::size_t>(currentIndex) >= snaps.size()) return;
-    const float currentDistance = engine::Mathf::Abs(snaps[static_cast<std::size_t>(currentIndex)] -
-                                                     trContainers->localPosition().x);
+    const float currentDistance =
+        engine::Mathf::Abs(snaps[static_cast<std::size_t>(currentIndex)] - trContainers->localPosition().x);
     if (!(d < currentDistance)) return;
     currentIndex = i;
     TafelScript* board = TafelScript::scr;
     if (!board) return;
-    if (containers[static_cast<std::size_t>(i)]->used) board->SetToCurrentValues();
-    else board->NextValues();
+    if (containers[static_cast<std::size_t>(i)]->used)
+        board->SetToCurrentValues();
+    else
+        board->NextValues();
 }
 
 void ContainerHolder::CheckSnap() {
@@ -101,7 +107,8 @@ void ContainerHolder::CheckSnap() {
     std::size_t nearest = 0;
     for (std::size_t i = 1; i < snaps.size(); ++i)
         if (engine::Mathf::Abs(snaps[i] - x) < engine::Mathf::Abs(snaps[nearest] - x)) nearest = i;
-    const int combined = static_cast<int>(nearest) + (epicMode ? static_cast<int>(containersCommon.size()) : 0);
+    const int combined =
+        static_cast<int>(nearest) + (epicMode ? static_cast<int>(containersCommon.size()) : 0);
     if (EndItemLink::nextItem.itemName != "None" && combined == EndItemState::saveNextID + 1 &&
         epicMode == EndItemLink::nextIsEpic) {
         ContainerScript::clickThis = containers[nearest];
@@ -127,16 +134,16 @@ void ContainerHolder::ShowUnlockButton(bool show) {
 void ContainerHolder::Click() {
     engine::Ref<ContainerScript> target = ContainerScript::clickThis;
     if (!target) return;
-    StandardAssets::AdScript::StartReward(
-        "unlock",
-        [self = engine::Ref<ContainerHolder>(this), target] {
-            ContainerScript* c = target.get();
-            if (!c) return;
-            EndItemLink::Unlock(ToString(c->currentSet.dna));
-            c->CheckUnlock();
-            if (ContainerHolder* holder = self.get()) holder->ShowUnlockButton(false);
-        },
-        {});
+    StandardAssets::AdScript::StartReward("unlock",
+                                          [self = engine::Ref<ContainerHolder>(this), target] {
+                                              ContainerScript* c = target.get();
+                                              if (!c) return;
+                                              EndItemLink::Unlock(ToString(c->currentSet.dna));
+                                              c->CheckUnlock();
+                                              if (ContainerHolder* holder = self.get())
+                                                  holder->ShowUnlockButton(false);
+                                          },
+                                          {});
 }
 
 void ContainerHolder::SetCurrentContainers(bool epic) {
@@ -155,8 +162,10 @@ void ContainerHolder::SetCurrentContainers(bool epic) {
         currentIndex = epic ? indexEpic : indexCommon;
         v = epic ? vEpic : vCommon;
     }
-    for (ContainerScript* c : containersCommon) c->m = epic ? ContainerScript::DownType::DownFull : ContainerScript::DownType::Normal;
-    for (ContainerScript* c : containersEpic) c->m = epic ? ContainerScript::DownType::Normal : ContainerScript::DownType::DownFull;
+    for (ContainerScript* c : containersCommon)
+        c->m = epic ? ContainerScript::DownType::DownFull : ContainerScript::DownType::Normal;
+    for (ContainerScript* c : containersEpic)
+        c->m = epic ? ContainerScript::DownType::Normal : ContainerScript::DownType::DownFull;
 }
 
 void ContainerHolder::SetActive(bool on) {

@@ -22,16 +22,23 @@ namespace GenoSprint {
 
 float ContainerScript::HeightOf(DownType m) {
     switch (m) {
-        case DownType::DownBit: return -0.3f;
-        case DownType::DownFull: return -1.0f;
-        case DownType::Normal: break;
+        case DownType::DownBit:
+            return -0.3f;
+        case DownType::DownFull:
+            return -1.0f;
+        case DownType::Normal:
+            break;
     }
     return 0.0f;
 }
 
-void ContainerScript::Awake() { tr = &transform(); }
+void ContainerScript::Awake() {
+    tr = &transform();
+}
 
-void ContainerScript::Start() { CheckUnlock(); }
+void ContainerScript::Start() {
+    CheckUnlock();
+}
 
 void ContainerScript::OnDestroy() {
     if (clickThis == this) clickThis = nullptr;
@@ -92,8 +99,8 @@ void ContainerScript::OnMouseDrag() {
 void ContainerScript::OnMouseUpAsButton() {
     ContainerHolder* holder = ContainerHolder::scr;
     SyringScript* syringe = SyringScript::scr;
-    if (used || (syringe && syringe->currentContainer) || (holder && holder->moved) || LabLinks::SettingsShown() ||
-        LabLinks::SwitchButtonPressed())
+    if (used || (syringe && syringe->currentContainer) || (holder && holder->moved) ||
+        LabLinks::SettingsShown() || LabLinks::SwitchButtonPressed())
         return;
     StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
     clickThis = this;
@@ -120,8 +127,8 @@ void ContainerScript::TakeDNA() {
     LabRender::Stop(psBubble.get());
     if (holder) LabAnim::Play(holder->animFade.get(), "FadeOut");
     if (LabPlayer::scr) LabPlayer::scr->BakeMesh();
-    if (DinoCondition* pages = DinoCondition::scr; pages && pages->tutonce && tutorial &&
-                                                   pages->PageUnlockLevel(pages->GetNext()) == level + 1)
+    if (DinoCondition* pages = DinoCondition::scr;
+        pages && pages->tutonce && tutorial && pages->PageUnlockLevel(pages->GetNext()) == level + 1)
         tutorial->StartTutorial(TutorialScript::Tutorial::None);
     if (holder) {
         for (ContainerScript* other : holder->containers)

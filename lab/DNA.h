@@ -63,23 +63,23 @@ using StatList = std::vector<Stats>;
 template <>
 struct StandardAssets::EnumNames<GenoSprint::DNA> {
     static constexpr std::array<std::string_view, GenoSprint::kDnaCount> names{
-        "None",          "DinoLong",      "DinoShell",     "DinoHorn",     "DinoFly",      "DinoTail",
-        "DinoFoot",      "DinoTailFish",  "DinoSkull",     "DinoSpider",   "DinoCroco",    "DinoCyberWing",
-        "DinoJump",      "DinoAngelWing", "DinoFireWing",  "DinoDemonWing", "DinoFrog",    "DinoGorilla",
-        "DinoOctopus",   "DinoShark",     "DinoLego",      "DinoPumpkin",  "DinoRobotArm", "DinoRobotLeg",
-        "DinoWolfHead",  "DinoWolfTail",  "DinoWolfArm",   "DinoHulkArm",  "DinoDemonLeg"};
+        "None",         "DinoLong",      "DinoShell",    "DinoHorn",      "DinoFly",      "DinoTail",
+        "DinoFoot",     "DinoTailFish",  "DinoSkull",    "DinoSpider",    "DinoCroco",    "DinoCyberWing",
+        "DinoJump",     "DinoAngelWing", "DinoFireWing", "DinoDemonWing", "DinoFrog",     "DinoGorilla",
+        "DinoOctopus",  "DinoShark",     "DinoLego",     "DinoPumpkin",   "DinoRobotArm", "DinoRobotLeg",
+        "DinoWolfHead", "DinoWolfTail",  "DinoWolfArm",  "DinoHulkArm",   "DinoDemonLeg"};
 };
 
 template <>
 struct StandardAssets::EnumNames<GenoSprint::BodyType> {
     static constexpr std::array<std::string_view, GenoSprint::kBodyTypeCount> names{"Head", "Arm",  "Chest",
-                                                                                     "Back", "Foot", "Tail"};
+                                                                                    "Back", "Foot", "Tail"};
 };
 
 template <>
 struct StandardAssets::EnumNames<GenoSprint::StatType> {
-    static constexpr std::array<std::string_view, GenoSprint::kStatTypeCount> names{"Strength", "Climb", "Swim",
-                                                                                     "Fly", "Run"};
+    static constexpr std::array<std::string_view, GenoSprint::kStatTypeCount> names{"Strength", "Climb",
+                                                                                    "Swim", "Fly", "Run"};
 };
 
 namespace GenoSprint {
@@ -89,14 +89,14 @@ using StandardAssets::TryParseEnum;
 
 /// The fixed DNA groups that grant or change abilities; part of the rules, not content.
 namespace DnaGroups {
-inline constexpr std::array<DNA, 5> kWings{DNA::DinoCyberWing, DNA::DinoFly, DNA::DinoAngelWing, DNA::DinoDemonWing,
-                                           DNA::DinoFireWing};
+inline constexpr std::array<DNA, 5> kWings{DNA::DinoCyberWing, DNA::DinoFly, DNA::DinoAngelWing,
+                                           DNA::DinoDemonWing, DNA::DinoFireWing};
 inline constexpr std::array<DNA, 3> kFastLegs{DNA::DinoFoot, DNA::DinoRobotLeg, DNA::DinoDemonLeg};
 inline constexpr std::array<DNA, 5> kTallHeads{DNA::DinoHorn, DNA::DinoLego, DNA::DinoPumpkin, DNA::DinoSkull,
                                                DNA::DinoWolfHead};
 /// Slots rivals are equipped from, in draw order; Chest is never given to a rival.
-inline constexpr std::array<BodyType, 5> kRivalSlots{BodyType::Arm, BodyType::Back, BodyType::Foot, BodyType::Head,
-                                                     BodyType::Tail};
+inline constexpr std::array<BodyType, 5> kRivalSlots{BodyType::Arm, BodyType::Back, BodyType::Foot,
+                                                     BodyType::Head, BodyType::Tail};
 
 template <std::size_t N>
 constexpr bool Contains(const std::array<DNA, N>& group, DNA d) {
@@ -104,11 +104,19 @@ constexpr bool Contains(const std::array<DNA, N>& group, DNA d) {
         if (g == d) return true;
     return false;
 }
-constexpr bool IsWing(DNA d) { return Contains(kWings, d); }
-constexpr bool IsFastLeg(DNA d) { return Contains(kFastLegs, d); }
-constexpr bool IsTallHead(DNA d) { return Contains(kTallHeads, d); }
+constexpr bool IsWing(DNA d) {
+    return Contains(kWings, d);
+}
+constexpr bool IsFastLeg(DNA d) {
+    return Contains(kFastLegs, d);
+}
+constexpr bool IsTallHead(DNA d) {
+    return Contains(kTallHeads, d);
+}
 /// No DNA grants jumping.
-constexpr bool GrantsJump(DNA) { return false; }
+constexpr bool GrantsJump(DNA) {
+    return false;
+}
 }  // namespace DnaGroups
 
 }  // namespace GenoSprint

@@ -18,7 +18,9 @@ void DeltaScript::OnDestroy() {
     if (scr == this) scr = nullptr;
 }
 
-void DeltaScript::Update() { SetDelta(); }
+void DeltaScript::Update() {
+    SetDelta();
+}
 
 float DeltaScript::DeltaX() {
     if (scr) scr->SetDelta();

@@ -28,7 +28,7 @@ enum class DinoColorType : std::int32_t {
 
 template <>
 struct StandardAssets::EnumNames<GenoSprint::DinoColorType> {
-    static constexpr std::array<std::string_view, 13> names{"Green", "Red",  "Orange", "Purple", "Pink",
-                                                            "Blitz", "Water", "Fire",  "Earth",  "Love",
-                                                            "Iron",  "Bunt", "Gold"};
+    static constexpr std::array<std::string_view, 13> names{"Green", "Red",   "Orange", "Purple", "Pink",
+                                                            "Blitz", "Water", "Fire",   "Earth",  "Love",
+                                                            "Iron",  "Bunt",  "Gold"};
 };

@@ -1,8 +1,8 @@
 #include "lab/DinoCondition.h"
 
-#include "core/Values.h"
 #include <string>
 
+#include "core/Values.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/DinoColor.h"
@@ -16,13 +16,17 @@
 
 namespace GenoSprint {
 
-void DinoCondition::Awake() { scr = this; }
+void DinoCondition::Awake() {
+    scr = this;
+}
 
 void DinoCondition::OnDestroy() {
     if (scr == this) scr = nullptr;
 }
 
-bool DinoCondition::IsUnlocked(const ConditionObjects& page) { return StandardAssets::Values::currentLevel + 1 >= page.levelUnlock; }
+bool DinoCondition::IsUnlocked(const ConditionObjects& page) {
+    return StandardAssets::Values::currentLevel + 1 >= page.levelUnlock;
+}
 
 int DinoCondition::GetNext() const {
     const int next = StandardAssets::Values::currentLevel + 1;
@@ -43,7 +47,8 @@ void DinoCondition::CheckConditions() {
     const int level = StandardAssets::Values::currentLevel;
     const bool open = IsUnlocked(page);
     if (!tutonce && PageUnlockLevel(GetNext()) == level + 1) {
-        if (TutorialScript::scr) TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::SwipeLeftNeuSkin);
+        if (TutorialScript::scr)
+            TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::SwipeLeftNeuSkin);
         tutonce = true;
     }
     ContainerHolder* holder = ContainerHolder::scr;

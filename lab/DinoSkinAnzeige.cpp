@@ -7,13 +7,16 @@
 
 namespace GenoSprint {
 
-void DinoSkinAnzeige::Awake() { scr = this; }
+void DinoSkinAnzeige::Awake() {
+    scr = this;
+}
 
 void DinoSkinAnzeige::OnDestroy() {
     if (scr == this) scr = nullptr;
 }
 
-void DinoSkinAnzeige::CheckCurrentDino(DinoColorType s, const std::vector<DinoCondition::ConditionObjects>& c) {
+void DinoSkinAnzeige::CheckCurrentDino(DinoColorType s,
+                                       const std::vector<DinoCondition::ConditionObjects>& c) {
     for (const DinoSkins& entry : dinoSkins) {
         if (entry.skin == s) xPos = entry.posX;
         if (entry.anim) LabAnim::SetBool(entry.anim.get(), "scale", entry.skin == s);
@@ -21,7 +24,8 @@ void DinoSkinAnzeige::CheckCurrentDino(DinoColorType s, const std::vector<DinoCo
     const int next = StandardAssets::Values::currentLevel + 1;
     for (std::size_t i = 0; i < dinoSkins.size(); ++i) {
         if (i >= c.size()) {
-            engine::Log::Error("DinoSkinAnzeige: skin entry " + std::to_string(i) + " has no page; left as it was");
+            engine::Log::Error("DinoSkinAnzeige: skin entry " + std::to_string(i) +
+                               " has no page; left as it was");
             continue;
         }
         const bool open = next >= c[i].levelUnlock;

@@ -5,8 +5,10 @@
 namespace GenoSprint::LabAnim {
 
 void SetOrShow(engine::Animator* animator, bool transition, std::string_view name, bool value) {
-    if (transition) SetBool(animator, name, value);
-    else Play(animator, name);
+    if (transition)
+        SetBool(animator, name, value);
+    else
+        Play(animator, name);
 }
 
 void Play(engine::Animator* animator, std::string_view state) {

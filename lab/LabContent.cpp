@@ -1,9 +1,8 @@
 #include "lab/LabContent.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -17,7 +16,9 @@ void Bad(std::string_view file, const std::string& where, const std::string& wha
     engine::Log::Error(std::string("Lab content ") + std::string(file) + ": " + where + ": " + what);
 }
 
-std::string Where(std::string_view list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+std::string Where(std::string_view list, std::size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
 
 bool ReadDocument(std::string_view text, std::string_view file, Json& doc) {
     doc = Json::parse(text.begin(), text.end(), nullptr, false);
@@ -44,7 +45,8 @@ bool ReadEnum(const Json& entry, const char* key, E& out, std::string& error) {
     return true;
 }
 
-bool ReadInt(const Json& entry, const char* key, std::int32_t& out, std::string& error, bool required = true) {
+bool ReadInt(const Json& entry, const char* key, std::int32_t& out, std::string& error,
+             bool required = true) {
     auto it = entry.find(key);
     if (it == entry.end()) {
         if (required) error = std::string("'") + key + "' missing";
@@ -148,10 +150,13 @@ bool ReadContainerList(const Json& doc, const char* key, std::string_view file, 
         const Json& e = (*list)[i];
         ContainerEntry c;
         std::string error;
-        if (!e.is_object()) error = "not an object";
+        if (!e.is_object())
+            error = "not an object";
         else if (ReadEnum(e, "dna", c.dna, error) && ReadInt(e, "levelUnlock", c.levelUnlock, error)) {
-            if (!content.Find(c.dna)) error = "DNA \"" + std::string(ToString(c.dna)) + "\" has no kind in the DNA file";
-            else if (c.levelUnlock < 0) error = "'levelUnlock' is negative";
+            if (!content.Find(c.dna))
+                error = "DNA \"" + std::string(ToString(c.dna)) + "\" has no kind in the DNA file";
+            else if (c.levelUnlock < 0)
+                error = "'levelUnlock' is negative";
             else if (std::find(seen.begin(), seen.end(), c.dna) != seen.end())
                 error = "DNA \"" + std::string(ToString(c.dna)) + "\" is offered twice";
         }
@@ -185,13 +190,16 @@ bool ParseLabDna(std::string_view text, std::string_view file, LabContent& out) 
         const Json& e = (*list)[i];
         DnaKind k;
         std::string error;
-        if (!e.is_object()) error = "not an object";
+        if (!e.is_object())
+            error = "not an object";
         else if (ReadEnum(e, "dna", k.dna, error) && ReadEnum(e, "bodyType", k.bodyType, error) &&
                  ReadInt(e, "rotate", k.rotate, error, false) && ReadStats(e, "stats", k.stats, error) &&
                  ReadColor(e, "liquid", k.liquid, error) && ReadBool(e, "bodyScale", k.bodyScale, error) &&
                  ReadBool(e, "transition", k.transition, error)) {
-            if (k.dna == DNA::None) error = "\"None\" is no DNA kind";
-            else if (out.Find(k.dna)) error = "DNA \"" + std::string(ToString(k.dna)) + "\" is listed twice";
+            if (k.dna == DNA::None)
+                error = "\"None\" is no DNA kind";
+            else if (out.Find(k.dna))
+                error = "DNA \"" + std::string(ToString(k.dna)) + "\" is listed twice";
             auto icon = e.find("icon");
             if (icon != e.end() && icon->is_string()) k.icon = icon->get<std::string>();
         }
@@ -238,10 +246,12 @@ bool ParseLabRivals(std::string_view text, std::string_view file, LabContent& ou
             const Json& d = (*dnas)[j];
             ValuesScript::DNAClass c;
             std::string dnaError;
-            if (!d.is_object()) dnaError = "not an object";
+            if (!d.is_object())
+                dnaError = "not an object";
             else if (ReadEnum(d, "dna", c.dna, dnaError) && ReadInt(d, "level", c.level, dnaError, false)) {
                 const DnaKind* kind = out.Find(c.dna);
-                if (!kind) dnaError = "DNA \"" + std::string(ToString(c.dna)) + "\" has no kind in the DNA file";
+                if (!kind)
+                    dnaError = "DNA \"" + std::string(ToString(c.dna)) + "\" has no kind in the DNA file";
                 else if (kind->bodyType != body.bodyType)
                     dnaError = "DNA \"" + std::string(ToString(c.dna)) + "\" grows in slot " +
                                std::string(ToString(kind->bodyType)) + ", not " +
@@ -268,18 +278,22 @@ bool ParseLabSkins(std::string_view text, std::string_view file, LabContent& out
         const Json& e = (*list)[i];
         SkinPage page;
         std::string error;
-        if (!e.is_object()) error = "not an object";
-        else if (ReadInt(e, "levelUnlock", page.levelUnlock, error) && ReadEnum(e, "skin", page.skin, error) &&
-                 ReadColor(e, "color", page.color, error)) {
+        if (!e.is_object())
+            error = "not an object";
+        else if (ReadInt(e, "levelUnlock", page.levelUnlock, error) &&
+                 ReadEnum(e, "skin", page.skin, error) && ReadColor(e, "color", page.color, error)) {
             if (page.levelUnlock < 0) error = "'levelUnlock' is negative";
             auto board = e.find("board");
             if (error.empty() && board != e.end()) {
                 if (!board->is_array()) error = "'board' is not a list of stat names";
                 for (std::size_t j = 0; error.empty() && j < board->size(); ++j) {
-                    auto type = (*board)[j].is_string() ? TryParseEnum<StatType>((*board)[j].get<std::string>())
-                                                        : std::nullopt;
-                    if (!type) error = "'board' entry " + std::to_string(j) + " is no stat name";
-                    else page.board.push_back(*type);
+                    auto type = (*board)[j].is_string()
+                                    ? TryParseEnum<StatType>((*board)[j].get<std::string>())
+                                    : std::nullopt;
+                    if (!type)
+                        error = "'board' entry " + std::to_string(j) + " is no stat name";
+                    else
+                        page.board.push_back(*type);
                 }
             }
             if (error.empty() && page.board.empty())

@@ -1,7 +1,8 @@
 #pragma once
 // The lab's designer-editable content: every DNA kind with its body slot, presentation angle, stat bonuses,
 // liquid colour and icon; the common and epic container lists; the rival pool per slot; the skin pages.
-// Loading checks every entry, logs one line naming the file and the entry for each bad one, and keeps the rest.
+// Loading checks every entry, logs one line naming the file and the entry for each bad one, and keeps the
+// rest.
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,9 +59,9 @@ inline constexpr std::string_view kRivals = "lab/rivals";
 inline constexpr std::string_view kSkins = "lab/skins";
 }  // namespace LabContentFiles
 
-/// Parsers of the four files. Each returns false when the file as a whole is unusable (not JSON, wrong shape);
-/// bad entries are skipped with a log line naming the file and the entry. The DNA file must be read first:
-/// the other files are checked against its kinds.
+/// Parsers of the four files. Each returns false when the file as a whole is unusable (not JSON, wrong
+/// shape); bad entries are skipped with a log line naming the file and the entry. The DNA file must be read
+/// first: the other files are checked against its kinds.
 bool ParseLabDna(std::string_view text, std::string_view file, LabContent& out);
 bool ParseLabContainers(std::string_view text, std::string_view file, LabContent& out);
 bool ParseLabRivals(std::string_view text, std::string_view file, LabContent& out);
@@ -69,8 +70,8 @@ bool ParseLabSkins(std::string_view text, std::string_view file, LabContent& out
 /// Reads a file's text by its resource path; nothing when there is no such file.
 using LabTextReader = std::function<std::optional<std::string>(std::string_view path)>;
 
-/// Loads the lab set through the reader. Whatever is missing or broken is logged; the result is always usable:
-/// full start stat lists and at least one skin page.
+/// Loads the lab set through the reader. Whatever is missing or broken is logged; the result is always
+/// usable: full start stat lists and at least one skin page.
 LabContent LoadLabContent(const LabTextReader& read);
 
 }  // namespace GenoSprint

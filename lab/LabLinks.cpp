@@ -9,6 +9,8 @@ bool SettingsShown() {
     return screens && screens->settings && screens->settings->activeInHierarchy();
 }
 
-bool SwitchButtonPressed() { return false; }
+bool SwitchButtonPressed() {
+    return false;
+}
 
 }  // namespace GenoSprint::LabLinks

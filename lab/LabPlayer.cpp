@@ -67,7 +67,8 @@ void LabPlayer::SetNewDNA(DNA newDNA) {
     y = static_cast<float>(part.rotate);
     StartCoroutine(DelayDNA(entry, RevealDelay(part)));
     for (const auto& a : part.animBodyScale)
-        if (engine::Animator* body = a.get()) LabAnim::SetOrShow(body, part.transitionBody, part.animBodyOFFName, false);
+        if (engine::Animator* body = a.get())
+            LabAnim::SetOrShow(body, part.transitionBody, part.animBodyOFFName, false);
     CheckCanFly();
     CheckCanJump();
 }
@@ -90,8 +91,10 @@ engine::Task LabPlayer::DelayDNA(std::size_t entry, float delay) {
         StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
     }
     for (const auto& a : part.anim) LabAnim::SetOrShow(a.get(), part.transition, part.animOnName, true);
-    if (DnaGroups::IsFastLeg(part.dna)) LabAnim::SetBool(animRig.get(), "fast", true);
-    else if (part.bodyType == BodyType::Foot) LabAnim::SetBool(animRig.get(), "fast", false);
+    if (DnaGroups::IsFastLeg(part.dna))
+        LabAnim::SetBool(animRig.get(), "fast", true);
+    else if (part.bodyType == BodyType::Foot)
+        LabAnim::SetBool(animRig.get(), "fast", false);
     Invoke<&LabPlayer::RotateBack>(1.0f);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A dinosaur standing in the lab: the parts it has grown (at most one per body slot), the show and hide
-// animations of a new and a replaced part, the abilities its race runner gets from them, and, for the player's
-// dinosaur, a turntable that follows drags and turns to present each new part.
+// animations of a new and a replaced part, the abilities its race runner gets from them, and, for the
+// player's dinosaur, a turntable that follows drags and turns to present each new part.
 #include <string>
 #include <vector>
 

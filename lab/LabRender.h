@@ -29,11 +29,15 @@ inline void Stop(engine::ParticleSystem* ps) {
 inline void SetColor(engine::Image* img, engine::Color c) {
     if (img) img->color = c;
 }
-inline float Fill(const engine::Image* img) { return img ? img->fillAmount() : 0.0f; }
+inline float Fill(const engine::Image* img) {
+    return img ? img->fillAmount() : 0.0f;
+}
 inline void SetFill(engine::Image* img, float f) {
     if (img) img->SetFillAmount(f);
 }
-inline float Alpha(const engine::CanvasGroup* g) { return g ? g->alpha() : 0.0f; }
+inline float Alpha(const engine::CanvasGroup* g) {
+    return g ? g->alpha() : 0.0f;
+}
 inline void SetAlpha(engine::CanvasGroup* g, float a) {
     if (g) g->SetAlpha(a);
 }

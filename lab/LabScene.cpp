@@ -29,12 +29,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Canvas.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -74,8 +74,8 @@ engine::ControllerPtr Controller(const std::string& name) {
     auto it = loaded.find(name);
     if (it != loaded.end()) return it->second;
     std::string error;
-    engine::ControllerPtr c =
-        engine::AnimatorController::LoadFile(engine::Resources::root() + "/lab/anim/" + name + ".json", error);
+    engine::ControllerPtr c = engine::AnimatorController::LoadFile(
+        engine::Resources::root() + "/lab/anim/" + name + ".json", error);
     loaded[name] = c;
     return c;
 }
@@ -112,7 +112,6 @@ engine::BoxCollider& AddBox(GameObject& g, Vector3 size, Vector3 center, int lay
     return box;
 }
 
-
 // [SECTION] look: primitive shapes, materials and light of the lab set
 
 using engine::PrimitiveType;
@@ -132,7 +131,8 @@ std::shared_ptr<const engine::Mesh> SizedPrimitive(PrimitiveType type, Vector3 s
     return mesh;
 }
 
-engine::MeshRenderer& Draw(GameObject& g, std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> m) {
+engine::MeshRenderer& Draw(GameObject& g, std::shared_ptr<const engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> m) {
     g.AddComponent<engine::MeshFilter>().sharedMesh = std::move(mesh);
     auto* renderer = g.GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = &g.AddComponent<engine::MeshRenderer>();
@@ -141,8 +141,8 @@ engine::MeshRenderer& Draw(GameObject& g, std::shared_ptr<const engine::Mesh> me
 }
 
 // A shape of its own object, placed, scaled and turned under the parent.
-GameObject& Shape(const std::string& name, Transform* parent, PrimitiveType type, Vector3 position, Vector3 scale,
-                  std::shared_ptr<engine::Material> m, Vector3 euler = {}) {
+GameObject& Shape(const std::string& name, Transform* parent, PrimitiveType type, Vector3 position,
+                  Vector3 scale, std::shared_ptr<engine::Material> m, Vector3 euler = {}) {
     GameObject& g = Child(name, parent, position);
     g.transform().SetLocalScale(scale);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
@@ -168,7 +168,8 @@ void DinosaurLook(GameObject& model, engine::Color skin) {
         Shape("Eye", t, PrimitiveType::Sphere, {0.2f * side, 1.68f, 0.82f}, {0.14f, 0.16f, 0.1f}, dark);
         Shape("Leg", t, PrimitiveType::Capsule, {0.3f * side, 0.25f, 0.05f}, {0.3f, 0.22f, 0.3f}, body);
     }
-    Shape("Tail", t, PrimitiveType::Capsule, {0.0f, 0.6f, -0.85f}, {0.35f, 0.5f, 0.35f}, body, {60.0f, 0.0f, 0.0f});
+    Shape("Tail", t, PrimitiveType::Capsule, {0.0f, 0.6f, -0.85f}, {0.35f, 0.5f, 0.35f}, body,
+          {60.0f, 0.0f, 0.0f});
 }
 
 // What a part adds to the body, by where it grows; scaled in and out with its part object.
@@ -180,35 +181,42 @@ void PartLook(GameObject& part, BodyType where, engine::Color color) {
     switch (where) {
         case BodyType::Head:
             for (float side : {-1.0f, 1.0f})
-                Shape("Horn", t, PrimitiveType::Capsule, {0.18f * side, 1.95f, 0.5f}, {0.12f, 0.22f, 0.12f}, m,
-                      {-15.0f, 0.0f, -20.0f * side});
+                Shape("Horn", t, PrimitiveType::Capsule, {0.18f * side, 1.95f, 0.5f}, {0.12f, 0.22f, 0.12f},
+                      m, {-15.0f, 0.0f, -20.0f * side});
             break;
         case BodyType::Arm:
             for (float side : {-1.0f, 1.0f})
                 Shape("Arm", t, PrimitiveType::Capsule, {0.55f * side, 0.95f, 0.35f}, {0.2f, 0.3f, 0.2f}, m,
                       {40.0f, 0.0f, 30.0f * side});
             break;
-        case BodyType::Chest: Shape("Plate", t, PrimitiveType::Sphere, {0.0f, 0.9f, 0.5f}, {0.7f, 0.6f, 0.45f}, m); break;
+        case BodyType::Chest:
+            Shape("Plate", t, PrimitiveType::Sphere, {0.0f, 0.9f, 0.5f}, {0.7f, 0.6f, 0.45f}, m);
+            break;
         case BodyType::Back:
             for (int i = 0; i < 3; ++i)
-                Shape("Spike", t, PrimitiveType::Cube, {0.0f, 1.4f - 0.1f * i, 0.15f - 0.35f * i}, {0.08f, 0.3f, 0.3f}, m,
-                      {45.0f, 0.0f, 0.0f});
+                Shape("Spike", t, PrimitiveType::Cube, {0.0f, 1.4f - 0.1f * i, 0.15f - 0.35f * i},
+                      {0.08f, 0.3f, 0.3f}, m, {45.0f, 0.0f, 0.0f});
             break;
         case BodyType::Foot:
             for (float side : {-1.0f, 1.0f})
                 Shape("Foot", t, PrimitiveType::Sphere, {0.3f * side, 0.1f, 0.2f}, {0.4f, 0.22f, 0.55f}, m);
             break;
-        case BodyType::Tail: Shape("TailTip", t, PrimitiveType::Sphere, {0.0f, 0.35f, -1.35f}, {0.5f, 0.5f, 0.6f}, m); break;
+        case BodyType::Tail:
+            Shape("TailTip", t, PrimitiveType::Sphere, {0.0f, 0.35f, -1.35f}, {0.5f, 0.5f, 0.6f}, m);
+            break;
     }
 }
 
 // The room behind and below the lab set, its lamp and the sky seen above it.
 void RoomLook(GameObject& backdrop, Transform* anchor) {
-    Shape("Wall", &backdrop.transform(), PrimitiveType::Cube, {0.0f, 4.0f, 0.0f}, {40.0f, 16.0f, 0.2f}, MakeMaterial("Lab wall", Hex(0x7FC8F8)));
+    Shape("Wall", &backdrop.transform(), PrimitiveType::Cube, {0.0f, 4.0f, 0.0f}, {40.0f, 16.0f, 0.2f},
+          MakeMaterial("Lab wall", Hex(0x7FC8F8)));
     Shape("Stripe", &backdrop.transform(), PrimitiveType::Cube, {0.0f, -2.2f, -0.12f}, {40.0f, 0.5f, 0.05f},
           MakeMaterial("Lab stripe", Hex(0xFFB703)));
-    Shape("Floor", anchor, PrimitiveType::Cube, {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f}, MakeMaterial("Lab floor", Hex(0x8FA9C9)));
-    Shape("Table", anchor, PrimitiveType::Cube, {0.0f, 0.17f, -2.2f}, {40.0f, 0.34f, 0.9f}, MakeMaterial("Lab table", Hex(0x3A4A8C)));
+    Shape("Floor", anchor, PrimitiveType::Cube, {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f},
+          MakeMaterial("Lab floor", Hex(0x8FA9C9)));
+    Shape("Table", anchor, PrimitiveType::Cube, {0.0f, 0.17f, -2.2f}, {40.0f, 0.34f, 0.9f},
+          MakeMaterial("Lab table", Hex(0x3A4A8C)));
     GameObject& sun = GameObject::Create("Lab Light");
     sun.transform().SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
     auto& light = sun.AddComponent<engine::Light>();
@@ -228,8 +236,10 @@ void ContainerLook(ContainerScript& c) {
     Transform* t = &c.transform();
     Shape("Glass", t, PrimitiveType::Cylinder, {0.0f, 0.3f, 0.0f}, {0.4f, 0.3f, 0.4f},
           MakeMaterial("Glass", Hex(0xDDF3FF).WithAlpha(0.35f)));
-    Draw(c.mrWater->gameObject(), SizedPrimitive(PrimitiveType::Cylinder, {0.34f, 0.2f, 0.34f}, {0.0f, 0.0f, 0.0f}), nullptr);
-    if (!c.DnaSet.empty() && !c.currentSet.materialColor.empty()) c.mrWater->SetSharedMaterials(c.currentSet.materialColor);
+    Draw(c.mrWater->gameObject(),
+         SizedPrimitive(PrimitiveType::Cylinder, {0.34f, 0.2f, 0.34f}, {0.0f, 0.0f, 0.0f}), nullptr);
+    if (!c.DnaSet.empty() && !c.currentSet.materialColor.empty())
+        c.mrWater->SetSharedMaterials(c.currentSet.materialColor);
     engine::ParticleSystem& bubbles = *c.psBubble;
     bubbles.main.startSize = 0.06f;
     bubbles.main.startSpeed = 0.35f;
@@ -239,8 +249,8 @@ void ContainerLook(ContainerScript& c) {
     bubbles.shape.radius = 0.1f;
     bubbles.shape.angle = 10.0f;
     bubbles.transform().SetLocalRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
-    Shape("Plug", c.korken.get() ? &c.korken->transform() : t, PrimitiveType::Cylinder, {}, {0.26f, 0.06f, 0.26f},
-          MakeMaterial("Cork", Hex(0xA0522D)));
+    Shape("Plug", c.korken.get() ? &c.korken->transform() : t, PrimitiveType::Cylinder, {},
+          {0.26f, 0.06f, 0.26f}, MakeMaterial("Cork", Hex(0xA0522D)));
 }
 
 void SyringeLook(SyringScript& syringe) {
@@ -248,12 +258,14 @@ void SyringeLook(SyringScript& syringe) {
     auto glass = MakeMaterial("Syringe glass", Hex(0xF4FBFF).WithAlpha(0.5f));
     auto steel = MakeMaterial("Syringe steel", Hex(0xB8C2CC));
     Shape("Barrel", t, PrimitiveType::Cylinder, {}, {0.22f, 0.35f, 0.22f}, glass, {0.0f, 0.0f, 25.0f});
-    Shape("Plunger", t, PrimitiveType::Cylinder, {0.2f, 0.45f, 0.0f}, {0.08f, 0.2f, 0.08f}, steel, {0.0f, 0.0f, 25.0f});
-    Shape("Needle", t, PrimitiveType::Cylinder, {-0.2f, -0.45f, 0.0f}, {0.03f, 0.2f, 0.03f}, steel, {0.0f, 0.0f, 25.0f});
-    Draw(syringe.water->gameObject(), SizedPrimitive(PrimitiveType::Cylinder, {0.17f, 0.25f, 0.17f}), nullptr);
+    Shape("Plunger", t, PrimitiveType::Cylinder, {0.2f, 0.45f, 0.0f}, {0.08f, 0.2f, 0.08f}, steel,
+          {0.0f, 0.0f, 25.0f});
+    Shape("Needle", t, PrimitiveType::Cylinder, {-0.2f, -0.45f, 0.0f}, {0.03f, 0.2f, 0.03f}, steel,
+          {0.0f, 0.0f, 25.0f});
+    Draw(syringe.water->gameObject(), SizedPrimitive(PrimitiveType::Cylinder, {0.17f, 0.25f, 0.17f}),
+         nullptr);
     syringe.water->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 25.0f));
 }
-
 
 // Lab UI on the menu canvas: placed from the top left corner, bold readable captions.
 void PlaceTopLeft(engine::RectTransform& rect, engine::Vector2 offset, engine::Vector2 size) {
@@ -289,7 +301,6 @@ void HintLook(engine::Text& text) {
     outline.effectColor = Hex(0x002F80);
     outline.effectDistance = {3.0f, -3.0f};
 }
-
 
 // The stat board is a world-space canvas laid out in board units; kBoardScale turns them into metres.
 constexpr float kBoardScale = 0.0042f;
@@ -349,13 +360,14 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content) {
     }
 }
 
-LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position, const LabContent& content,
-                        PlayerScript& runner) {
+LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position,
+                        const LabContent& content, PlayerScript& runner) {
     GameObject& g = Child(name, parent, position);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
     AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
     auto& dino = g.AddComponent<LabPlayer>();
-    DinosaurLook(Child("Model", &g.transform()), content.pages.empty() ? Hex(0x6BCB77) : content.pages.front().color);
+    DinosaurLook(Child("Model", &g.transform()),
+                 content.pages.empty() ? Hex(0x6BCB77) : content.pages.front().color);
     dino.anim = &AddAnimator(g, "body");
     GameObject& arms = Child("Arms", &g.transform());
     Child("Model", &arms.transform());
@@ -369,8 +381,8 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     return dino;
 }
 
-ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* parent, const LabContent& content,
-                               const MaterialList& grey) {
+ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* parent,
+                               const LabContent& content, const MaterialList& grey) {
     GameObject& g = Child("Container " + std::string(ToString(entry.dna)), parent,
                           {static_cast<float>(i) * kContainerSpacing, 0.0f, 0.0f});
     auto& box = AddBox(g, {0.4f, 0.6f, 0.4f}, {0.0f, 0.3f, 0.0f}, 0);
@@ -413,9 +425,11 @@ ContainerHolder& MakeCarousel(const LabContent& content, Transform* anchor) {
     holder.trContainersCommon = &common.transform();
     holder.trContainersEpic = &epic.transform();
     for (std::size_t i = 0; i < content.common.size(); ++i)
-        holder.containersCommon.push_back(&MakeContainer(content.common[i], static_cast<int>(i), &common.transform(), content, grey));
+        holder.containersCommon.push_back(
+            &MakeContainer(content.common[i], static_cast<int>(i), &common.transform(), content, grey));
     for (std::size_t i = 0; i < content.epic.size(); ++i)
-        holder.containersEpic.push_back(&MakeContainer(content.epic[i], static_cast<int>(i), &epic.transform(), content, grey));
+        holder.containersEpic.push_back(
+            &MakeContainer(content.epic[i], static_cast<int>(i), &epic.transform(), content, grey));
     return holder;
 }
 
@@ -430,7 +444,8 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
         board.nextStats.push_back({type, TafelScript::BaseValue(type)});
         const int row = static_cast<int>(board.values.size());
         GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform());
-        BoardRect(bar, {0.0f, kBoardFirstRow - kBoardRowStep * static_cast<float>(row)}, {kBoardWidth - 40.0f, 36.0f});
+        BoardRect(bar, {0.0f, kBoardFirstRow - kBoardRowStep * static_cast<float>(row)},
+                  {kBoardWidth - 40.0f, 36.0f});
         auto& value = bar.AddComponent<TafelValue>();
         value.type = type;
         GameObject& label = Child("Label", &bar.transform());
@@ -489,7 +504,8 @@ TutorialScript& MakeTutorial(Transform* ui) {
     t.objFinger = &finger;
     t.moveFinger = &finger.transform();
     t.animFinger = &AddAnimator(finger, "finger");
-    t.arrow = &AddAnimator(engine::RectTransform::CreateObject("Arrow", &g.transform()).gameObject(), "arrow");
+    t.arrow =
+        &AddAnimator(engine::RectTransform::CreateObject("Arrow", &g.transform()).gameObject(), "arrow");
     return t;
 }
 
@@ -499,7 +515,8 @@ DinoSkinAnzeige& MakeSkinDisplay(const LabContent& content, Transform* ui) {
     GameObject& strip = engine::RectTransform::CreateObject("SkinStrip", &g.transform()).gameObject();
     display.trMove = &strip.transform();
     for (std::size_t i = 0; i < content.pages.size(); ++i) {
-        GameObject& icon = engine::RectTransform::CreateObject("Skin " + std::to_string(i), &strip.transform()).gameObject();
+        GameObject& icon =
+            engine::RectTransform::CreateObject("Skin " + std::to_string(i), &strip.transform()).gameObject();
         icon.transform().SetLocalPosition({120.0f * static_cast<float>(i), 0.0f, 0.0f});
         DinoSkinAnzeige::DinoSkins entry;
         entry.skin = content.pages[i].skin;
@@ -558,12 +575,14 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.cameraScroll = &rig.AddComponent<CameraScroll>();
     lab.cameraScroll->move = &rig.transform();
     for (std::size_t i = 0; i < content.pages.size(); ++i)
-        lab.cameraScroll->snapVectors.push_back(kCameraOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
+        lab.cameraScroll->snapVectors.push_back(kCameraOffset +
+                                                Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
     GameObject& cameraObject = sceneCamera ? sceneCamera->gameObject() : Child("LabCamera", &rig.transform());
     if (sceneCamera) cameraObject.transform().SetParent(&rig.transform(), false);
     cameraObject.SetTag("MainCamera");
     cameraObject.transform().SetLocalPosition({});
-    cameraObject.transform().SetLocalRotation(engine::Quaternion::LookRotation(kCameraLookAt - kCameraOffset));
+    cameraObject.transform().SetLocalRotation(
+        engine::Quaternion::LookRotation(kCameraLookAt - kCameraOffset));
     lab.labCamera = sceneCamera ? sceneCamera : &cameraObject.AddComponent<engine::Camera>();
     lab.labCamera->depth = 1.0f;
     lab.labCamera->fieldOfView = kLabFieldOfView;
@@ -583,15 +602,16 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
 
     lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, *lab.runners[0]);
     lab.player->isPlayer = true;
-    lab.leftRival = &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z}, content,
-                                  *lab.runners[1]);
+    lab.leftRival = &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z},
+                                  content, *lab.runners[1]);
     lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content, *lab.runners[2]);
     lab.rightRival->right = true;
 
     auto& color = lab.player->gameObject().AddComponent<DinoColor>();
     color.mr.push_back(lab.player->gameObject().GetComponentInChildren<engine::MeshRenderer>());
     for (const SkinPage& page : content.pages)
-        color.mats.push_back({page.skin, {}, {MakeMaterial(std::string(ToString(page.skin)) + " skin", page.color)}});
+        color.mats.push_back(
+            {page.skin, {}, {MakeMaterial(std::string(ToString(page.skin)) + " skin", page.color)}});
     if (!content.pages.empty()) color.colorType = content.pages.front().skin;
 
     lab.carousel = &MakeCarousel(content, &anchor.transform());
@@ -600,7 +620,8 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     RegisterAnimationEvents();
     lab.syringe = &syringeObject.AddComponent<SyringScript>();
     lab.syringe->anim = &AddAnimator(syringeObject, "syringe");
-    lab.syringe->water = &Child("SyringeLiquid", &syringeObject.transform()).AddComponent<engine::MeshRenderer>();
+    lab.syringe->water =
+        &Child("SyringeLiquid", &syringeObject.transform()).AddComponent<engine::MeshRenderer>();
     SyringeLook(*lab.syringe);
     lab.aim = &syringeObject.AddComponent<RayCheck>();
     lab.syringe->r = lab.aim;
@@ -632,14 +653,16 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     // The list selector: two buttons that switch between the common and the epic containers.
     ContainerHolder* carousel = lab.carousel;
     for (bool epic : {false, true}) {
-        engine::RectTransform& rect = engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", ui);
+        engine::RectTransform& rect =
+            engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", ui);
         GameObject& selector = rect.gameObject();
         PlaceTopLeft(rect, {28.0f, epic ? -150.0f : -36.0f}, {190.0f, 90.0f});
         auto& plate = selector.AddComponent<engine::Image>();
         plate.sprite = engine::Sprite::BuiltIn(engine::Sprite::kRoundedRect);
         plate.color = epic ? Hex(0xBF00FF) : Hex(0x00A2FF);
         Caption(selector, epic ? "EPIC" : "COMMON", 32);
-        selector.AddComponent<engine::Button>().onClick.Add([carousel, epic] { carousel->SetCurrentContainers(epic); });
+        selector.AddComponent<engine::Button>().onClick.Add(
+            [carousel, epic] { carousel->SetCurrentContainers(epic); });
         (epic ? lab.carousel->buttonEpic : lab.carousel->buttonCommon) = &selector;
     }
     GameObject& overlay = engine::RectTransform::CreateObject("LabOverlay", ui).gameObject();

@@ -38,7 +38,8 @@ void RayCheck::Aim() {
         onBody = true;
         if (marker) {
             marker->SetPosition(engine::Vector3::Lerp(marker->position(), hit.point, dt * 8.0f));
-            const engine::Quaternion facing = engine::Quaternion::LookRotation(-hit.normal, engine::Vector3::up());
+            const engine::Quaternion facing =
+                engine::Quaternion::LookRotation(-hit.normal, engine::Vector3::up());
             marker->SetRotation(engine::Quaternion::Lerp(marker->rotation(), facing, dt * 3.0f));
         }
     } else if (engine::Physics::Raycast(ray, hit, kRayLength, maskWall)) {

@@ -1,5 +1,6 @@
 #pragma once
-// The lab's 3D start button: ready after each completed transfer; pressing it ends the lab and starts the race.
+// The lab's 3D start button: ready after each completed transfer; pressing it ends the lab and starts the
+// race.
 #include <memory>
 
 #include "platform/object/GameObject.h"

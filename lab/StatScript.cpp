@@ -23,7 +23,9 @@ StatList StatScript::Uniform(std::int32_t value) {
     return list;
 }
 
-void StatScript::Awake() { scr = this; }
+void StatScript::Awake() {
+    scr = this;
+}
 
 void StatScript::OnDestroy() {
     if (scr == this) scr = nullptr;

@@ -26,7 +26,9 @@ void SyringScript::Awake() {
     tr = &transform();
 }
 
-void SyringScript::Start() { awayPos = tr->position(); }
+void SyringScript::Start() {
+    awayPos = tr->position();
+}
 
 void SyringScript::OnDestroy() {
     if (scr == this) scr = nullptr;

@@ -7,7 +7,9 @@
 
 namespace GenoSprint {
 
-void TafelScript::Awake() { scr = this; }
+void TafelScript::Awake() {
+    scr = this;
+}
 
 void TafelScript::OnDestroy() {
     if (scr == this) scr = nullptr;

@@ -35,7 +35,10 @@ void TafelValue::Start() {
 void TafelValue::Update() {
     const float f = engine::Time::deltaTime() * 8.0f;
     auto toward = [f](engine::Image* img, std::int32_t value) {
-        if (img) LabRender::SetFill(img, engine::Mathf::Lerp(LabRender::Fill(img), engine::Mathf::Clamp01(static_cast<float>(value) / 100.0f), f));
+        if (img)
+            LabRender::SetFill(
+                img, engine::Mathf::Lerp(LabRender::Fill(img),
+                                         engine::Mathf::Clamp01(static_cast<float>(value) / 100.0f), f));
     };
     if (plus) {
         toward(imgPlus.get(), nextValue);

@@ -16,7 +16,9 @@
 
 namespace GenoSprint {
 
-void TutorialScript::Awake() { scr = this; }
+void TutorialScript::Awake() {
+    scr = this;
+}
 
 void TutorialScript::OnDestroy() {
     if (scr == this) scr = nullptr;
@@ -28,7 +30,8 @@ void TutorialScript::Start() {
 
 void TutorialScript::PlaceFinger(engine::Vector3 world) {
     engine::Camera* camera = engine::Camera::main();
-    if (engine::Transform* finger = moveFinger.get(); finger && camera) finger->SetPosition(camera->WorldToScreenPoint(world));
+    if (engine::Transform* finger = moveFinger.get(); finger && camera)
+        finger->SetPosition(camera->WorldToScreenPoint(world));
 }
 
 void TutorialScript::StartTutorial(Tutorial tut) {
@@ -38,7 +41,8 @@ void TutorialScript::StartTutorial(Tutorial tut) {
             fadeIn = false;
             fade = true;
             LabAnim::Play(arrow.get(), "Idle");
-            for (const char* name : {"swipeRL", "drag", "swipeL"}) LabAnim::SetBool(animFinger.get(), name, false);
+            for (const char* name : {"swipeRL", "drag", "swipeL"})
+                LabAnim::SetBool(animFinger.get(), name, false);
         }
         return;
     }
@@ -57,7 +61,8 @@ void TutorialScript::StartTutorial(Tutorial tut) {
             LabAnim::Play(animFinger.get(), "Tap");
             break;
         case Tutorial::Drag:
-            if (LabPlayer::scr) PlaceFinger(LabPlayer::scr->transform().position() + engine::Vector3::up() * 0.5f);
+            if (LabPlayer::scr)
+                PlaceFinger(LabPlayer::scr->transform().position() + engine::Vector3::up() * 0.5f);
             LabRender::SetText(txt.get(), "DRAG TO MOVE");
             LabAnim::Play(animFinger.get(), "Drag");
             LabAnim::SetBool(animFinger.get(), "drag", true);
@@ -68,8 +73,8 @@ void TutorialScript::StartTutorial(Tutorial tut) {
             break;
         case Tutorial::SwipeR:
             if (ContainerHolder* holder = ContainerHolder::scr; holder && !holder->containers.empty())
-                PlaceFinger(holder->containers.front()->transform().localPosition() - engine::Vector3::up() * 1.5f +
-                            engine::Vector3::left() * 0.2f);
+                PlaceFinger(holder->containers.front()->transform().localPosition() -
+                            engine::Vector3::up() * 1.5f + engine::Vector3::left() * 0.2f);
             LabRender::SetText(txt.get(), "SWIPE RIGHT");
             dragTapTutorial = true;
             LabAnim::SetBool(animFinger.get(), "swipeRL", true);
@@ -89,7 +94,8 @@ void TutorialScript::StartTutorial(Tutorial tut) {
             LabAnim::SetBool(animFinger.get(), "swipeL", true);
             LabAnim::Play(animFinger.get(), "SwipeL");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -97,7 +103,8 @@ void TutorialScript::Update() {
     engine::CanvasGroup* group = cg.get();
     if (!fade || !group) return;
     const float target = fadeIn ? 1.0f : 0.0f;
-    const float alpha = engine::Mathf::MoveTowards(LabRender::Alpha(group), target, 6.0f * engine::Time::deltaTime());
+    const float alpha =
+        engine::Mathf::MoveTowards(LabRender::Alpha(group), target, 6.0f * engine::Time::deltaTime());
     LabRender::SetAlpha(group, alpha);
     if (alpha == target) fade = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The hint overlay: a hand with a text during the first level, and the new-skin hint on later levels. One step
-// at a time; a new step replaces the one shown.
+// The hint overlay: a hand with a text during the first level, and the new-skin hint on later levels. One
+// step at a time; a new step replaces the one shown.
 #include "platform/object/GameObject.h"
 
 namespace engine {

@@ -16,7 +16,9 @@ bool ValuesScript::GetBodyAvariable(const Body& body) {
     return false;
 }
 
-void ValuesScript::Awake() { scr = this; }
+void ValuesScript::Awake() {
+    scr = this;
+}
 
 void ValuesScript::OnDestroy() {
     if (scr == this) scr = nullptr;

@@ -26,7 +26,9 @@ public:
     const Body* GetBody(BodyType bodyType) const;
     /// Whether at least one DNA of the pool is owned by the player.
     static bool GetBodyAvariable(const Body& body);
-    static const DNAClass& GetDNA(const Body& b, int index) { return b.dnas.at(static_cast<std::size_t>(index)); }
+    static const DNAClass& GetDNA(const Body& b, int index) {
+        return b.dnas.at(static_cast<std::size_t>(index));
+    }
 
     void Awake() override;
     void OnDestroy() override;

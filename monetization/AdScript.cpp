@@ -52,7 +52,9 @@ const AdSettings& AdScript::settings() {
     return *settingsInUse();
 }
 
-void AdScript::SetSettings(AdSettings s) { settingsInUse() = std::move(s); }
+void AdScript::SetSettings(AdSettings s) {
+    settingsInUse() = std::move(s);
+}
 
 void AdScript::ResetClassState() {
     placement.clear();
@@ -127,9 +129,13 @@ void AdScript::InitializeRewardedAds() {
     LoadRewardedAd();
 }
 
-void AdScript::LoadInterstitial() { Sdk::ads().LoadInterstitial(settings().interstitialAdUnitId); }
+void AdScript::LoadInterstitial() {
+    Sdk::ads().LoadInterstitial(settings().interstitialAdUnitId);
+}
 
-void AdScript::LoadRewardedAd() { Sdk::ads().LoadRewardedAd(settings().rewardedAdUnitId); }
+void AdScript::LoadRewardedAd() {
+    Sdk::ads().LoadRewardedAd(settings().rewardedAdUnitId);
+}
 
 void AdScript::CheckInterTime() {
     if (interTimerReady) return;
@@ -185,9 +191,13 @@ void AdScript::ShowReward(std::string_view rv, engine::Action rvAction, engine::
     Sdk::ads().ShowRewardedAd(unit, placement);
 }
 
-void AdScript::ShowBanner() { Sdk::ads().ShowBanner(settings().bannerAdUnitId); }
+void AdScript::ShowBanner() {
+    Sdk::ads().ShowBanner(settings().bannerAdUnitId);
+}
 
-void AdScript::HideBanner() { Sdk::ads().HideBanner(settings().bannerAdUnitId); }
+void AdScript::HideBanner() {
+    Sdk::ads().HideBanner(settings().bannerAdUnitId);
+}
 
 // A copy runs, so an action that makes a new request replaces the stored one without destroying itself.
 void AdScript::RunAfterInter() {
@@ -279,6 +289,8 @@ void AdScript::SendAdEvent(std::string_view eventName, std::string_view adType, 
     EventScript::CustomEvent(eventName, infos);
 }
 
-AdScript& AddAdController(engine::GameObject& keeper) { return keeper.AddComponent<AdScript>(); }
+AdScript& AddAdController(engine::GameObject& keeper) {
+    return keeper.AddComponent<AdScript>();
+}
 
 }  // namespace StandardAssets

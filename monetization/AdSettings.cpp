@@ -1,7 +1,6 @@
 #include "monetization/AdSettings.h"
 
 #include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileSystem.h"
@@ -33,7 +32,9 @@ bool IsTokenCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-bool IsLowerHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsLowerHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
 
 template <typename Predicate>
 bool AllOf(std::string_view value, Predicate accepts) {
@@ -44,13 +45,16 @@ bool AllOf(std::string_view value, Predicate accepts) {
 
 }  // namespace
 
-std::string AdSettings::FilePath() { return std::string(GS_RESOURCE_DIR) + "/settings/ads.json"; }
+std::string AdSettings::FilePath() {
+    return std::string(GS_RESOURCE_DIR) + "/settings/ads.json";
+}
 
 AdSettings AdSettings::Load() {
     AdSettings settings;
     const engine::FileSystem::ReadResult file = engine::FileSystem::ReadAll(FilePath(), kMaxSettingsBytes);
     if (file.status == engine::FileSystem::ReadStatus::Ok)
-        settings = Parse(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+        settings =
+            Parse(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     else
         Log::Error("SA: the ad settings file " + FilePath() + " cannot be read; ads stay unconfigured");
     settings.ApplyEnvironment();
@@ -67,8 +71,10 @@ AdSettings AdSettings::Parse(std::string_view json) {
     }
     for (const Setting& setting : kSettings) {
         auto it = root.find(setting.key);
-        if (it != root.end() && it->is_string()) settings.*setting.field = it->get<std::string>();
-        else Log::Error(std::string("SA: the ad settings have no text \"") + setting.key + "\"");
+        if (it != root.end() && it->is_string())
+            settings.*setting.field = it->get<std::string>();
+        else
+            Log::Error(std::string("SA: the ad settings have no text \"") + setting.key + "\"");
     }
     return settings;
 }
@@ -78,9 +84,13 @@ void AdSettings::ApplyEnvironment() {
         if (const char* value = std::getenv(setting.environment)) this->*setting.field = value;
 }
 
-bool AdSettings::IsSdkKey(std::string_view value) { return value.size() == 86 && AllOf(value, IsTokenCharacter); }
+bool AdSettings::IsSdkKey(std::string_view value) {
+    return value.size() == 86 && AllOf(value, IsTokenCharacter);
+}
 
-bool AdSettings::IsAdUnitId(std::string_view value) { return value.size() == 16 && AllOf(value, IsLowerHexDigit); }
+bool AdSettings::IsAdUnitId(std::string_view value) {
+    return value.size() == 16 && AllOf(value, IsLowerHexDigit);
+}
 
 bool AdSettings::Check() const {
     bool wellFormed = true;

@@ -19,7 +19,8 @@ struct AdSettings {
 
     /// The settings file, then the environment.
     static AdSettings Load();
-    /// The settings of a file's text; a missing key or damaged text leaves that setting empty, with a log line.
+    /// The settings of a file's text; a missing key or damaged text leaves that setting empty, with a log
+    /// line.
     static AdSettings Parse(std::string_view json);
     void ApplyEnvironment();
 

@@ -13,7 +13,9 @@ using engine::AdViewer;
 
 namespace {
 
-bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::optional<double> SecondsOf(std::string_view text) {
     double value = 0.0;
@@ -39,7 +41,8 @@ std::optional<AdViewer> ViewerOf(std::string_view text) {
 }
 
 template <typename T, typename Reader>
-bool Read(std::string_view value, Reader reader, std::optional<T>& first, std::optional<T>* second = nullptr) {
+bool Read(std::string_view value, Reader reader, std::optional<T>& first,
+          std::optional<T>* second = nullptr) {
     const std::optional<T> parsed = reader(value);
     if (!parsed) return false;
     first = parsed;
@@ -51,7 +54,8 @@ bool ApplyWord(AdSimulation& s, std::string_view key, std::string_view value) {
     if (key == "fill") return Read(value, SecondsOf, s.fillSeconds);
     if (key == "ad_seconds") return Read(value, SecondsOf, s.adSeconds);
     if (key == "close_early_seconds") return Read(value, SecondsOf, s.closeEarlySeconds);
-    if (key == "load_failures") return Read(value, CountOf, s.interstitialLoadFailures, &s.rewardedLoadFailures);
+    if (key == "load_failures")
+        return Read(value, CountOf, s.interstitialLoadFailures, &s.rewardedLoadFailures);
     if (key == "interstitial_load_failures") return Read(value, CountOf, s.interstitialLoadFailures);
     if (key == "rewarded_load_failures") return Read(value, CountOf, s.rewardedLoadFailures);
     if (key == "display_failures")
@@ -90,7 +94,8 @@ void AdSimulation::ApplyTo(engine::SimulatedAdNetwork& network) const {
     if (closeEarlySeconds) settings.closeEarlySeconds = *closeEarlySeconds;
     if (interstitialLoadFailures) network.FailLoads(AdFormat::Interstitial, *interstitialLoadFailures);
     if (rewardedLoadFailures) network.FailLoads(AdFormat::Rewarded, *rewardedLoadFailures);
-    if (interstitialDisplayFailures) network.FailDisplays(AdFormat::Interstitial, *interstitialDisplayFailures);
+    if (interstitialDisplayFailures)
+        network.FailDisplays(AdFormat::Interstitial, *interstitialDisplayFailures);
     if (rewardedDisplayFailures) network.FailDisplays(AdFormat::Rewarded, *rewardedDisplayFailures);
     if (interstitialViewer) network.SetViewer(AdFormat::Interstitial, *interstitialViewer);
     if (rewardedViewer) network.SetViewer(AdFormat::Rewarded, *rewardedViewer);

@@ -6,7 +6,8 @@
 //   fill=<s>                 seconds until a requested ad has loaded
 //   ad_seconds=<s>           length of an interstitial or rewarded ad
 //   close_early_seconds=<s>  when a viewer who closes early does so
-//   load_failures=<n>        the next n loads of interstitials and of rewarded ads fail ("always": every load);
+//   load_failures=<n>        the next n loads of interstitials and of rewarded ads fail ("always": every
+//   load);
 //                            interstitial_load_failures and rewarded_load_failures for one format
 //   display_failures=<n>     the same for showing; interstitial_display_failures, rewarded_display_failures
 //   rewarded=<viewer>        what the player does with rewarded ads: watch, close_early, click (clicks, then

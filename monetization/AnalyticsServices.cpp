@@ -32,8 +32,10 @@ std::string InDataFolder(std::string_view fileName) {
 // Keeps the file of the session before, then starts this session's.
 void StartSessionFile(engine::AnalyticsEventFile& file, const std::string& path) {
     if (engine::FileSystem::Exists(path)) {
-        const engine::FileResult kept = engine::FileSystem::Rename(path, InDataFolder(AnalyticsEventLog::kPreviousFileName));
-        if (!kept) engine::Log::Warning("SA: the events file of the last session is overwritten: " + kept.error);
+        const engine::FileResult kept =
+            engine::FileSystem::Rename(path, InDataFolder(AnalyticsEventLog::kPreviousFileName));
+        if (!kept)
+            engine::Log::Warning("SA: the events file of the last session is overwritten: " + kept.error);
     }
     file.Open(path, engine::AnalyticsEventFile::Mode::Truncate);
 }
@@ -49,7 +51,8 @@ AnalyticsEvent EventOf(const char* service, std::string_view name, const Paramet
 
 }  // namespace
 
-void AnalyticsServices::Social(std::string_view name, std::optional<float> valueToSum, const ParameterMap& parameters) {
+void AnalyticsServices::Social(std::string_view name, std::optional<float> valueToSum,
+                               const ParameterMap& parameters) {
     Sdk::social().LogAppEvent(name, valueToSum, parameters);
     AnalyticsEvent event = EventOf("social", name, parameters);
     event.valueToSum = valueToSum;
@@ -75,7 +78,9 @@ void AnalyticsServices::Design(std::string_view name, const ParameterMap& custom
     AnalyticsEventLog::Write(EventOf("game_analytics", name, customFields));
 }
 
-std::string AnalyticsEventLog::Path() { return InDataFolder(kFileName); }
+std::string AnalyticsEventLog::Path() {
+    return InDataFolder(kFileName);
+}
 
 void AnalyticsEventLog::Write(const AnalyticsEvent& event) {
     EventLogState& log = eventLog();

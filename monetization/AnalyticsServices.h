@@ -15,7 +15,8 @@ class AnalyticsServices {
 public:
     AnalyticsServices() = delete;
 
-    static void Social(std::string_view name, std::optional<float> valueToSum, const engine::ParameterMap& parameters);
+    static void Social(std::string_view name, std::optional<float> valueToSum,
+                       const engine::ParameterMap& parameters);
     /// Reports the event, then asks the SDK to send its buffer now.
     static void DeviceAnalytics(std::string_view name, const engine::ParameterMap& parameters);
     static void Progression(engine::ProgressionStatus status, std::string_view progression);

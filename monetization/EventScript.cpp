@@ -58,7 +58,9 @@ void EventScript::StartLevelTimer() {
     if (eventScript) eventScript->StartCountLevelTime(true);
 }
 
-float EventScript::StopLevelTimer() { return eventScript ? eventScript->StartCountLevelTime(false) : 0.0f; }
+float EventScript::StopLevelTimer() {
+    return eventScript ? eventScript->StartCountLevelTime(false) : 0.0f;
+}
 
 // [SECTION] level events
 
@@ -89,8 +91,10 @@ void EventScript::LevelEnd(ParameterMap infos) {
 
 void EventScript::LevelEnd(std::int32_t level, bool win) {
     const std::string name = (win ? "levelComplete_" : "levelFail_") + LevelDigits(level);
-    if (win) SendLevelCompleted(name);
-    else SendLevelFailed(name);
+    if (win)
+        SendLevelCompleted(name);
+    else
+        SendLevelFailed(name);
     DebugLog(name, kNoParameters);
 }
 
@@ -99,7 +103,9 @@ void EventScript::CustomEvent(std::string_view eventName, const ParameterMap& in
     DebugLog(eventName, infos);
 }
 
-void EventScript::CustomEvent(std::string_view eventName) { DebugLog(eventName, kNoParameters); }
+void EventScript::CustomEvent(std::string_view eventName) {
+    DebugLog(eventName, kNoParameters);
+}
 
 // [SECTION] transport
 
@@ -114,7 +120,9 @@ void EventScript::SendLevelCompleted(const ParameterMap& infos) {
 }
 
 // The outcome travels in "result"; both outcomes are one event.
-void EventScript::SendLevelFailed(const ParameterMap& infos) { SendLevelCompleted(infos); }
+void EventScript::SendLevelFailed(const ParameterMap& infos) {
+    SendLevelCompleted(infos);
+}
 
 void EventScript::SendCustomEvent(std::string_view eventName, const ParameterMap& infos) {
     AnalyticsServices::Design(eventName, infos);

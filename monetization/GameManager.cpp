@@ -14,10 +14,12 @@ using StandardAssets::EventScript;
 using StandardAssets::Values;
 
 LevelNumbers LevelNumbers::Current() {
-    if (LevelSpawnManager* spawner = LevelSpawnManager::scr) return {spawner->levelNumber, spawner->levelName, spawner->loops};
+    if (LevelSpawnManager* spawner = LevelSpawnManager::scr)
+        return {spawner->levelNumber, spawner->levelName, spawner->loops};
     static bool reported = false;
     if (!reported) {
-        engine::Log::Warning("SA: no LevelSpawnManager in the scene; level events carry the level counter only");
+        engine::Log::Warning(
+            "SA: no LevelSpawnManager in the scene; level events carry the level counter only");
         reported = true;
     }
     return {Values::currentLevel + 1, 0, 0};

@@ -14,7 +14,8 @@ struct LevelNumbers {
     std::int32_t levelName = 0;    // the level template's number
     std::int32_t loops = 0;        // passes through the level list after the tutorial levels
 
-    /// From LevelSpawnManager::scr; without one, the shown number of Values::currentLevel and 0 for the others.
+    /// From LevelSpawnManager::scr; without one, the shown number of Values::currentLevel and 0 for the
+    /// others.
     static LevelNumbers Current();
 };
 

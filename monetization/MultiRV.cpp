@@ -23,8 +23,10 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 void ContinueToNextLevel(float seconds) {
-    if (StandardAssets::GameScript* flow = StandardAssets::GameScript::scr) flow->Option(seconds);
-    else engine::Log::Error("SA: the reward offer found no level flow; the next level is not loaded");
+    if (StandardAssets::GameScript* flow = StandardAssets::GameScript::scr)
+        flow->Option(seconds);
+    else
+        engine::Log::Error("SA: the reward offer found no level flow; the next level is not loaded");
 }
 
 }  // namespace
@@ -36,7 +38,9 @@ void MultiRV::OnEnable() {
     Invoke<&MultiRV::NoThanks>(noThanksTime);
 }
 
-void MultiRV::NoThanks() { SetActive(noThanks, true); }
+void MultiRV::NoThanks() {
+    SetActive(noThanks, true);
+}
 
 std::int32_t MultiRV::SectorMultiplier(float a) {
     if (a >= 298.0f && a < 360.0f) return 2;
@@ -63,7 +67,8 @@ void MultiRV::RefreshText() {
 void MultiRV::SetValue(std::int32_t newValue) {
     value = newValue;
     RefreshText();
-    const bool offered = value != 0 && (Values::currentLevel == 0 || (levelMod != 0 && Values::currentLevel % levelMod == 0));
+    const bool offered =
+        value != 0 && (Values::currentLevel == 0 || (levelMod != 0 && Values::currentLevel % levelMod == 0));
     gameObject().SetActive(offered);
     if (!offered) SetActive(normalButton, true);
 }

@@ -88,7 +88,8 @@ MultiRV& BuildRewardOffer(GameObject& winPanel) {
     offer.noThanks = &noThanks;
 
     offer.iconMover = &Box("CoinFlight", winPanel, {0.0f, 0.0f}, {0.0f, 0.0f}).AddComponent<IconMover>();
-    if (engine::Transform* plain = winPanel.transform().Find("Continue")) offer.normalButton = &plain->gameObject();
+    if (engine::Transform* plain = winPanel.transform().Find("Continue"))
+        offer.normalButton = &plain->gameObject();
     return offer;
 }
 

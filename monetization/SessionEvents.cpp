@@ -34,8 +34,12 @@ void SendSessionEvents(SA::EventType eventType, std::int32_t level) {
         return;
     }
     switch (eventType) {
-        case SA::EventType::FirstTimeStart: AnalyticsServices::Social("FIRST", std::nullopt, {}); break;
-        case SA::EventType::LevelFinish: SendLevelFinish(FinishedLevel(level)); break;
+        case SA::EventType::FirstTimeStart:
+            AnalyticsServices::Social("FIRST", std::nullopt, {});
+            break;
+        case SA::EventType::LevelFinish:
+            SendLevelFinish(FinishedLevel(level));
+            break;
     }
 }
 

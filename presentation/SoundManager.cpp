@@ -12,13 +12,16 @@ namespace GenoSprint {
 
 namespace {
 
-int Slot(SoundManager::SoundType type) { return static_cast<int>(type); }
+int Slot(SoundManager::SoundType type) {
+    return static_cast<int>(type);
+}
 
 }  // namespace
 
 const char* ToString(SoundManager::SoundType type) {
     static constexpr const char* kNames[SoundManager::kSoundTypeCount] = {
-        "BodyPart", "BreakWall", "GetDNA", "HitWall", "OpenContainer", "ObstacleHit", "SetDNA", "Win", "Water"};
+        "BodyPart",    "BreakWall", "GetDNA", "HitWall", "OpenContainer",
+        "ObstacleHit", "SetDNA",    "Win",    "Water"};
     const int i = Slot(type);
     return i >= 0 && i < SoundManager::kSoundTypeCount ? kNames[i] : "";
 }
@@ -66,9 +69,12 @@ const std::vector<std::shared_ptr<const engine::AudioClip>>* SoundManager::GetCl
 void SoundManager::Accept(SoundType sound, float volume, float pitch, float delay) {
     if (!StandardAssets::Values::soundOn) return;
     const int slot = Slot(sound);
-    if (slot < 0 || slot >= static_cast<int>(canPlay.size()) || !canPlay[static_cast<std::size_t>(slot)]) return;
-    if (delay == 0.0f) Play(sound, volume, pitch);
-    else StartCoroutine(PlayLater(sound, volume, pitch, delay));
+    if (slot < 0 || slot >= static_cast<int>(canPlay.size()) || !canPlay[static_cast<std::size_t>(slot)])
+        return;
+    if (delay == 0.0f)
+        Play(sound, volume, pitch);
+    else
+        StartCoroutine(PlayLater(sound, volume, pitch, delay));
 }
 
 engine::Task SoundManager::PlayLater(SoundType sound, float volume, float pitch, float delay) {

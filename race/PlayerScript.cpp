@@ -10,8 +10,12 @@ void PlayerScript::OnDestroy() {
     if (scr == this) scr = nullptr;
 }
 
-void PlayerScript::SetAnimActive(bool b) { animActive_ = b; }
+void PlayerScript::SetAnimActive(bool b) {
+    animActive_ = b;
+}
 
-void PlayerScript::SetLabPlayerToGame() { handedOver_ = true; }
+void PlayerScript::SetLabPlayerToGame() {
+    handedOver_ = true;
+}
 
 }  // namespace GenoSprint

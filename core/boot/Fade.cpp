@@ -13,8 +13,10 @@ namespace StandardAssets {
 void Fade::Init() {
     scr = this;
     image = gameObject().GetComponent<engine::Image>();
-    if (image != nullptr) color = image->color;
-    else engine::Log::Error("SA: the scene fade '" + gameObject().name() + "' has no image; it fades unseen");
+    if (image != nullptr)
+        color = image->color;
+    else
+        engine::Log::Error("SA: the scene fade '" + gameObject().name() + "' has no image; it fades unseen");
     StartFade(true);
 }
 
@@ -29,8 +31,8 @@ void Fade::StartFade(bool fade) {
 void Fade::Update() {
     if (!animate) return;
     const float target = fadeTo0 ? 0.0f : 1.0f;
-    alpha = engine::Mathf::MoveTowards(alpha, target,
-                                       engine::Time::unscaledDeltaTime() * Config::AnimationSettings.fadeSceneSpeed);
+    alpha = engine::Mathf::MoveTowards(
+        alpha, target, engine::Time::unscaledDeltaTime() * Config::AnimationSettings.fadeSceneSpeed);
     ApplyAlpha();
     if (alpha == target) Finish();
 }

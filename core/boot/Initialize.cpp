@@ -25,14 +25,19 @@ constexpr int kBootScene = 0;
 
 engine::AmbientMode EngineAmbientMode(AmbientMode mode) {
     switch (mode) {
-        case AmbientMode::Flat: return engine::AmbientMode::Flat;
-        case AmbientMode::Trilight: return engine::AmbientMode::Trilight;
-        case AmbientMode::Skybox: return engine::AmbientMode::Skybox;
+        case AmbientMode::Flat:
+            return engine::AmbientMode::Flat;
+        case AmbientMode::Trilight:
+            return engine::AmbientMode::Trilight;
+        case AmbientMode::Skybox:
+            return engine::AmbientMode::Skybox;
     }
     return engine::AmbientMode::Flat;
 }
 
-const char* ProfileName(Initialize::Quality quality) { return quality == Initialize::Quality::Low ? "Low" : "High"; }
+const char* ProfileName(Initialize::Quality quality) {
+    return quality == Initialize::Quality::Low ? "Low" : "High";
+}
 
 }  // namespace
 
@@ -80,12 +85,16 @@ void Initialize::LoadSocialSdk() {
     }
     social.Init([] {
         engine::SocialSdk& sdk = Sdk::social();
-        if (sdk.IsInitialized()) sdk.ActivateApp();
-        else Log::Error("SA: Failed to initialize the social SDK");
+        if (sdk.IsInitialized())
+            sdk.ActivateApp();
+        else
+            Log::Error("SA: Failed to initialize the social SDK");
     });
 }
 
-void Initialize::LoadAnalyticsSdk() { Sdk::gameAnalytics().Initialize(); }
+void Initialize::LoadAnalyticsSdk() {
+    Sdk::gameAnalytics().Initialize();
+}
 
 // [SECTION] haptic throttle
 
@@ -117,7 +126,7 @@ void Initialize::SetLightSettings() {
 Initialize::Quality Initialize::GetQuality() {
     if (engine::Application::platform() != engine::RuntimePlatform::Android) return Quality::High;
     return engine::SystemInfo::systemMemorySize() < Config::QualitySettings.systemMemorySize ? Quality::Low
-                                                                                           : Quality::High;
+                                                                                             : Quality::High;
 }
 
 // In this order; the profile is chosen first because the two last settings depend on it.

@@ -12,7 +12,8 @@ public:
 
     /// A boot object has been kept for this process.
     static inline bool scriptExists = false;
-    /// The next haptic pulse may play; cleared by every pulse, set again after Config::GameSettings.hapticTime.
+    /// The next haptic pulse may play; cleared by every pulse, set again after
+    /// Config::GameSettings.hapticTime.
     static inline bool hapticReady = true;
 
     /// Unscaled seconds since the last pulse, while the throttle is closed.

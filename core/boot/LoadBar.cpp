@@ -8,7 +8,9 @@
 
 namespace StandardAssets {
 
-void LoadBar::Start() { image = gameObject().GetComponent<engine::Image>(); }
+void LoadBar::Start() {
+    image = gameObject().GetComponent<engine::Image>();
+}
 
 void LoadBar::LateUpdate() {
     if (image == nullptr) return;

@@ -15,7 +15,9 @@ void LoadScript::Awake() {
     Invoke<&LoadScript::StartLoad>(kLoadDelay);
 }
 
-void LoadScript::SetVersion() { ShowConfiguredVariant(Amur, Koala, Viper, Cat); }
+void LoadScript::SetVersion() {
+    ShowConfiguredVariant(Amur, Koala, Viper, Cat);
+}
 
 void LoadScript::StartLoad() {
     startLoad = true;

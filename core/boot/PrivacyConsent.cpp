@@ -35,6 +35,8 @@ void SA::Hide::OnDis() {
     ShowPrivacyPolicy();
 }
 
-void SA::Hide::OpenPrivacyPolicy() { engine::Application::OpenURL(Config::MarketingSettings.privacyPolicyURL); }
+void SA::Hide::OpenPrivacyPolicy() {
+    engine::Application::OpenURL(Config::MarketingSettings.privacyPolicyURL);
+}
 
 }  // namespace StandardAssets

@@ -1,9 +1,8 @@
 #pragma once
 // The save record as one JSON object keyed by the member names in stream order: what the savefile tool
 // prints and reads, and what tests compare against the reference serializer.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/save/SaveRecord.h"
 

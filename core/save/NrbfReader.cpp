@@ -6,7 +6,9 @@
 
 namespace StandardAssets::Nrbf {
 
-std::string DecodeError::Describe() const { return "at byte " + std::to_string(offset) + ": " + reason; }
+std::string DecodeError::Describe() const {
+    return "at byte " + std::to_string(offset) + ": " + reason;
+}
 
 int ClassMetadata::MemberIndex(std::string_view memberName) const {
     for (std::size_t i = 0; i < memberNames.size(); ++i)
@@ -21,9 +23,13 @@ const Object* Graph::Find(std::int32_t id) const {
 
 namespace {
 
-bool IsKnownPrimitive(std::uint8_t code) { return code >= 1 && code <= 18 && code != 4; }
+bool IsKnownPrimitive(std::uint8_t code) {
+    return code >= 1 && code <= 18 && code != 4;
+}
 
-bool IsKnownBinaryType(std::uint8_t code) { return code <= static_cast<std::uint8_t>(BinaryType::PrimitiveArray); }
+bool IsKnownBinaryType(std::uint8_t code) {
+    return code <= static_cast<std::uint8_t>(BinaryType::PrimitiveArray);
+}
 
 // Recursive-descent reader over the whole stream. Every Read* returns false once `error` is set; callers
 // return at once, so the first fault found is the one reported.
@@ -113,7 +119,8 @@ private:
         for (int shift = 0;; shift += 7) {
             std::uint8_t part = 0;
             if (!ReadByte(part, what)) return false;
-            if (shift == 28 && part > 0x07) return Fail(at, std::string("the length of ") + what + " is malformed");
+            if (shift == 28 && part > 0x07)
+                return Fail(at, std::string("the length of ") + what + " is malformed");
             length |= static_cast<std::uint32_t>(part & 0x7f) << shift;
             if ((part & 0x80) == 0) break;
         }
@@ -184,10 +191,14 @@ private:
                                : Value::Kind::OtherPrimitive;
                 out.integer = static_cast<std::int64_t>(bits);
                 return true;
-            case PrimitiveType::SByte: return ReadSigned(out, 1, "an SByte");
-            case PrimitiveType::Int16: return ReadSigned(out, 2, "an Int16");
-            case PrimitiveType::Int32: return ReadSigned(out, 4, "an Int32");
-            case PrimitiveType::Int64: return ReadSigned(out, 8, "an Int64");
+            case PrimitiveType::SByte:
+                return ReadSigned(out, 1, "an SByte");
+            case PrimitiveType::Int16:
+                return ReadSigned(out, 2, "an Int16");
+            case PrimitiveType::Int32:
+                return ReadSigned(out, 4, "an Int32");
+            case PrimitiveType::Int64:
+                return ReadSigned(out, 8, "an Int64");
             case PrimitiveType::Single: {
                 if (!ReadUnsigned(bits, 4, "a Single")) return false;
                 out.kind = Value::Kind::Real;
@@ -204,13 +215,18 @@ private:
             case PrimitiveType::DateTime:
                 out.kind = Value::Kind::OtherPrimitive;
                 return ReadUnsigned(bits, 8, "a time value");
-            case PrimitiveType::Char: out.kind = Value::Kind::OtherPrimitive; return ReadChar();
+            case PrimitiveType::Char:
+                out.kind = Value::Kind::OtherPrimitive;
+                return ReadChar();
             case PrimitiveType::Decimal:
             case PrimitiveType::String:
                 out.kind = Value::Kind::OtherPrimitive;
                 return ReadString(skipped, "a decimal or string primitive");
-            case PrimitiveType::Null: out.kind = Value::Kind::Null; return true;
-            case PrimitiveType::None: break;
+            case PrimitiveType::Null:
+                out.kind = Value::Kind::Null;
+                return true;
+            case PrimitiveType::None:
+                break;
         }
         return Fail(pos_, "unknown primitive type " + std::to_string(static_cast<int>(type)));
     }
@@ -228,8 +244,10 @@ private:
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString: return true;
-            default: return false;
+            case RecordType::ArraySingleString:
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -240,11 +258,13 @@ private:
             return Fail(0, "the stream does not begin with a serialization header (record type " +
                                std::to_string(code) + ")");
         std::int32_t headerId = 0, major = 0, minor = 0;
-        if (!ReadInt32(graph_.rootId, "the stream header") || !ReadInt32(headerId, "the stream header")) return false;
+        if (!ReadInt32(graph_.rootId, "the stream header") || !ReadInt32(headerId, "the stream header"))
+            return false;
         const std::size_t versionAt = pos_;
         if (!ReadInt32(major, "the stream header") || !ReadInt32(minor, "the stream header")) return false;
         if (major != 1 || minor != 0)
-            return Fail(versionAt, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+            return Fail(versionAt,
+                        "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
         return true;
     }
 
@@ -292,10 +312,14 @@ private:
         std::int32_t libraryId = 0;
         switch (member.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: return ReadPrimitiveCode(member.primitive);
-            case BinaryType::SystemClass: return ReadString(typeName, "a type name");
-            case BinaryType::Class: return ReadString(typeName, "a type name") && ReadInt32(libraryId, "a class type");
-            default: return true;
+            case BinaryType::PrimitiveArray:
+                return ReadPrimitiveCode(member.primitive);
+            case BinaryType::SystemClass:
+                return ReadString(typeName, "a type name");
+            case BinaryType::Class:
+                return ReadString(typeName, "a type name") && ReadInt32(libraryId, "a class type");
+            default:
+                return true;
         }
     }
 
@@ -303,10 +327,12 @@ private:
         std::int32_t objectId = 0;
         if (type == RecordType::ClassWithId) {
             std::int32_t metadataId = 0;
-            if (!ReadInt32(objectId, "a class record") || !ReadInt32(metadataId, "a class record")) return false;
+            if (!ReadInt32(objectId, "a class record") || !ReadInt32(metadataId, "a class record"))
+                return false;
             const auto known = metadataById_.find(metadataId);
             if (known == metadataById_.end())
-                return Fail(start, "class record refers to undefined class layout " + std::to_string(metadataId));
+                return Fail(start,
+                            "class record refers to undefined class layout " + std::to_string(metadataId));
             return ReadClassValues(objectId, start, known->second, out, depth);
         }
         auto metadata = std::make_shared<ClassMetadata>();
@@ -315,15 +341,16 @@ private:
                                type == RecordType::ClassWithMembersAndTypes;
         if (withTypes && !ReadMemberTypes(*metadata)) return false;
         std::int32_t libraryId = 0;
-        const bool withLibrary = type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes;
+        const bool withLibrary =
+            type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes;
         if (withLibrary && !ReadInt32(libraryId, "a class record")) return false;
         if (!metadataById_.emplace(objectId, metadata).second)
             return Fail(start, "class layout " + std::to_string(objectId) + " is defined twice");
         return ReadClassValues(objectId, start, metadata, out, depth);
     }
 
-    bool ReadClassValues(std::int32_t objectId, std::size_t start, std::shared_ptr<const ClassMetadata> metadata,
-                         Value& out, int depth) {
+    bool ReadClassValues(std::int32_t objectId, std::size_t start,
+                         std::shared_ptr<const ClassMetadata> metadata, Value& out, int depth) {
         Object object;
         object.kind = Object::Kind::Class;
         const std::size_t count = metadata->memberNames.size();
@@ -338,8 +365,8 @@ private:
         return Define(objectId, start, std::move(object));
     }
 
-    // One member value or array slot. Primitive members are raw bytes; everything else is a record, and inside
-    // arrays (`nullRun` given) a record may stand for a run of nulls.
+    // One member value or array slot. Primitive members are raw bytes; everything else is a record, and
+    // inside arrays (`nullRun` given) a record may stand for a run of nulls.
     bool ReadSlotValue(MemberType type, Value& out, std::int32_t* nullRun, int depth) {
         if (type.type == BinaryType::Primitive) return ReadPrimitive(type.primitive, out);
         for (;;) {
@@ -351,7 +378,9 @@ private:
                 case RecordType::BinaryLibrary:
                     if (!ReadLibrary()) return false;
                     continue;
-                case RecordType::ObjectNull: out = Value{}; return true;
+                case RecordType::ObjectNull:
+                    out = Value{};
+                    return true;
                 case RecordType::ObjectNullMultiple256:
                 case RecordType::ObjectNullMultiple: {
                     if (nullRun == nullptr) return Fail(start, "a run of nulls stands outside an array");
@@ -377,7 +406,8 @@ private:
                 }
                 default:
                     if (!IsObjectRecord(record))
-                        return Fail(start, "record type " + std::to_string(code) + " cannot stand as a value");
+                        return Fail(start,
+                                    "record type " + std::to_string(code) + " cannot stand as a value");
                     return ReadObjectRecord(record, start, out, depth + 1);
             }
         }
@@ -385,21 +415,27 @@ private:
 
     bool ReadObjectRecord(RecordType type, std::size_t start, Value& out, int depth) {
         if (depth > limits_.maxNesting)
-            return Fail(start, "objects are nested more than " + std::to_string(limits_.maxNesting) + " deep");
+            return Fail(start,
+                        "objects are nested more than " + std::to_string(limits_.maxNesting) + " deep");
         switch (type) {
-            case RecordType::BinaryObjectString: return ReadObjectString(start, out);
-            case RecordType::BinaryArray: return ReadBinaryArray(start, out, depth);
-            case RecordType::ArraySinglePrimitive: return ReadPrimitiveArray(start, out);
+            case RecordType::BinaryObjectString:
+                return ReadObjectString(start, out);
+            case RecordType::BinaryArray:
+                return ReadBinaryArray(start, out, depth);
+            case RecordType::ArraySinglePrimitive:
+                return ReadPrimitiveArray(start, out);
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString: {
                 std::int32_t objectId = 0, length = 0;
                 if (!ReadInt32(objectId, "an array record") ||
                     !ReadCount(length, limits_.maxArrayLength, "the array length"))
                     return false;
-                const MemberType element{type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object};
+                const MemberType element{type == RecordType::ArraySingleString ? BinaryType::String
+                                                                               : BinaryType::Object};
                 return ReadArrayValues(objectId, start, length, element, out, depth);
             }
-            default: return ReadClass(type, start, out, depth);
+            default:
+                return ReadClass(type, start, out, depth);
         }
     }
 
@@ -425,10 +461,12 @@ private:
             if (!ReadCount(length, limits_.maxArrayLength, "the array length")) return false;
             slots *= length;
             if (slots > limits_.maxArrayLength)
-                return Fail(start, "the array has more than " + std::to_string(limits_.maxArrayLength) + " slots");
+                return Fail(start,
+                            "the array has more than " + std::to_string(limits_.maxArrayLength) + " slots");
         }
         const auto shape = static_cast<BinaryArrayType>(shapeCode);
-        const bool withBounds = shape == BinaryArrayType::SingleOffset || shape == BinaryArrayType::JaggedOffset ||
+        const bool withBounds = shape == BinaryArrayType::SingleOffset ||
+                                shape == BinaryArrayType::JaggedOffset ||
                                 shape == BinaryArrayType::RectangularOffset;
         for (std::int32_t i = 0; withBounds && i < rank; ++i) {
             std::int32_t lowerBound = 0;
@@ -438,7 +476,8 @@ private:
         std::uint8_t code = 0;
         const std::size_t typeAt = pos_;
         if (!ReadByte(code, "the array element type")) return false;
-        if (!IsKnownBinaryType(code)) return Fail(typeAt, "unknown array element type " + std::to_string(code));
+        if (!IsKnownBinaryType(code))
+            return Fail(typeAt, "unknown array element type " + std::to_string(code));
         element.type = static_cast<BinaryType>(code);
         if (!ReadAdditionalTypeInfo(element)) return false;
         return ReadArrayValues(objectId, start, static_cast<std::int32_t>(slots), element, out, depth);
@@ -468,8 +507,9 @@ private:
     bool ReadPrimitiveArray(std::size_t start, Value& out) {
         std::int32_t objectId = 0, length = 0;
         PrimitiveType primitive = PrimitiveType::None;
-        if (!ReadInt32(objectId, "an array record") || !ReadCount(length, limits_.maxArrayLength, "the array length") ||
-            !ReadPrimitiveCode(primitive) || !CountValues(static_cast<std::size_t>(length)))
+        if (!ReadInt32(objectId, "an array record") ||
+            !ReadCount(length, limits_.maxArrayLength, "the array length") || !ReadPrimitiveCode(primitive) ||
+            !CountValues(static_cast<std::size_t>(length)))
             return false;
         for (std::int32_t i = 0; i < length; ++i) {
             Value ignored;

@@ -75,6 +75,7 @@ struct Graph {
 };
 
 // Fills `graph` and returns true, or fills `error` and returns false.
-bool ReadGraph(std::span<const std::uint8_t> bytes, Graph& graph, DecodeError& error, const Limits& limits = {});
+bool ReadGraph(std::span<const std::uint8_t> bytes, Graph& graph, DecodeError& error,
+               const Limits& limits = {});
 
 }  // namespace StandardAssets::Nrbf

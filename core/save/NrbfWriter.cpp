@@ -7,7 +7,8 @@ void NrbfWriter::Int32(std::int32_t value) {
     for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(bits >> shift));
 }
 
-// The length is a 7-bit encoded count of UTF-8 bytes, low groups first, high bit set on every byte but the last.
+// The length is a 7-bit encoded count of UTF-8 bytes, low groups first, high bit set on every byte but the
+// last.
 void NrbfWriter::LengthPrefixedString(std::string_view utf8) {
     auto length = static_cast<std::uint32_t>(utf8.size());
     while (length >= 0x80) {
@@ -32,7 +33,8 @@ void NrbfWriter::Library(std::int32_t libraryId, std::string_view name) {
     LengthPrefixedString(name);
 }
 
-void NrbfWriter::ClassInfo(std::int32_t objectId, std::string_view className, const std::vector<MemberInfo>& members) {
+void NrbfWriter::ClassInfo(std::int32_t objectId, std::string_view className,
+                           const std::vector<MemberInfo>& members) {
     Int32(objectId);
     LengthPrefixedString(className);
     Int32(static_cast<std::int32_t>(members.size()));
@@ -44,13 +46,18 @@ void NrbfWriter::MemberTypeInfo(const std::vector<MemberInfo>& members) {
     for (const MemberInfo& m : members) {
         switch (m.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(m.primitive)); break;
-            case BinaryType::SystemClass: LengthPrefixedString(m.typeName); break;
+            case BinaryType::PrimitiveArray:
+                Byte(static_cast<std::uint8_t>(m.primitive));
+                break;
+            case BinaryType::SystemClass:
+                LengthPrefixedString(m.typeName);
+                break;
             case BinaryType::Class:
                 LengthPrefixedString(m.typeName);
                 Int32(m.libraryId);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

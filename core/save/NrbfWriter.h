@@ -50,7 +50,8 @@ public:
     void Int32(std::int32_t value);
     void LengthPrefixedString(std::string_view utf8);
 
-    void Header(std::int32_t rootId, std::int32_t headerId = -1, std::int32_t major = 1, std::int32_t minor = 0);
+    void Header(std::int32_t rootId, std::int32_t headerId = -1, std::int32_t major = 1,
+                std::int32_t minor = 0);
     void Library(std::int32_t libraryId, std::string_view name);
     void ClassWithMembersAndTypes(std::int32_t objectId, std::string_view className,
                                   const std::vector<MemberInfo>& members, std::int32_t libraryId);

@@ -33,7 +33,9 @@ bool HasFolder(const char* operation) {
 
 }  // namespace
 
-std::string SaveFile::Path() { return folder_ + Config::Settings.saveDataFileName; }
+std::string SaveFile::Path() {
+    return folder_ + Config::Settings.saveDataFileName;
+}
 
 void SaveFile::SetFolder(std::string folder) {
     folder_ = std::move(folder);
@@ -67,7 +69,8 @@ bool SaveFile::KeepUnreadableAside() {
     const std::string path = Path();
     if (!FileSystem::Exists(path)) return true;
     const engine::FileResult moved = FileSystem::Rename(path, FreeAsideName(path));
-    if (!moved) Log::Error("SA: not saving, the unreadable save file could not be kept aside: " + moved.error);
+    if (!moved)
+        Log::Error("SA: not saving, the unreadable save file could not be kept aside: " + moved.error);
     return moved.ok;
 }
 

@@ -17,16 +17,23 @@ using Nrbf::NrbfWriter;
 using Nrbf::PrimitiveType;
 
 // Names of the library and of the platform types written into the stream. Readers must not depend on them.
-constexpr std::string_view kLibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::string_view kCorlib = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kLibraryName =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kCorlib =
+    ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-std::string CorlibType(std::string_view name) { return "[" + std::string(name) + std::string(kCorlib) + "]"; }
-
-std::string DictionaryType(std::string_view valueType) {
-    return "System.Collections.Generic.Dictionary`2[" + CorlibType("System.String") + "," + CorlibType(valueType) + "]";
+std::string CorlibType(std::string_view name) {
+    return "[" + std::string(name) + std::string(kCorlib) + "]";
 }
 
-std::string StringListType() { return "System.Collections.Generic.List`1[" + CorlibType("System.String") + "]"; }
+std::string DictionaryType(std::string_view valueType) {
+    return "System.Collections.Generic.Dictionary`2[" + CorlibType("System.String") + "," +
+           CorlibType(valueType) + "]";
+}
+
+std::string StringListType() {
+    return "System.Collections.Generic.List`1[" + CorlibType("System.String") + "]";
+}
 
 constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
@@ -34,7 +41,9 @@ constexpr std::int32_t kListId = 3;
 constexpr std::int32_t kItemsArrayId = 4;
 constexpr std::int32_t kFirstStringId = 5;
 
-MemberInfo PrimitiveMember(const char* name, PrimitiveType type) { return MemberInfo::Primitive(name, type); }
+MemberInfo PrimitiveMember(const char* name, PrimitiveType type) {
+    return MemberInfo::Primitive(name, type);
+}
 
 MemberInfo SystemClassMember(const char* name, std::string typeName) {
     return MemberInfo::SystemClass(name, std::move(typeName));
@@ -42,14 +51,19 @@ MemberInfo SystemClassMember(const char* name, std::string typeName) {
 
 std::vector<MemberInfo> DataMembers() {
     const auto* n = kDataMemberNames;
-    return {PrimitiveMember(n[0], PrimitiveType::Boolean),  PrimitiveMember(n[1], PrimitiveType::Int32),
-            PrimitiveMember(n[2], PrimitiveType::Int32),    PrimitiveMember(n[3], PrimitiveType::Int32),
+    return {PrimitiveMember(n[0], PrimitiveType::Boolean),
+            PrimitiveMember(n[1], PrimitiveType::Int32),
+            PrimitiveMember(n[2], PrimitiveType::Int32),
+            PrimitiveMember(n[3], PrimitiveType::Int32),
             SystemClassMember(n[4], DictionaryType("System.Boolean")),
             SystemClassMember(n[5], DictionaryType("System.String")),
             SystemClassMember(n[6], DictionaryType("System.Int32")),
-            PrimitiveMember(n[7], PrimitiveType::Boolean),  PrimitiveMember(n[8], PrimitiveType::Boolean),
-            SystemClassMember(n[9], StringListType()),      PrimitiveMember(n[10], PrimitiveType::Int32),
-            PrimitiveMember(n[11], PrimitiveType::Int32),   PrimitiveMember(n[12], PrimitiveType::Int32),
+            PrimitiveMember(n[7], PrimitiveType::Boolean),
+            PrimitiveMember(n[8], PrimitiveType::Boolean),
+            SystemClassMember(n[9], StringListType()),
+            PrimitiveMember(n[10], PrimitiveType::Int32),
+            PrimitiveMember(n[11], PrimitiveType::Int32),
+            PrimitiveMember(n[12], PrimitiveType::Int32),
             PrimitiveMember(n[13], PrimitiveType::Boolean)};
 }
 
@@ -64,10 +78,10 @@ std::int32_t GrownCapacity(std::size_t size) {
 void WriteItemList(NrbfWriter& out, const std::vector<std::string>& items) {
     const auto size = static_cast<std::int32_t>(items.size());
     const std::int32_t capacity = GrownCapacity(items.size());
-    out.SystemClassWithMembersAndTypes(kListId, StringListType(),
-                                       {MemberInfo::Of("_items", BinaryType::StringArray),
-                                        PrimitiveMember("_size", PrimitiveType::Int32),
-                                        PrimitiveMember("_version", PrimitiveType::Int32)});
+    out.SystemClassWithMembersAndTypes(
+        kListId, StringListType(),
+        {MemberInfo::Of("_items", BinaryType::StringArray), PrimitiveMember("_size", PrimitiveType::Int32),
+         PrimitiveMember("_version", PrimitiveType::Int32)});
     out.MemberReference(kItemsArrayId);
     out.Int32(size);
     out.Int32(size);  // as if every item had been added once
@@ -99,11 +113,13 @@ public:
         const Object* root = graph_.Root();
         if (root->kind != Object::Kind::Class) return Fail(*root, "the root object is not a class instance");
         root_ = root;
-        return Bool("privacyPolicyAccepted", data.privacyPolicyAccepted) && Int("currentLevel", data.currentLevel) &&
-               Int("allLevels", data.allLevels) && Int("money", data.money) && Dictionary("skins", data.skins) &&
-               Dictionary("select", data.select) && Dictionary("watch", data.watch) && Bool("soundOn", data.soundOn) &&
-               Bool("hapticOn", data.hapticOn) && Items(data.haveItems) && Int("saveNextID", data.saveNextID) &&
-               Int("savePreID", data.savePreID) && Int("counter", data.counter) && Bool("firstStart", data.firstStart);
+        return Bool("privacyPolicyAccepted", data.privacyPolicyAccepted) &&
+               Int("currentLevel", data.currentLevel) && Int("allLevels", data.allLevels) &&
+               Int("money", data.money) && Dictionary("skins", data.skins) &&
+               Dictionary("select", data.select) && Dictionary("watch", data.watch) &&
+               Bool("soundOn", data.soundOn) && Bool("hapticOn", data.hapticOn) && Items(data.haveItems) &&
+               Int("saveNextID", data.saveNextID) && Int("savePreID", data.savePreID) &&
+               Int("counter", data.counter) && Bool("firstStart", data.firstStart);
     }
 
 private:
@@ -130,7 +146,8 @@ private:
     bool Bool(const char* name, bool& out) {
         const Value* value = Member(*root_, name);
         if (value == nullptr) return true;
-        if (value->kind != Value::Kind::Boolean) return Fail(*root_, std::string("member ") + name + " is not a Boolean");
+        if (value->kind != Value::Kind::Boolean)
+            return Fail(*root_, std::string("member ") + name + " is not a Boolean");
         out = value->boolean;
         return true;
     }
@@ -147,7 +164,8 @@ private:
     bool AddText(const Object& at, std::size_t bytes) {
         textBytes_ += bytes;
         if (textBytes_ <= limits_.maxTextBytes) return true;
-        return Fail(at, "the record holds more than " + std::to_string(limits_.maxTextBytes) + " bytes of text");
+        return Fail(at,
+                    "the record holds more than " + std::to_string(limits_.maxTextBytes) + " bytes of text");
     }
 
     bool Items(std::vector<std::string>& out) {
@@ -173,20 +191,23 @@ private:
         if (array == nullptr) return false;
         if (array->kind != Object::Kind::Array) return Fail(*array, "_items of haveItems is not an array");
         if (static_cast<std::uint64_t>(size->integer) > array->values.size())
-            return Fail(*list, "the haveItems list claims " + std::to_string(size->integer) + " items but holds " +
-                                   std::to_string(array->values.size()) + " slots");
+            return Fail(*list, "the haveItems list claims " + std::to_string(size->integer) +
+                                   " items but holds " + std::to_string(array->values.size()) + " slots");
         return ItemSlots(*array, static_cast<std::size_t>(size->integer), out);
     }
 
     // The first `count` slots of an array of strings. Null items have no name and are left out.
     bool ItemSlots(const Object& array, std::size_t count, std::vector<std::string>& out) {
         if (count > limits_.maxItemCount)
-            return Fail(array, "haveItems holds more than " + std::to_string(limits_.maxItemCount) + " items");
+            return Fail(array,
+                        "haveItems holds more than " + std::to_string(limits_.maxItemCount) + " items");
         out.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Value& slot = array.values[i];
             if (slot.kind == Value::Kind::Null) continue;
-            const auto notAString = [&] { return Fail(array, "item " + std::to_string(i) + " of haveItems is not a string"); };
+            const auto notAString = [&] {
+                return Fail(array, "item " + std::to_string(i) + " of haveItems is not a string");
+            };
             if (slot.kind != Value::Kind::Reference) return notAString();
             const Object* item = Deref(slot, "an item of haveItems");
             if (item == nullptr) return false;
@@ -207,14 +228,16 @@ private:
         const Object* dictionary = graph_.Find(value->id);
         if (dictionary == nullptr || dictionary->kind != Object::Kind::Class) return true;
         const Value* pairs = Member(*dictionary, "KeyValuePairs");
-        const Object* array = pairs != nullptr && pairs->kind == Value::Kind::Reference ? graph_.Find(pairs->id) : nullptr;
+        const Object* array =
+            pairs != nullptr && pairs->kind == Value::Kind::Reference ? graph_.Find(pairs->id) : nullptr;
         if (array == nullptr || array->kind != Object::Kind::Array) return true;
         for (const Value& slot : array->values) {
             const Object* pair = slot.kind == Value::Kind::Reference ? graph_.Find(slot.id) : nullptr;
             if (pair == nullptr || pair->kind != Object::Kind::Class) continue;
             const Value* key = Member(*pair, "key");
             const Value* entry = Member(*pair, "value");
-            const Object* keyText = key != nullptr && key->kind == Value::Kind::Reference ? graph_.Find(key->id) : nullptr;
+            const Object* keyText =
+                key != nullptr && key->kind == Value::Kind::Reference ? graph_.Find(key->id) : nullptr;
             if (keyText == nullptr || keyText->kind != Object::Kind::String || entry == nullptr) continue;
             DictionaryValue converted = Convert(*entry);
             const auto* text = std::get_if<std::string>(&converted);
@@ -226,14 +249,17 @@ private:
 
     DictionaryValue Convert(const Value& value) const {
         switch (value.kind) {
-            case Value::Kind::Boolean: return value.boolean;
-            case Value::Kind::Integer: return value.integer;
+            case Value::Kind::Boolean:
+                return value.boolean;
+            case Value::Kind::Integer:
+                return value.integer;
             case Value::Kind::Reference: {
                 const Object* target = graph_.Find(value.id);
                 if (target != nullptr && target->kind == Object::Kind::String) return target->text;
                 return std::monostate{};
             }
-            default: return std::monostate{};
+            default:
+                return std::monostate{};
         }
     }
 

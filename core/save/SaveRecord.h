@@ -38,9 +38,20 @@ struct Data {
 };
 
 // The member names in stream order.
-inline constexpr const char* kDataMemberNames[14] = {
-    "privacyPolicyAccepted", "currentLevel", "allLevels", "money",     "skins",     "select",  "watch",
-    "soundOn",               "hapticOn",     "haveItems", "saveNextID", "savePreID", "counter", "firstStart"};
+inline constexpr const char* kDataMemberNames[14] = {"privacyPolicyAccepted",
+                                                     "currentLevel",
+                                                     "allLevels",
+                                                     "money",
+                                                     "skins",
+                                                     "select",
+                                                     "watch",
+                                                     "soundOn",
+                                                     "hapticOn",
+                                                     "haveItems",
+                                                     "saveNextID",
+                                                     "savePreID",
+                                                     "counter",
+                                                     "firstStart"};
 
 struct SaveRecordLimits {
     std::size_t maxItemCount = 1u << 16;

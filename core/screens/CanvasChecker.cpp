@@ -23,14 +23,29 @@ void CanvasChecker::Classify() {
         const auto* holder = canvas->GetComponent<CanvasTypeHolder>();
         if (holder == nullptr) continue;
         switch (holder->canvasType) {
-            case CanvasType::Game: game = canvas; break;
-            case CanvasType::Menu: menu = canvas; break;
-            case CanvasType::Settings: settings = canvas; break;
-            case CanvasType::Level: level = canvas; break;
-            case CanvasType::Coins: coins = canvas; break;
-            case CanvasType::Shop: shop = canvas; break;
-            case CanvasType::Chest: chest = canvas; break;
-            case CanvasType::None: break;
+            case CanvasType::Game:
+                game = canvas;
+                break;
+            case CanvasType::Menu:
+                menu = canvas;
+                break;
+            case CanvasType::Settings:
+                settings = canvas;
+                break;
+            case CanvasType::Level:
+                level = canvas;
+                break;
+            case CanvasType::Coins:
+                coins = canvas;
+                break;
+            case CanvasType::Shop:
+                shop = canvas;
+                break;
+            case CanvasType::Chest:
+                chest = canvas;
+                break;
+            case CanvasType::None:
+                break;
         }
     }
 }

@@ -5,7 +5,16 @@
 
 namespace StandardAssets {
 
-enum class CanvasType { None = 0, Game = 1, Menu = 2, Settings = 3, Level = 4, Coins = 5, Shop = 6, Chest = 7 };
+enum class CanvasType {
+    None = 0,
+    Game = 1,
+    Menu = 2,
+    Settings = 3,
+    Level = 4,
+    Coins = 5,
+    Shop = 6,
+    Chest = 7
+};
 
 class CanvasTypeHolder : public engine::Behaviour {
 public:

@@ -19,7 +19,8 @@ constexpr const char* kDigits[] = {"0", "1", "2", "3"};
 void CountdownScript::Start() {
     scr = this;
     anim = gameObject().GetComponent<engine::Animator>();
-    if (transform().childCount() > 0) txt = transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+    if (transform().childCount() > 0)
+        txt = transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
     if (txt == nullptr) {
         engine::Log::Error("SA: the countdown '" + gameObject().name() + "' has no text on its first child");
         return;

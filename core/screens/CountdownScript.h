@@ -1,6 +1,6 @@
 #pragma once
-// CountdownScript: the 3-2-1-"GO!" countdown at the start of the race, in game time (a paused game pauses it).
-// "GO!" runs the actions on completionEvent and fades out 0.75 s later.
+// CountdownScript: the 3-2-1-"GO!" countdown at the start of the race, in game time (a paused game pauses
+// it). "GO!" runs the actions on completionEvent and fades out 0.75 s later.
 #include <cstdint>
 
 #include "platform/core/Action.h"

@@ -52,7 +52,8 @@ void DeveloperOnly::GamePhaseChanger() {
 void DeveloperOnly::CheckUI() {
     if (Config::Developer.uiActive) return;
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-        for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) image->SetEnabled(false);
+        for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true))
+            image->SetEnabled(false);
         for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) text->SetEnabled(false);
     }
 }

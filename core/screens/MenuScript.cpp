@@ -4,6 +4,8 @@
 
 namespace StandardAssets {
 
-void MenuScript::OnEnable() { ShowConfiguredVariant(Amur, Koala, Viper, Cat); }
+void MenuScript::OnEnable() {
+    ShowConfiguredVariant(Amur, Koala, Viper, Cat);
+}
 
 }  // namespace StandardAssets

@@ -13,7 +13,9 @@ namespace {
 constexpr engine::NameHash kPause = engine::HashName("f");
 constexpr engine::NameHash kScreenshot = engine::HashName("s");
 
-std::string ScreenshotFolder() { return engine::Application::persistentDataPath() + "/SA/Screenshots/"; }
+std::string ScreenshotFolder() {
+    return engine::Application::persistentDataPath() + "/SA/Screenshots/";
+}
 }  // namespace
 
 void SA_Screenshots::Awake() {
@@ -40,18 +42,22 @@ std::string SA_Screenshots::ScreenshotPath(std::int32_t number) {
     return ScreenshotFolder() + engine::Application::productName() + "_" + std::to_string(number) + ".png";
 }
 
-void SA_Screenshots::TogglePause() { engine::Time::SetTimeScale(engine::Time::timeScale() == 0.0f ? 1.0f : 0.0f); }
+void SA_Screenshots::TogglePause() {
+    engine::Time::SetTimeScale(engine::Time::timeScale() == 0.0f ? 1.0f : 0.0f);
+}
 
 // Numbers already taken are skipped, so no screenshot is ever overwritten.
 void SA_Screenshots::SaveScreenshot() {
     while (engine::FileSystem::Exists(ScreenshotPath(s))) ++s;
-    if (const engine::FileResult folder = engine::FileSystem::CreateDirectories(ScreenshotFolder()); !folder) {
+    if (const engine::FileResult folder = engine::FileSystem::CreateDirectories(ScreenshotFolder());
+        !folder) {
         engine::Log::Error("SA: no screenshot, the folder cannot be made: " + folder.error);
         return;
     }
     const std::string path = ScreenshotPath(s);
-    const engine::FileResult shot =
-        captureScreen ? captureScreen(path) : engine::FileResult::Failure("screen capture is not available here");
+    const engine::FileResult shot = captureScreen
+                                        ? captureScreen(path)
+                                        : engine::FileResult::Failure("screen capture is not available here");
     if (!shot) {
         engine::Log::Warning("SA: no screenshot: " + shot.error);
         return;

@@ -41,9 +41,15 @@ void SettingsScript::RefreshButtons() {
 
 void SettingsScript::ChangeOption(int optionIndex) {
     switch (static_cast<Option>(optionIndex)) {
-        case Option::PrivacyPolicy: SA::Hide::OpenPrivacyPolicy(); break;
-        case Option::Haptic: Values::hapticOn = !Values::hapticOn; break;
-        case Option::Sound: Values::soundOn = !Values::soundOn; break;
+        case Option::PrivacyPolicy:
+            SA::Hide::OpenPrivacyPolicy();
+            break;
+        case Option::Haptic:
+            Values::hapticOn = !Values::hapticOn;
+            break;
+        case Option::Sound:
+            Values::soundOn = !Values::soundOn;
+            break;
     }
     SA::Hide::Save();
     RefreshButtons();

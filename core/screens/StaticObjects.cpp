@@ -39,10 +39,20 @@ void Show(const Screen& screen) {
 
 }  // namespace
 
-void StaticObjects::OpenMenu() { Show(kMenu); }
-void StaticObjects::OpenGame() { Show(kGame); }
-void StaticObjects::OpenSettings() { Show(kSettings); }
-void StaticObjects::OpenShop() { Show(kShop); }
-void StaticObjects::OpenChest() { Show(kChest); }
+void StaticObjects::OpenMenu() {
+    Show(kMenu);
+}
+void StaticObjects::OpenGame() {
+    Show(kGame);
+}
+void StaticObjects::OpenSettings() {
+    Show(kSettings);
+}
+void StaticObjects::OpenShop() {
+    Show(kShop);
+}
+void StaticObjects::OpenChest() {
+    Show(kChest);
+}
 
 }  // namespace StandardAssets

@@ -7,7 +7,8 @@
 namespace StandardAssets {
 
 void VersionsText::OnEnable() {
-    if (auto* text = gameObject().GetComponent<engine::Text>()) text->SetText("VERSION " + engine::Application::version());
+    if (auto* text = gameObject().GetComponent<engine::Text>())
+        text->SetText("VERSION " + engine::Application::version());
 }
 
 }  // namespace StandardAssets

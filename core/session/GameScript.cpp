@@ -14,7 +14,9 @@ namespace StandardAssets {
 using engine::RealSeconds;
 using engine::Task;
 
-void GameScript::Awake() { scr = this; }
+void GameScript::Awake() {
+    scr = this;
+}
 
 void GameScript::OnDestroy() {
     Values::neededTime = 0.0f;
@@ -45,7 +47,9 @@ void GameScript::ChooseVersion() {
     if (currentVersion.version) currentVersion.version->SetActive(true);
 }
 
-void GameScript::End(float delay) { StartCoroutine(EndOfLevel(delay)); }
+void GameScript::End(float delay) {
+    StartCoroutine(EndOfLevel(delay));
+}
 
 Task GameScript::EndOfLevel(float delay) {
     co_await RealSeconds{delay};
@@ -58,7 +62,8 @@ Task GameScript::EndOfLevel(float delay) {
             currentVersion.losePanel->SetActive(true);
         }
     }
-    if (CanvasChecker::scr != nullptr && CanvasChecker::scr->level) CanvasChecker::scr->level->SetActive(false);
+    if (CanvasChecker::scr != nullptr && CanvasChecker::scr->level)
+        CanvasChecker::scr->level->SetActive(false);
 }
 
 void GameScript::Option(float t) {

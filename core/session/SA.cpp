@@ -12,8 +12,8 @@
 #include "core/session/CameraScale.h"
 #include "core/session/GameScript.h"
 #include "core/session/SessionHooks.h"
-#include "platform/device/Application.h"
 #include "platform/core/Log.h"
+#include "platform/device/Application.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Screen.h"
 
@@ -46,8 +46,10 @@ void SA::End(bool levelWin, float delay) {
     Hide::isGame = false;
     if (Hooks::levelEnd) Hooks::levelEnd(levelWin);
     Values::levelCompleted = levelWin;
-    if (GameScript::scr != nullptr) GameScript::scr->End(delay);
-    else Log::Error("SA: End outside the game scene; no result panel is shown");
+    if (GameScript::scr != nullptr)
+        GameScript::scr->End(delay);
+    else
+        Log::Error("SA: End outside the game scene; no result panel is shown");
     SendEvents(EventType::LevelFinish, 0);
 }
 
@@ -56,14 +58,18 @@ void SA::AddLevel() {
     Hide::Save();
 }
 
-bool SA::IsGame() { return Hide::isGame; }
+bool SA::IsGame() {
+    return Hide::isGame;
+}
 
 bool SA::IsGame(bool ready) {
     Hide::isGame = ready;
     return Hide::isGame;
 }
 
-int SA::GetLevel() { return Values::currentLevel; }
+int SA::GetLevel() {
+    return Values::currentLevel;
+}
 
 std::string SA::GetLevelText() {
     return Config::GameSettings.EndPanel.levelName + " " + std::to_string(Values::currentLevel + 1);
@@ -113,7 +119,9 @@ void SA::Hide::Load() {
     SaveFile::Load();
 }
 
-bool SA::Hide::CheckPrivacyPolicy() { return Values::privacyPolicyAccepted; }
+bool SA::Hide::CheckPrivacyPolicy() {
+    return Values::privacyPolicyAccepted;
+}
 
 // [SECTION] scene reload behind the fade
 
@@ -140,9 +148,13 @@ void SA::LoadScene(int scene, engine::Action action) {
 
 // [SECTION] utilities
 
-float SA::CameraScale() { return CameraScaleFor(MainCameraAspect(), engine::Screen::width(), engine::Screen::height()); }
+float SA::CameraScale() {
+    return CameraScaleFor(MainCameraAspect(), engine::Screen::width(), engine::Screen::height());
+}
 
-engine::Color SA::GetColor(engine::Color color, float alpha) { return color.WithAlpha(alpha); }
+engine::Color SA::GetColor(engine::Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
 
 engine::Color SA::GetColor(float h, float s, float v, float alpha) {
     return engine::Color::HSVToRGB(h / 360.0f, s / 100.0f, v / 100.0f).WithAlpha(alpha / 100.0f);

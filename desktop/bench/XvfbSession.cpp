@@ -29,9 +29,10 @@ XvfbSession::XvfbSession(int width, int height) {
         error_ = "pipe failed";
         return;
     }
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-                                     "-noreset"};
+    std::vector<std::string> args = {
+        "Xvfb",      "-displayfd", std::to_string(fds[1]),
+        "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten", "tcp",        "-noreset"};
     pid_ = fork();
     if (pid_ == 0) {
         close(fds[0]);
@@ -81,7 +82,8 @@ XvfbSession::~XvfbSession() {
     }
 }
 
-ProcessResult RunProcess(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env,
+ProcessResult RunProcess(const std::vector<std::string>& args,
+                         const std::vector<std::pair<std::string, std::string>>& env,
                          const std::string& marker) {
     ProcessResult result;
     int fds[2];
@@ -110,9 +112,11 @@ ProcessResult RunProcess(const std::vector<std::string>& args, const std::vector
         if (n <= 0) break;
         result.output.append(buf, static_cast<std::size_t>(n));
         if (!marker.empty() && result.secondsToMarker < 0.0) {
-            std::size_t at = result.output.find(marker + "\n", scanned > marker.size() ? scanned - marker.size() : 0);
+            std::size_t at =
+                result.output.find(marker + "\n", scanned > marker.size() ? scanned - marker.size() : 0);
             if (at != std::string::npos && (at == 0 || result.output[at - 1] == '\n'))
-                result.secondsToMarker = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                result.secondsToMarker =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             scanned = result.output.size();
         }
     }
@@ -120,7 +124,8 @@ ProcessResult RunProcess(const std::vector<std::string>& args, const std::vector
     int status = 0;
     waitpid(pid, &status, 0);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    result.exitCode =
+        WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     return result;
 }
 

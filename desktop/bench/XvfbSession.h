@@ -33,7 +33,8 @@ struct ProcessResult {
 };
 
 // Runs the program (no shell) with these variables added to the environment.
-ProcessResult RunProcess(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env,
+ProcessResult RunProcess(const std::vector<std::string>& args,
+                         const std::vector<std::pair<std::string, std::string>>& env,
                          const std::string& marker = {});
 
 }  // namespace engine::desktop

@@ -1,7 +1,8 @@
 // desktop_bench: the desktop front end on a virtual display with Mesa's software renderer (llvmpipe).
 //   1. Frames per second and frame time of the game at 720 x 1280 with LP_NUM_THREADS=2 and =4 (boot scene,
 //      consent accepted by script, then the menu of the game scene).
-//   2. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program that only clears.
+//   2. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program that only
+//   clears.
 // Starts and stops its own Xvfb. Usage: desktop_bench [frames (default 600)] [start runs (default 3)]
 #include <algorithm>
 #include <cstdio>
@@ -48,30 +49,36 @@ int main(int argc, char** argv) {
     // Consent is accepted on frame 100 (the OK button of the dialog at 720 x 1280).
     std::ofstream(dir / "input.txt") << "frame 100 down 505 506\nframe 102 up 505 506\n";
 
-    std::printf("desktop_bench on %s, Mesa llvmpipe, window 720 x 1280, %d frames per run\n", xvfb.display().c_str(), frames);
+    std::printf("desktop_bench on %s, Mesa llvmpipe, window 720 x 1280, %d frames per run\n",
+                xvfb.display().c_str(), frames);
     std::printf("%-28s %10s %10s %10s %10s %8s\n", "run", "mean ms", "p50 ms", "p95 ms", "max ms", "fps");
     for (const char* threads : {"2", "4"}) {
         std::filesystem::remove_all(dir / "data");
-        ProcessResult r = RunProcess({kBin + "/genosprint", "--window", "720x1280", "--frames", std::to_string(frames), "--seed",
-                                      "1", "--data", (dir / "data").string(), "--input", (dir / "input.txt").string(),
-                                      "--benchmark", "--quiet"},
-                                     {{"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", threads}, {"SDL_AUDIODRIVER", "dummy"}});
+        ProcessResult r = RunProcess(
+            {kBin + "/genosprint", "--window", "720x1280", "--frames", std::to_string(frames), "--seed", "1",
+             "--data", (dir / "data").string(), "--input", (dir / "input.txt").string(), "--benchmark",
+             "--quiet"},
+            {{"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", threads}, {"SDL_AUDIODRIVER", "dummy"}});
         if (r.exitCode != 0) {
             std::fprintf(stderr, "genosprint failed:\n%s\n", r.output.c_str());
             return 1;
         }
-        std::printf("%-28s %10s %10s %10s %10s %8s\n", (std::string("game, LP_NUM_THREADS=") + threads).c_str(),
-                    Field(r.output, "mean_ms").c_str(), Field(r.output, "p50_ms").c_str(), Field(r.output, "p95_ms").c_str(),
-                    Field(r.output, "max_ms").c_str(), Field(r.output, "fps").c_str());
+        std::printf("%-28s %10s %10s %10s %10s %8s\n",
+                    (std::string("game, LP_NUM_THREADS=") + threads).c_str(),
+                    Field(r.output, "mean_ms").c_str(), Field(r.output, "p50_ms").c_str(),
+                    Field(r.output, "p95_ms").c_str(), Field(r.output, "max_ms").c_str(),
+                    Field(r.output, "fps").c_str());
     }
 
     std::vector<double> game, bare;
     for (int i = 0; i < startRuns; ++i) {
         std::filesystem::remove_all(dir / "start");
-        ProcessResult g = RunProcess({kBin + "/genosprint", "--window", "720x1280", "--frames", "2", "--data",
-                                      (dir / "start").string(), "--benchmark", "--quiet"},
-                                     {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}}, "first-frame");
-        ProcessResult b = RunProcess({kBin + "/desktop_bare_clear", "2"}, {{"DISPLAY", xvfb.display()}}, "first-frame");
+        ProcessResult g =
+            RunProcess({kBin + "/genosprint", "--window", "720x1280", "--frames", "2", "--data",
+                        (dir / "start").string(), "--benchmark", "--quiet"},
+                       {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}}, "first-frame");
+        ProcessResult b =
+            RunProcess({kBin + "/desktop_bare_clear", "2"}, {{"DISPLAY", xvfb.display()}}, "first-frame");
         if (g.secondsToMarker >= 0) game.push_back(g.secondsToMarker * 1000.0);
         if (b.secondsToMarker >= 0) bare.push_back(b.secondsToMarker * 1000.0);
     }

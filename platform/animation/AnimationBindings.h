@@ -19,7 +19,8 @@ public:
     // void SetAlpha(CanvasGroup&, float).
     template <typename T, void (*Setter)(T&, float)>
     static void Register(std::string_view typeAndProperty) {
-        Add(HashName(typeAndProperty), [](GameObject& g) -> Component* { return g.GetComponent<T>(); },
+        Add(
+            HashName(typeAndProperty), [](GameObject& g) -> Component* { return g.GetComponent<T>(); },
             [](Component& c, float v) { Setter(static_cast<T&>(c), v); });
     }
 

@@ -24,7 +24,8 @@ float AnimationCurve::Evaluate(float time) const {
 
 namespace {
 void SortKeys(std::vector<Keyframe>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 }  // namespace
 
@@ -61,11 +62,16 @@ AnimationClip& AnimationClip::Event(float time, std::string function) {
 
 bool AnimationClip::ParseProperty(const std::string& text, CurveProperty& property) {
     static const std::pair<const char*, CurveProperty> table[] = {
-        {"localPosition.x", CurveProperty::LocalPositionX},  {"localPosition.y", CurveProperty::LocalPositionY},
-        {"localPosition.z", CurveProperty::LocalPositionZ},  {"localEulerAngles.x", CurveProperty::LocalEulerX},
-        {"localEulerAngles.y", CurveProperty::LocalEulerY},  {"localEulerAngles.z", CurveProperty::LocalEulerZ},
-        {"localScale.x", CurveProperty::LocalScaleX},        {"localScale.y", CurveProperty::LocalScaleY},
-        {"localScale.z", CurveProperty::LocalScaleZ},        {"active", CurveProperty::Active},
+        {"localPosition.x", CurveProperty::LocalPositionX},
+        {"localPosition.y", CurveProperty::LocalPositionY},
+        {"localPosition.z", CurveProperty::LocalPositionZ},
+        {"localEulerAngles.x", CurveProperty::LocalEulerX},
+        {"localEulerAngles.y", CurveProperty::LocalEulerY},
+        {"localEulerAngles.z", CurveProperty::LocalEulerZ},
+        {"localScale.x", CurveProperty::LocalScaleX},
+        {"localScale.y", CurveProperty::LocalScaleY},
+        {"localScale.z", CurveProperty::LocalScaleZ},
+        {"active", CurveProperty::Active},
     };
     for (const auto& [name, p] : table)
         if (text == name) {

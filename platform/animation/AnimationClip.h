@@ -15,9 +15,15 @@ struct Keyframe {
 };
 
 enum class CurveProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
     Active,      // the object is active while the value is above 0.5
     Registered,  // a float property registered in AnimatedProperties ("CanvasGroup.alpha")
 };

@@ -17,15 +17,20 @@ TargetKind KindOf(CurveProperty p) {
     switch (p) {
         case CurveProperty::LocalPositionX:
         case CurveProperty::LocalPositionY:
-        case CurveProperty::LocalPositionZ: return TargetKind::Position;
+        case CurveProperty::LocalPositionZ:
+            return TargetKind::Position;
         case CurveProperty::LocalEulerX:
         case CurveProperty::LocalEulerY:
-        case CurveProperty::LocalEulerZ: return TargetKind::Euler;
+        case CurveProperty::LocalEulerZ:
+            return TargetKind::Euler;
         case CurveProperty::LocalScaleX:
         case CurveProperty::LocalScaleY:
-        case CurveProperty::LocalScaleZ: return TargetKind::Scale;
-        case CurveProperty::Active: return TargetKind::Active;
-        default: return TargetKind::Registered;
+        case CurveProperty::LocalScaleZ:
+            return TargetKind::Scale;
+        case CurveProperty::Active:
+            return TargetKind::Active;
+        default:
+            return TargetKind::Registered;
     }
 }
 
@@ -33,11 +38,14 @@ int AxisOf(CurveProperty p) {
     switch (p) {
         case CurveProperty::LocalPositionY:
         case CurveProperty::LocalEulerY:
-        case CurveProperty::LocalScaleY: return 1;
+        case CurveProperty::LocalScaleY:
+            return 1;
         case CurveProperty::LocalPositionZ:
         case CurveProperty::LocalEulerZ:
-        case CurveProperty::LocalScaleZ: return 2;
-        default: return 0;
+        case CurveProperty::LocalScaleZ:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -46,9 +54,12 @@ float StateLength(const AnimatorState& s) {
 }
 
 void SetAxis(Vector3& v, int axis, float value) {
-    if (axis == 0) v.x = value;
-    else if (axis == 1) v.y = value;
-    else v.z = value;
+    if (axis == 0)
+        v.x = value;
+    else if (axis == 1)
+        v.y = value;
+    else
+        v.z = value;
 }
 }  // namespace
 
@@ -63,7 +74,9 @@ struct Animator::Binding {
     AnimatedProperties::Set set = nullptr;
 };
 
-Animator::Animator() : system_(&AnimationSystem::Get()) { system_->Add(*this); }
+Animator::Animator() : system_(&AnimationSystem::Get()) {
+    system_->Add(*this);
+}
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
@@ -76,7 +89,9 @@ Animator::Animator(const Animator& other)
     system_->Add(*this);
 }
 
-Animator::~Animator() { system_->Remove(*this); }
+Animator::~Animator() {
+    system_->Remove(*this);
+}
 
 bool Animator::WarnOnce(NameHash key) const {
     if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return false;
@@ -174,7 +189,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
     if (!controller_ || layer < 0 || layer >= layerCount()) return info;
     const LayerState& ls = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& s = controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
+    const AnimatorState& s =
+        controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
     info.shortNameHash = s.hash;
     info.normalizedTime = ls.normalizedTime;
     info.length = StateLength(s);
@@ -207,8 +223,10 @@ void Animator::AdvanceLayer(int layer, float dt) {
     float length = StateLength(s);
     float previous = ls.normalizedTime;
     float step = dt * EffectiveSpeed(s);
-    if (length > 0.0f) ls.normalizedTime += step / length;
-    else if (!s.loop && step > 0.0f) ls.normalizedTime = std::max(ls.normalizedTime, 1.0f);
+    if (length > 0.0f)
+        ls.normalizedTime += step / length;
+    else if (!s.loop && step > 0.0f)
+        ls.normalizedTime = std::max(ls.normalizedTime, 1.0f);
     bool fresh = ls.fresh;
     ls.fresh = false;
     unsigned serial = stateSerial_;
@@ -233,7 +251,8 @@ void Animator::FireEvents(int layer, const AnimatorState& s, float from, float t
             if (!AnimationEvents::Send(gameObject(), e.functionHash) && WarnOnce(e.functionHash))
                 Log::Warning("Animation event '" + e.function + "' of clip '" + clip.name + "' on '" +
                              gameObject().name() + "' has no receiver");
-            if (serial != stateSerial_ || !isActiveAndEnabled() || layers_.size() <= static_cast<std::size_t>(layer))
+            if (serial != stateSerial_ || !isActiveAndEnabled() ||
+                layers_.size() <= static_cast<std::size_t>(layer))
                 return;
         }
     }
@@ -246,19 +265,32 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float number = type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v.b; break;
-            case ConditionMode::IfNot: ok = !v.b; break;
-            case ConditionMode::Greater: ok = number > c.threshold; break;
-            case ConditionMode::Less: ok = number < c.threshold; break;
-            case ConditionMode::Equals: ok = number == c.threshold; break;
-            case ConditionMode::NotEqual: ok = number != c.threshold; break;
+            case ConditionMode::If:
+                ok = v.b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case ConditionMode::Greater:
+                ok = number > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = number < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = number == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = number != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous, float now) const {
+bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous,
+                               float now) const {
     if (!s.loop || t.exitTime >= 1.0f) return now >= t.exitTime;
     // A looping state passes an exit time below 1 once per loop.
     float occurrence = std::floor(now - t.exitTime) + t.exitTime;
@@ -278,7 +310,8 @@ bool Animator::TryTransitions(int layer, float previousTime) {
         if (t.hasExitTime && !ExitTimeReached(t, current, previousTime, ls.normalizedTime)) continue;
         if (!ConditionsHold(t)) continue;
         for (const AnimatorCondition& c : t.conditions)
-            if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
+            if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type ==
+                ParameterType::Trigger)
                 values_[static_cast<std::size_t>(c.parameter)].b = false;
         Enter(layer, t.to, 0.0f);
         return true;
@@ -353,7 +386,8 @@ void Animator::ApplyPose() {
         const AnimatorState& s =
             controller_->layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(ls.state)];
         if (!s.clip) continue;
-        float t = s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
+        float t =
+            s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
         float time = t * s.clip->length;
         for (Binding& b : bindings_) {
             if (b.clip != s.clip.get()) continue;
@@ -361,7 +395,9 @@ void Animator::ApplyPose() {
             if (!g) continue;
             Transform& tr = g->transform();
             switch (b.kind) {
-                case TargetKind::Active: g->SetActive(b.axes[0]->Evaluate(time) > 0.5f); break;
+                case TargetKind::Active:
+                    g->SetActive(b.axes[0]->Evaluate(time) > 0.5f);
+                    break;
                 case TargetKind::Registered:
                     if (Component* c = b.component.get()) b.set(*c, b.axes[0]->Evaluate(time));
                     break;
@@ -371,9 +407,12 @@ void Animator::ApplyPose() {
                                                                : tr.localEulerAngles();
                     for (int a = 0; a < 3; ++a)
                         if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
-                    if (b.kind == TargetKind::Position) tr.SetLocalPosition(v);
-                    else if (b.kind == TargetKind::Scale) tr.SetLocalScale(v);
-                    else tr.SetLocalEulerAngles(v);
+                    if (b.kind == TargetKind::Position)
+                        tr.SetLocalPosition(v);
+                    else if (b.kind == TargetKind::Scale)
+                        tr.SetLocalScale(v);
+                    else
+                        tr.SetLocalEulerAngles(v);
                 }
             }
         }

@@ -92,7 +92,8 @@ private:
     void FireEvents(int layer, const AnimatorState& state, float from, float to, bool includeFrom);
     bool TryTransitions(int layer, float previousTime);
     bool ConditionsHold(const AnimatorTransition& t) const;
-    bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous, float now) const;
+    bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous,
+                         float now) const;
     void ApplyPose();
     void Bind();
     float EffectiveSpeed(const AnimatorState& s) const;

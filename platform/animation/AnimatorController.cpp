@@ -56,7 +56,8 @@ int AnimatorController::AddState(int layer, std::string stateName, ClipPtr clip,
     s.loop = loop;
     if (!speedParameter.empty()) {
         s.speedParameter = FindParameter(HashName(speedParameter));
-        if (s.speedParameter < 0 || parameters_[static_cast<std::size_t>(s.speedParameter)].type != ParameterType::Float)
+        if (s.speedParameter < 0 ||
+            parameters_[static_cast<std::size_t>(s.speedParameter)].type != ParameterType::Float)
             Log::Error("AnimatorController '" + name + "': speed parameter '" + std::string(speedParameter) +
                        "' of state '" + s.name + "' is not a float parameter");
     }
@@ -68,7 +69,8 @@ int AnimatorController::AddState(int layer, std::string stateName, ClipPtr clip,
 bool AnimatorController::SetDefaultState(int layer, std::string_view stateName) {
     int s = FindState(layer, HashName(stateName));
     if (s < 0) {
-        Log::Error("AnimatorController '" + name + "': no state '" + std::string(stateName) + "' for the default");
+        Log::Error("AnimatorController '" + name + "': no state '" + std::string(stateName) +
+                   "' for the default");
         return false;
     }
     layers_[static_cast<std::size_t>(layer)].defaultState = s;
@@ -79,8 +81,8 @@ bool AnimatorController::AddTransition(int layer, std::string_view from, std::st
                                        std::vector<ConditionSpec> conditions, float exitTime,
                                        bool canTransitionToSelf) {
     auto fail = [&](const std::string& what) {
-        Log::Error("AnimatorController '" + name + "': transition " + std::string(from) + " -> " + std::string(to) +
-                   ": " + what);
+        Log::Error("AnimatorController '" + name + "': transition " + std::string(from) + " -> " +
+                   std::string(to) + ": " + what);
         return false;
     };
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return fail("no such layer");
@@ -99,14 +101,16 @@ bool AnimatorController::AddTransition(int layer, std::string_view from, std::st
         ParameterType type = parameters_[static_cast<std::size_t>(p)].type;
         bool boolMode = c.mode == ConditionMode::If || c.mode == ConditionMode::IfNot;
         bool boolParam = type == ParameterType::Bool || type == ParameterType::Trigger;
-        if (boolMode != boolParam) return fail("condition mode does not suit parameter '" + c.parameter + "'");
+        if (boolMode != boolParam)
+            return fail("condition mode does not suit parameter '" + c.parameter + "'");
         t.conditions.push_back({p, c.mode, c.threshold});
     }
     if (t.conditions.empty() && !t.hasExitTime) return fail("needs a condition or an exit time");
     auto& list = layers_[static_cast<std::size_t>(layer)].transitions;
     if (any) {
-        auto firstOwn = std::find_if(list.begin(), list.end(),
-                                     [](const AnimatorTransition& x) { return x.from != AnimatorTransition::kAnyState; });
+        auto firstOwn = std::find_if(list.begin(), list.end(), [](const AnimatorTransition& x) {
+            return x.from != AnimatorTransition::kAnyState;
+        });
         list.insert(firstOwn, std::move(t));
     } else {
         list.push_back(std::move(t));
@@ -171,12 +175,15 @@ ClipPtr ParseClip(const nlohmann::json& j, const std::string& at) {
         std::string path = curves[i].contains("path") ? String(curves[i], "path", c) : std::string();
         std::string property = String(curves[i], "property", c);
         CurveProperty kind;
-        if (!AnimationClip::ParseProperty(property, kind)) throw BadField(c + "property", "unknown '" + property + "'");
+        if (!AnimationClip::ParseProperty(property, kind))
+            throw BadField(c + "property", "unknown '" + property + "'");
         Interpolation interp = Interpolation::Linear;
         if (curves[i].contains("interpolation")) {
             std::string mode = String(curves[i], "interpolation", c);
-            if (mode == "smooth") interp = Interpolation::Smooth;
-            else if (mode != "linear") throw BadField(c + "interpolation", "expected linear or smooth");
+            if (mode == "smooth")
+                interp = Interpolation::Smooth;
+            else if (mode != "linear")
+                throw BadField(c + "interpolation", "expected linear or smooth");
         }
         std::vector<Keyframe> keys;
         const auto& ks = Array(curves[i], "keys", c);
@@ -186,8 +193,10 @@ ClipPtr ParseClip(const nlohmann::json& j, const std::string& at) {
             keys.push_back({ks[k][0].get<float>(), ks[k][1].get<float>()});
         }
         if (keys.empty()) throw BadField(c + "keys", "needs at least one key");
-        if (kind == CurveProperty::Registered) clip->RegisteredCurve(path, property, std::move(keys), interp);
-        else clip->Curve(path, kind, std::move(keys), interp);
+        if (kind == CurveProperty::Registered)
+            clip->RegisteredCurve(path, property, std::move(keys), interp);
+        else
+            clip->Curve(path, kind, std::move(keys), interp);
     }
     const auto& events = Array(j, "events", at);
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -209,8 +218,9 @@ ParameterType ParseParameterType(const std::string& text, const std::string& fie
 
 ConditionMode ParseMode(const std::string& text, const std::string& field) {
     static const std::pair<const char*, ConditionMode> modes[] = {
-        {"if", ConditionMode::If},         {"ifNot", ConditionMode::IfNot},     {"greater", ConditionMode::Greater},
-        {"less", ConditionMode::Less},     {"equals", ConditionMode::Equals},   {"notEqual", ConditionMode::NotEqual},
+        {"if", ConditionMode::If},           {"ifNot", ConditionMode::IfNot},
+        {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},
+        {"equals", ConditionMode::Equals},   {"notEqual", ConditionMode::NotEqual},
     };
     for (const auto& [name, mode] : modes)
         if (text == name) return mode;
@@ -220,7 +230,8 @@ ConditionMode ParseMode(const std::string& text, const std::string& field) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& data,
-                                                                       std::string_view file, std::string& error) {
+                                                                       std::string_view file,
+                                                                       std::string& error) {
     auto controller = std::make_shared<AnimatorController>();
     try {
         if (!data.is_object()) throw BadField("(top)", "expected an object");
@@ -239,9 +250,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             float def = 0.0f;
             if (params[i].contains("default")) {
                 const auto& d = params[i]["default"];
-                if (d.is_boolean()) def = d.get<bool>() ? 1.0f : 0.0f;
-                else if (d.is_number()) def = d.get<float>();
-                else throw BadField(at + "default", "expected a number or true / false");
+                if (d.is_boolean())
+                    def = d.get<bool>() ? 1.0f : 0.0f;
+                else if (d.is_number())
+                    def = d.get<float>();
+                else
+                    throw BadField(at + "default", "expected a number or true / false");
             }
             if (controller->FindParameter(HashName(pname)) >= 0) throw BadField(at + "name", "used twice");
             controller->AddParameter(pname, type, def);
@@ -250,7 +264,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         if (layers.empty()) throw BadField("layers", "needs at least one layer");
         for (std::size_t li = 0; li < layers.size(); ++li) {
             std::string at = Item("", "layers", li);
-            int layer = controller->AddLayer(layers[li].contains("name") ? String(layers[li], "name", at) : "");
+            int layer =
+                controller->AddLayer(layers[li].contains("name") ? String(layers[li], "name", at) : "");
             const auto& states = Array(layers[li], "states", at);
             if (states.empty()) throw BadField(at + "states", "needs at least one state");
             for (std::size_t si = 0; si < states.size(); ++si) {
@@ -267,10 +282,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 if (states[si].contains("speedParameter")) {
                     speedParameter = String(states[si], "speedParameter", s);
                     int p = controller->FindParameter(HashName(speedParameter));
-                    if (p < 0 || controller->parameters_[static_cast<std::size_t>(p)].type != ParameterType::Float)
-                        throw BadField(s + "speedParameter", "not a float parameter: '" + speedParameter + "'");
+                    if (p < 0 ||
+                        controller->parameters_[static_cast<std::size_t>(p)].type != ParameterType::Float)
+                        throw BadField(s + "speedParameter",
+                                       "not a float parameter: '" + speedParameter + "'");
                 }
-                if (controller->FindState(layer, HashName(sname)) >= 0) throw BadField(s + "name", "used twice");
+                if (controller->FindState(layer, HashName(sname)) >= 0)
+                    throw BadField(s + "name", "used twice");
                 controller->AddState(layer, sname, clip, Number(states[si], "speed", s, 1.0f),
                                      Flag(states[si], "loop", s, false), speedParameter);
             }
@@ -287,19 +305,23 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 std::string to = String(transitions[ti], "to", t);
                 if (from != "any" && controller->FindState(layer, HashName(from)) < 0)
                     throw BadField(t + "from", "unknown state '" + from + "'");
-                if (controller->FindState(layer, HashName(to)) < 0) throw BadField(t + "to", "unknown state '" + to + "'");
+                if (controller->FindState(layer, HashName(to)) < 0)
+                    throw BadField(t + "to", "unknown state '" + to + "'");
                 std::vector<ConditionSpec> conditions;
                 const auto& cs = Array(transitions[ti], "conditions", t);
                 for (std::size_t ci = 0; ci < cs.size(); ++ci) {
                     std::string c = Item(t, "conditions", ci);
                     ConditionSpec condition;
                     condition.parameter = String(cs[ci], "parameter", c);
-                    condition.mode = ParseMode(cs[ci].contains("mode") ? String(cs[ci], "mode", c) : "if", c + "mode");
+                    condition.mode =
+                        ParseMode(cs[ci].contains("mode") ? String(cs[ci], "mode", c) : "if", c + "mode");
                     condition.threshold = Number(cs[ci], "threshold", c, 0.0f);
                     int p = controller->FindParameter(HashName(condition.parameter));
-                    if (p < 0) throw BadField(c + "parameter", "unknown parameter '" + condition.parameter + "'");
+                    if (p < 0)
+                        throw BadField(c + "parameter", "unknown parameter '" + condition.parameter + "'");
                     ParameterType type = controller->parameters_[static_cast<std::size_t>(p)].type;
-                    bool boolMode = condition.mode == ConditionMode::If || condition.mode == ConditionMode::IfNot;
+                    bool boolMode =
+                        condition.mode == ConditionMode::If || condition.mode == ConditionMode::IfNot;
                     if (boolMode != (type == ParameterType::Bool || type == ParameterType::Trigger))
                         throw BadField(c + "mode", "does not suit the parameter's type");
                     conditions.push_back(std::move(condition));
@@ -327,7 +349,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path, std::string& error) {
+std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path,
+                                                                       std::string& error) {
     constexpr std::size_t kMaxBytes = 4u << 20;
     FileSystem::ReadResult file = FileSystem::ReadAll(path, kMaxBytes);
     if (file.status != FileSystem::ReadStatus::Ok) {

@@ -8,11 +8,10 @@
 // (and whose exit time has been reached, if it has one) is taken and consumes the triggers it tested.
 #include <limits>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/animation/AnimationClip.h"
 
@@ -43,7 +42,7 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;  // normalized time of the source state
+    float exitTime = 1.0f;             // normalized time of the source state
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
@@ -84,13 +83,14 @@ public:
         ConditionMode mode = ConditionMode::If;
         float threshold = 0.0f;
     };
-    bool AddTransition(int layer, std::string_view from, std::string_view to, std::vector<ConditionSpec> conditions,
-                       float exitTime = -1.0f, bool canTransitionToSelf = false);
+    bool AddTransition(int layer, std::string_view from, std::string_view to,
+                       std::vector<ConditionSpec> conditions, float exitTime = -1.0f,
+                       bool canTransitionToSelf = false);
 
-    // Reads a controller with its clips from JSON; on failure returns empty and puts "<file>: <field>: <what>"
-    // in error (also logged).
-    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& data, std::string_view file,
-                                                              std::string& error);
+    // Reads a controller with its clips from JSON; on failure returns empty and puts "<file>: <field>:
+    // <what>" in error (also logged).
+    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& data,
+                                                              std::string_view file, std::string& error);
     static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path, std::string& error);
 
 private:

@@ -25,7 +25,9 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t U32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -46,7 +48,8 @@ struct Chunk {
 
 // Finds the "fmt " and "data" chunks of a RIFF/WAVE file; the error names what is wrong.
 std::optional<Chunk> FindChunks(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a WAV file (no RIFF/WAVE header)";
         return std::nullopt;
     }
@@ -92,8 +95,8 @@ std::optional<WavFormat> ReadFormat(std::span<const std::uint8_t> fmt, std::stri
         return std::nullopt;
     }
     if (f.channels < 1 || f.channels > 8 || f.rate < 1 || f.blockAlign != f.channels * f.bits / 8) {
-        error = "inconsistent format (" + std::to_string(f.channels) + " channels, " + std::to_string(f.rate) +
-                " Hz, block " + std::to_string(f.blockAlign) + ")";
+        error = "inconsistent format (" + std::to_string(f.channels) + " channels, " +
+                std::to_string(f.rate) + " Hz, block " + std::to_string(f.blockAlign) + ")";
         return std::nullopt;
     }
     return f;
@@ -128,7 +131,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
     };
     FileSystem::ReadResult file = FileSystem::ReadAll(path, kMaxWavBytes);
     if (file.status != FileSystem::ReadStatus::Ok) {
-        error = file.status == FileSystem::ReadStatus::NotFound ? "no such file"
+        error = file.status == FileSystem::ReadStatus::NotFound   ? "no such file"
                 : file.status == FileSystem::ReadStatus::TooLarge ? "larger than 64 MB"
                                                                   : file.error;
         return fail();
@@ -138,7 +141,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
     const std::optional<WavFormat> format = ReadFormat(chunks->fmt, error);
     if (!format) return fail();
     if (errorOut) errorOut->clear();
-    return std::make_shared<AudioClip>(name, DecodeSamples(*format, chunks->data), format->channels, format->rate);
+    return std::make_shared<AudioClip>(name, DecodeSamples(*format, chunks->data), format->channels,
+                                       format->rate);
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ public:
     const std::vector<float>& samples() const { return samples_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
-    int samplesPerChannel() const { return channels_ > 0 ? static_cast<int>(samples_.size()) / channels_ : 0; }
+    int samplesPerChannel() const {
+        return channels_ > 0 ? static_cast<int>(samples_.size()) / channels_ : 0;
+    }
     // Seconds at pitch 1.
     float length() const;
     bool empty() const { return samples_.empty(); }

@@ -23,10 +23,18 @@ AudioRouting& routing() {
 
 }  // namespace
 
-AudioOut& Audio::out() { return routing().out ? *routing().out : routing().recorder; }
-void Audio::SetOut(AudioOut* out) { routing().out = out; }
-RecordingAudioOut& Audio::recorder() { return routing().recorder; }
-std::uint32_t Audio::NextVoice() { return ++routing().nextVoice; }
+AudioOut& Audio::out() {
+    return routing().out ? *routing().out : routing().recorder;
+}
+void Audio::SetOut(AudioOut* out) {
+    routing().out = out;
+}
+RecordingAudioOut& Audio::recorder() {
+    return routing().recorder;
+}
+std::uint32_t Audio::NextVoice() {
+    return ++routing().nextVoice;
+}
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),

@@ -1,8 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
-#include "platform/render/Camera.h"
-
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 
 namespace engine {

@@ -35,7 +35,9 @@ VirtualCamera* VirtualCamera::Active() {
     return best;
 }
 
-FramingTransposer* VirtualCamera::framing() const { return gameObject().GetComponent<FramingTransposer>(); }
+FramingTransposer* VirtualCamera::framing() const {
+    return gameObject().GetComponent<FramingTransposer>();
+}
 
 CameraState VirtualCamera::UpdateState() {
     Transform& t = transform();
@@ -44,7 +46,8 @@ CameraState VirtualCamera::UpdateState() {
     Transform* target = follow.get();
     FramingTransposer* transposer = framing();
     if (target && transposer)
-        position = target->position() + transposer->trackedObjectOffset - rotation * Vector3::forward() * transposer->cameraDistance;
+        position = target->position() + transposer->trackedObjectOffset -
+                   rotation * Vector3::forward() * transposer->cameraDistance;
     else if (target)
         position = target->position();
     if (Transform* aim = lookAt.get()) {

@@ -41,13 +41,14 @@ public:
 
     template <typename F>
     ComponentType& Field(std::string field, F T::*member) {
-        fields_.push_back({std::move(field), [member](Component* target, const Json& value, FieldReadContext& ctx) {
-                               if (!target) {
-                                   F scratch{};
-                                   return FieldCodec<F>::Read(value, scratch, ctx);
-                               }
-                               return FieldCodec<F>::Read(value, static_cast<T&>(*target).*member, ctx);
-                           }});
+        fields_.push_back(
+            {std::move(field), [member](Component* target, const Json& value, FieldReadContext& ctx) {
+                 if (!target) {
+                     F scratch{};
+                     return FieldCodec<F>::Read(value, scratch, ctx);
+                 }
+                 return FieldCodec<F>::Read(value, static_cast<T&>(*target).*member, ctx);
+             }});
         return *this;
     }
 

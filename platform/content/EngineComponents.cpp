@@ -7,12 +7,13 @@
 namespace engine {
 
 bool FieldCodec<std::shared_ptr<const AudioClip>>::Read(const Json& j, std::shared_ptr<const AudioClip>& out,
-                                                       FieldReadContext& ctx) {
+                                                        FieldReadContext& ctx) {
     out = nullptr;
     if (j.is_null()) return true;
     if (!j.is_string()) return ctx.Fail("expected the resource path of a sound or null");
     const std::string path = j.get<std::string>();
-    if (!FileSystem::Exists(Resources::root() + "/" + path + ".wav")) return ctx.Fail("no sound " + path + ".wav");
+    if (!FileSystem::Exists(Resources::root() + "/" + path + ".wav"))
+        return ctx.Fail("no sound " + path + ".wav");
     if (ctx.applying()) out = Resources::LoadAudioClip(path);
     return true;
 }

@@ -19,15 +19,17 @@ void FieldReadContext::ResolveReferences(GameObject& root) {
         Transform* target = root.transform().Find(p.path);
         const std::string saved = std::move(where_);
         where_ = p.where;
-        if (!target) Fail("no object at path \"" + p.path + "\" in this template");
-        else if (!p.resolve(target->gameObject())) Fail("the object at \"" + p.path + "\" has no component of the field's type");
+        if (!target)
+            Fail("no object at path \"" + p.path + "\" in this template");
+        else if (!p.resolve(target->gameObject()))
+            Fail("the object at \"" + p.path + "\" has no component of the field's type");
         where_ = saved;
     }
     references_.clear();
 }
 
-bool ReadNumbers(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, std::string_view expected,
-                 FieldReadContext& ctx) {
+bool ReadNumbers(const Json& j, float* out, std::size_t minCount, std::size_t maxCount,
+                 std::string_view expected, FieldReadContext& ctx) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return ctx.Fail(expected);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return ctx.Fail(expected);

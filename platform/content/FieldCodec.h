@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
@@ -104,13 +103,15 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
         if (!j.is_number_integer()) return ctx.Fail("expected an integer");
         if (j.is_number_unsigned()) {
             const auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return ctx.Fail("integer out of range");
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+                return ctx.Fail("integer out of range");
             out = static_cast<I>(u);
             return true;
         }
         const auto s = j.get<std::int64_t>();
         if (s < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
-            (s > 0 && static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<I>::max())))
+            (s > 0 &&
+             static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<I>::max())))
             return ctx.Fail("integer out of range");
         out = static_cast<I>(s);
         return true;
@@ -136,8 +137,8 @@ struct FieldCodec<std::string> {
 };
 
 // Between minCount and maxCount numbers in an array, into out[0..]; `expected` is the message otherwise.
-bool ReadNumbers(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, std::string_view expected,
-                 FieldReadContext& ctx);
+bool ReadNumbers(const Json& j, float* out, std::size_t minCount, std::size_t maxCount,
+                 std::string_view expected, FieldReadContext& ctx);
 
 template <>
 struct FieldCodec<Vector2> {
@@ -178,7 +179,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     return true;
                 }
         }
-        std::string message = j.is_string() ? "unknown value \"" + j.get<std::string>() + "\"" : std::string("expected a name");
+        std::string message =
+            j.is_string() ? "unknown value \"" + j.get<std::string>() + "\"" : std::string("expected a name");
         message += " (one of";
         for (std::size_t i = 0; i < names.size(); ++i) message += (i ? ", " : " ") + names[i].first;
         return ctx.Fail(message + ")");
@@ -204,8 +206,10 @@ namespace detail {
 
 template <typename T>
 T* TargetOn(GameObject& g) {
-    if constexpr (std::is_same_v<T, GameObject>) return &g;
-    else return g.GetComponent<T>();
+    if constexpr (std::is_same_v<T, GameObject>)
+        return &g;
+    else
+        return g.GetComponent<T>();
 }
 
 // A path from the template's root ("" or "." for the root itself), or null for no reference.

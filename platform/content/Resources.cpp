@@ -40,7 +40,8 @@ bool IsSafe(std::string_view path) {
 
 bool Refuse(std::string_view path, std::string* error) {
     if (IsSafe(path)) return false;
-    const std::string why = "Resources: \"" + std::string(path) + "\" is not a path inside the resource folder";
+    const std::string why =
+        "Resources: \"" + std::string(path) + "\" is not a path inside the resource folder";
     Log::Error(why);
     if (error) *error = why;
     return true;
@@ -53,7 +54,9 @@ void Missing(const std::string& file, std::string* error) {
 
 }  // namespace
 
-const std::string& Resources::root() { return state().root; }
+const std::string& Resources::root() {
+    return state().root;
+}
 void Resources::SetRoot(std::string folder) {
     state().root = std::move(folder);
     UnloadAll();
@@ -82,7 +85,9 @@ std::shared_ptr<const Template> Resources::Load(std::string_view path, std::stri
         const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
         loaded = Template::Parse(text, file, ComponentRegistry::Global(), &faults);
     } else {
-        faults.push_back(file + ": " + (read.status == FileSystem::ReadStatus::TooLarge ? "larger than 16 MB" : read.error));
+        faults.push_back(
+            file + ": " +
+            (read.status == FileSystem::ReadStatus::TooLarge ? "larger than 16 MB" : read.error));
     }
     std::string joined;
     for (const std::string& f : faults) {

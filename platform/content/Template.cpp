@@ -25,14 +25,22 @@ public:
         }
         for (const auto& [key, value] : j.items()) {
             FieldReadContext::Scope at(ctx_, key);
-            if (key == "name") FieldCodec<std::string>::Read(value, node.name, ctx_);
-            else if (key == "tag") FieldCodec<std::string>::Read(value, node.tag, ctx_);
-            else if (key == "layer") ReadLayer(value, node.layer);
-            else if (key == "active") FieldCodec<bool>::Read(value, node.active, ctx_);
-            else if (key == "transform") ReadTransform(value, node);
-            else if (key == "components") ReadComponents(value, node);
-            else if (key == "children") ReadChildren(value, node, depth);
-            else ctx_.Fail("unknown key (name, tag, layer, active, transform, components, children)");
+            if (key == "name")
+                FieldCodec<std::string>::Read(value, node.name, ctx_);
+            else if (key == "tag")
+                FieldCodec<std::string>::Read(value, node.tag, ctx_);
+            else if (key == "layer")
+                ReadLayer(value, node.layer);
+            else if (key == "active")
+                FieldCodec<bool>::Read(value, node.active, ctx_);
+            else if (key == "transform")
+                ReadTransform(value, node);
+            else if (key == "components")
+                ReadComponents(value, node);
+            else if (key == "children")
+                ReadChildren(value, node, depth);
+            else
+                ctx_.Fail("unknown key (name, tag, layer, active, transform, components, children)");
         }
     }
 
@@ -40,8 +48,10 @@ private:
     void ReadLayer(const Json& value, int& layer) {
         int read = 0;
         if (!FieldCodec<int>::Read(value, read, ctx_)) return;
-        if (read < 0 || read > 31) ctx_.Fail("a layer is 0 to 31");
-        else layer = read;
+        if (read < 0 || read > 31)
+            ctx_.Fail("a layer is 0 to 31");
+        else
+            layer = read;
     }
 
     void ReadTransform(const Json& j, Template::Node& node) {
@@ -51,10 +61,14 @@ private:
         }
         for (const auto& [key, value] : j.items()) {
             FieldReadContext::Scope at(ctx_, key);
-            if (key == "position") FieldCodec<Vector3>::Read(value, node.position, ctx_);
-            else if (key == "euler") FieldCodec<Vector3>::Read(value, node.euler, ctx_);
-            else if (key == "scale") FieldCodec<Vector3>::Read(value, node.scale, ctx_);
-            else ctx_.Fail("unknown key (position, euler, scale)");
+            if (key == "position")
+                FieldCodec<Vector3>::Read(value, node.position, ctx_);
+            else if (key == "euler")
+                FieldCodec<Vector3>::Read(value, node.euler, ctx_);
+            else if (key == "scale")
+                FieldCodec<Vector3>::Read(value, node.scale, ctx_);
+            else
+                ctx_.Fail("unknown key (position, euler, scale)");
         }
     }
 
@@ -92,8 +106,10 @@ private:
             if (key == "type") continue;
             FieldReadContext::Scope at(ctx_, key);
             const FieldBinding* binding = type->FindField(key);
-            if (!binding) ctx_.Fail("unknown field of " + typeName);
-            else described.fields.push_back({binding, value, ctx_.where()});
+            if (!binding)
+                ctx_.Fail("unknown field of " + typeName);
+            else
+                described.fields.push_back({binding, value, ctx_.where()});
         }
         node.components.push_back(std::move(described));
     }
@@ -171,7 +187,8 @@ GameObject& Build(const Template::Node& node, Transform* parent, FieldReadContex
 }  // namespace
 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string file,
-                                                const ComponentRegistry& registry, std::vector<std::string>* errors) {
+                                                const ComponentRegistry& registry,
+                                                std::vector<std::string>* errors) {
     std::shared_ptr<Template> t(new Template());
     t->file_ = file;
     FieldReadContext ctx(file, [&t](std::string_view path) { return PathExists(t->root_, path); });

@@ -44,7 +44,8 @@ public:
     // Parses and checks a template; null when anything is wrong, with every fault in *errors, each naming
     // `file` and the field ("Levels/L4.json: children[2].components[0].speed: expected a number").
     static std::shared_ptr<const Template> Parse(std::string_view text, std::string file,
-                                                 const ComponentRegistry& registry, std::vector<std::string>* errors);
+                                                 const ComponentRegistry& registry,
+                                                 std::vector<std::string>* errors);
 
     const std::string& file() const { return file_; }
     const Node& root() const { return root_; }

@@ -1,13 +1,13 @@
 #include "platform/core/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -99,7 +99,8 @@ FileSystem::ReadResult FileSystem::ReadAll(const std::string& path, std::size_t 
         done += static_cast<std::size_t>(n);
         if (done > maxBytes) {
             result.status = ReadStatus::TooLarge;
-            result.error = "'" + path + "' grew beyond " + std::to_string(maxBytes) + " bytes while being read";
+            result.error =
+                "'" + path + "' grew beyond " + std::to_string(maxBytes) + " bytes while being read";
             result.bytes.clear();
             return result;
         }
@@ -137,7 +138,8 @@ bool FileSystem::Exists(const std::string& path) {
 }
 
 FileResult FileSystem::Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return FileResult::Failure(SystemError("cannot rename", from));
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return FileResult::Failure(SystemError("cannot rename", from));
     SyncFolderOf(to);
     return {};
 }

@@ -8,9 +8,12 @@ namespace {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 
@@ -25,15 +28,21 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) { CurrentSink()(level, message); }
+void Log::Write(LogLevel level, std::string_view message) {
+    CurrentSink()(level, message);
+}
 
-void Log::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr); }
+void Log::SetSink(Sink sink) {
+    CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr);
+}
 
 static thread_local std::vector<Log::Sink> captureStack;
 
 LogCapture::LogCapture() {
     captureStack.push_back(CurrentSink());
-    CurrentSink() = [this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); };
+    CurrentSink() = [this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    };
 }
 
 LogCapture::~LogCapture() {

@@ -39,19 +39,35 @@ std::string EnvOrEmpty(const char* name) {
 
 }  // namespace
 
-RuntimePlatform Application::platform() { return state().platform; }
-void Application::SetPlatform(RuntimePlatform p) { state().platform = p; }
+RuntimePlatform Application::platform() {
+    return state().platform;
+}
+void Application::SetPlatform(RuntimePlatform p) {
+    state().platform = p;
+}
 bool Application::isMobilePlatform() {
     return state().platform == RuntimePlatform::Android || state().platform == RuntimePlatform::IPhonePlayer;
 }
 
-const std::string& Application::version() { return state().version; }
-void Application::SetVersion(std::string v) { state().version = std::move(v); }
-const std::string& Application::productName() { return state().productName; }
-void Application::SetProductName(std::string name) { state().productName = std::move(name); }
+const std::string& Application::version() {
+    return state().version;
+}
+void Application::SetVersion(std::string v) {
+    state().version = std::move(v);
+}
+const std::string& Application::productName() {
+    return state().productName;
+}
+void Application::SetProductName(std::string name) {
+    state().productName = std::move(name);
+}
 
-NetworkReachability Application::internetReachability() { return state().reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { state().reachability = r; }
+NetworkReachability Application::internetReachability() {
+    return state().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    state().reachability = r;
+}
 
 std::string Application::DefaultPersistentDataPath() {
     const std::string& product = state().productName;
@@ -73,26 +89,48 @@ void Application::SetPersistentDataPath(std::string path) {
     state().persistentDataPath = path.empty() ? std::string() : WithoutTrailingSlash(std::move(path));
 }
 
-int Application::targetFrameRate() { return state().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
+int Application::targetFrameRate() {
+    return state().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    state().targetFrameRate = fps;
+}
 
 void Application::OpenURL(std::string_view url) {
     DeviceState& s = state();
     (s.browser ? *s.browser : static_cast<BrowserOpener&>(s.recorder)).Open(url);
 }
 
-void Application::SetBrowser(BrowserOpener* opener) { state().browser = opener; }
-RecordingBrowser& Application::recordingBrowser() { return state().recorder; }
+void Application::SetBrowser(BrowserOpener* opener) {
+    state().browser = opener;
+}
+RecordingBrowser& Application::recordingBrowser() {
+    return state().recorder;
+}
 
-void Application::Quit() { state().quitRequested = true; }
-bool Application::quitRequested() { return state().quitRequested; }
+void Application::Quit() {
+    state().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return state().quitRequested;
+}
 
-void Application::ResetForTests() { state() = DeviceState{}; }
+void Application::ResetForTests() {
+    state() = DeviceState{};
+}
 
-int SystemInfo::systemMemorySize() { return state().systemMemoryMb; }
-void SystemInfo::SetSystemMemorySize(int megabytes) { state().systemMemoryMb = megabytes; }
+int SystemInfo::systemMemorySize() {
+    return state().systemMemoryMb;
+}
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+    state().systemMemoryMb = megabytes;
+}
 
-void Handheld::Vibrate() { state().vibrations.push_back(FrameStamp::Now()); }
-const std::vector<FrameStamp>& Handheld::vibrations() { return state().vibrations; }
+void Handheld::Vibrate() {
+    state().vibrations.push_back(FrameStamp::Now());
+}
+const std::vector<FrameStamp>& Handheld::vibrations() {
+    return state().vibrations;
+}
 
 }  // namespace engine

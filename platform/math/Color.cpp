@@ -13,12 +13,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
     float q = v * (1.0f - s * f);
     float t = v * (1.0f - s * (1.0f - f));
     switch (sector) {
-        case 0: return {v, t, p, 1.0f};
-        case 1: return {q, v, p, 1.0f};
-        case 2: return {p, v, t, 1.0f};
-        case 3: return {p, q, v, 1.0f};
-        case 4: return {t, p, v, 1.0f};
-        default: return {v, p, q, 1.0f};
+        case 0:
+            return {v, t, p, 1.0f};
+        case 1:
+            return {q, v, p, 1.0f};
+        case 2:
+            return {p, v, t, 1.0f};
+        case 3:
+            return {p, q, v, 1.0f};
+        case 4:
+            return {t, p, v, 1.0f};
+        default:
+            return {v, p, q, 1.0f};
     }
 }
 
@@ -33,9 +39,12 @@ void Color::RGBToHSV(Color c, float& h, float& s, float& v) {
         return;
     }
     float hue;
-    if (maxC == c.r) hue = (c.g - c.b) / delta;
-    else if (maxC == c.g) hue = 2.0f + (c.b - c.r) / delta;
-    else hue = 4.0f + (c.r - c.g) / delta;
+    if (maxC == c.r)
+        hue = (c.g - c.b) / delta;
+    else if (maxC == c.g)
+        hue = 2.0f + (c.b - c.r) / delta;
+    else
+        hue = 4.0f + (c.r - c.g) / delta;
     hue /= 6.0f;
     if (hue < 0.0f) hue += 1.0f;
     h = hue;

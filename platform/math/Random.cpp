@@ -36,9 +36,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>(r % span);
 }
 
-float Random::value() { return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::value() {
+    return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 Vector2 Random::insideUnitCircle() {
     for (;;) {

@@ -117,13 +117,15 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
-    // Pointer on a 3D collider of this object: press, drag while held, release, release over the same collider.
+    // Pointer on a 3D collider of this object: press, drag while held, release, release over the same
+    // collider.
     virtual void OnMouseDown() {}
     virtual void OnMouseDrag() {}
     virtual void OnMouseUp() {}
     virtual void OnMouseUpAsButton() {}
 
-    // Timed sequences owned by this behaviour (see Sequence.h). Starting one on an inactive object is refused.
+    // Timed sequences owned by this behaviour (see Sequence.h). Starting one on an inactive object is
+    // refused.
     Coroutine StartCoroutine(Task task);
     void StopCoroutine(Coroutine coroutine);
     void StopAllCoroutines();
@@ -150,7 +152,8 @@ public:
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
 
 private:
     friend class GameObject;

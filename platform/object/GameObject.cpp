@@ -42,8 +42,10 @@ void GameObject::Attach(std::unique_ptr<Component> c, Component::CloneFn clone) 
     auto* b = dynamic_cast<Behaviour*>(raw);
     if (!b || !activeInHierarchy_ || destroying_) return;
     Engine& engine = Engine::Get();
-    if (engine.building()) engine.QueueAwake(*this);
-    else engine.ActivateBehaviour(*b);
+    if (engine.building())
+        engine.QueueAwake(*this);
+    else
+        engine.ActivateBehaviour(*b);
 }
 
 void GameObject::Activate() {
@@ -101,8 +103,10 @@ void GameObject::RefreshActivity() {
         GameObject* g = r.get();
         if (!g) continue;
         if (g->activeInHierarchy_) {
-            if (engine->building()) engine->QueueAwake(*g);
-            else g->Activate();
+            if (engine->building())
+                engine->QueueAwake(*g);
+            else
+                g->Activate();
         } else {
             g->Deactivate();
         }
@@ -141,7 +145,8 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
     for (auto& [src, dst] : pairs)
         for (const auto& c : src->components_) {
             if (!c->clone_) {
-                Log::Error("Instantiate: a component of '" + src->name_ + "' cannot be copied and was left out");
+                Log::Error("Instantiate: a component of '" + src->name_ +
+                           "' cannot be copied and was left out");
                 continue;
             }
             std::unique_ptr<Component> cc = c->clone_(*c);
@@ -190,7 +195,9 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-bool Component::isDestroying() const { return destroyQueued_ || gameObject_->isDestroying(); }
+bool Component::isDestroying() const {
+    return destroyQueued_ || gameObject_->isDestroying();
+}
 
 // ------------------------------------------------------------------------------------------ Behaviour
 
@@ -210,14 +217,24 @@ void Behaviour::SetEnabled(bool value) {
         if (e && value && gameObject().activeInHierarchy() && !e->building()) e->ActivateBehaviour(*this);
         return;
     }
-    if (value) e->ActivateBehaviour(*this);
-    else e->DeactivateBehaviour(*this);
+    if (value)
+        e->ActivateBehaviour(*this);
+    else
+        e->DeactivateBehaviour(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return running_; }
+bool Behaviour::isActiveAndEnabled() const {
+    return running_;
+}
 
-Coroutine Behaviour::StartCoroutine(Task task) { return Engine::Get().StartSequence(*this, std::move(task)); }
-void Behaviour::StopCoroutine(Coroutine coroutine) { Engine::Get().StopSequence(*this, coroutine); }
-void Behaviour::StopAllCoroutines() { Engine::Get().StopSequences(*this); }
+Coroutine Behaviour::StartCoroutine(Task task) {
+    return Engine::Get().StartSequence(*this, std::move(task));
+}
+void Behaviour::StopCoroutine(Coroutine coroutine) {
+    Engine::Get().StopSequence(*this, coroutine);
+}
+void Behaviour::StopAllCoroutines() {
+    Engine::Get().StopSequences(*this);
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ class GameObject : public Object {
 public:
     // Creates an object in the active scene (or the scene being built), optionally under a parent.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
-    // Copies an object tree (components, children, activity) under the given parent, or at the top of the scene.
+    // Copies an object tree (components, children, activity) under the given parent, or at the top of the
+    // scene.
     static GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
     // Destroys the object and everything below it at the end of the frame.
     static void Destroy(GameObject& object);
@@ -102,7 +103,8 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(ref).callbacks_ = Behaviour::CallbacksOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        static_cast<Behaviour&>(ref).callbacks_ = Behaviour::CallbacksOf<T>();
     Component::CloneFn clone = nullptr;
     if constexpr (std::is_copy_constructible_v<T>)
         clone = [](const Component& original) -> std::unique_ptr<Component> {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Collider::Collider() : world_(&PhysicsWorld::Get()) { world_->Register(*this); }
+Collider::Collider() : world_(&PhysicsWorld::Get()) {
+    world_->Register(*this);
+}
 
 Collider::Collider(const Collider& other)
     : Component(other), isTrigger(other.isTrigger), enabled_(other.enabled_), world_(&PhysicsWorld::Get()) {
@@ -19,7 +21,9 @@ bool Collider::isActive() const {
     return enabled_ && gameObject().activeInHierarchy() && !isDestroying();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().GetComponentInParent<Rigidbody>();
+}
 
 const shapes::Shape& Collider::worldShape() const {
     const Transform& t = transform();
@@ -34,13 +38,23 @@ const shapes::Shape& Collider::worldShape() const {
     return shape_;
 }
 
-bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
-int Collider::layer() const { return gameObject().layer(); }
+bool Collider::CompareTag(std::string_view tag) const {
+    return gameObject().CompareTag(tag);
+}
+int Collider::layer() const {
+    return gameObject().layer();
+}
 
-Collider::Params BoxCollider::params() const { return {{center.x, center.y, center.z, size.x, size.y, size.z}}; }
-shapes::Shape BoxCollider::Build(const Matrix4x4& world) const { return shapes::MakeBox(world, center, size); }
+Collider::Params BoxCollider::params() const {
+    return {{center.x, center.y, center.z, size.x, size.y, size.z}};
+}
+shapes::Shape BoxCollider::Build(const Matrix4x4& world) const {
+    return shapes::MakeBox(world, center, size);
+}
 
-Collider::Params SphereCollider::params() const { return {{center.x, center.y, center.z, radius}}; }
+Collider::Params SphereCollider::params() const {
+    return {{center.x, center.y, center.z, radius}};
+}
 shapes::Shape SphereCollider::Build(const Matrix4x4& world) const {
     return shapes::MakeSphere(world, center, radius);
 }
@@ -55,6 +69,8 @@ shapes::Shape CapsuleCollider::Build(const Matrix4x4& world) const {
 Collider::Params MeshBoundsCollider::params() const {
     return {{center.x, center.y, center.z, size.x, size.y, size.z}};
 }
-shapes::Shape MeshBoundsCollider::Build(const Matrix4x4& world) const { return shapes::MakeBox(world, center, size); }
+shapes::Shape MeshBoundsCollider::Build(const Matrix4x4& world) const {
+    return shapes::MakeBox(world, center, size);
+}
 
 }  // namespace engine

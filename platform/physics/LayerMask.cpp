@@ -39,7 +39,8 @@ const std::string& LayerMask::LayerToName(int layer) {
 
 bool LayerMask::RegisterLayer(int layer, std::string_view name) {
     if (!InRange(layer) || name.empty()) {
-        Log::Warning("LayerMask: cannot name layer " + std::to_string(layer) + " '" + std::string(name) + "'");
+        Log::Warning("LayerMask: cannot name layer " + std::to_string(layer) + " '" + std::string(name) +
+                     "'");
         return false;
     }
     int existing = NameToLayer(name);
@@ -56,12 +57,16 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     LayerMask mask = None();
     for (std::string_view n : names) {
         int layer = NameToLayer(n);
-        if (layer < 0) Log::Warning("LayerMask: unknown layer name '" + std::string(n) + "'");
-        else mask = mask | Of(layer);
+        if (layer < 0)
+            Log::Warning("LayerMask: unknown layer name '" + std::string(n) + "'");
+        else
+            mask = mask | Of(layer);
     }
     return mask;
 }
 
-void LayerMask::ResetNames() { Names() = BuiltInNames(); }
+void LayerMask::ResetNames() {
+    Names() = BuiltInNames();
+}
 
 }  // namespace engine

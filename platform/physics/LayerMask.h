@@ -18,7 +18,7 @@ struct LayerMask {
     friend bool operator==(LayerMask, LayerMask) = default;
 
     // Built-in names: Default 0, TransparentFX 1, Ignore Raycast 2, Water 4, UI 5; games register the rest.
-    static int NameToLayer(std::string_view name);  // -1 when no layer has that name
+    static int NameToLayer(std::string_view name);     // -1 when no layer has that name
     static const std::string& LayerToName(int layer);  // empty when the layer has no name
     // Names a layer; a name already used by another layer is refused with a warning.
     static bool RegisterLayer(int layer, std::string_view name);

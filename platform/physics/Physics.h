@@ -21,7 +21,8 @@ class Physics {
 public:
     // Nearest collider the ray enters within maxDistance on the mask's layers. Colliders the ray starts
     // inside are not hit. Ties are settled the same way on every run.
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+    static bool Raycast(const Ray& ray, RaycastHit& hit,
+                        float maxDistance = std::numeric_limits<float>::infinity(),
                         LayerMask mask = LayerMask::All(), bool hitTriggers = true);
     // Replaces out with the active colliders on the mask's layers that reach into the sphere (triggers
     // included), in a fixed order.

@@ -275,9 +275,15 @@ void PhysicsWorld::DeliverTo(Event e, GameObject& receiver, Collider& other) {
         auto* b = dynamic_cast<Behaviour*>(components[i].get());
         if (!b || !(b->callbacks() & kCallsTrigger) || !b->isActiveAndEnabled()) continue;
         switch (e) {
-            case Event::Enter: b->OnTriggerEnter(other); break;
-            case Event::Stay: b->OnTriggerStay(other); break;
-            case Event::Exit: b->OnTriggerExit(other); break;
+            case Event::Enter:
+                b->OnTriggerEnter(other);
+                break;
+            case Event::Stay:
+                b->OnTriggerStay(other);
+                break;
+            case Event::Exit:
+                b->OnTriggerExit(other);
+                break;
         }
     }
 }
@@ -307,7 +313,8 @@ void PhysicsWorld::EndOfFrame() {
 
 // ------------------------------------------------------------------------------------------ queries
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, bool hitTriggers) {
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           bool hitTriggers) {
     if (!(maxDistance > 0.0f) || ray.direction.sqrMagnitude() < 0.5f) return false;
     float best = maxDistance;
     bool found = false;

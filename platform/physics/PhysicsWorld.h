@@ -5,7 +5,8 @@
 // Which pairs report: two active colliders on different bodies report enter / stay / exit when at least one
 // of them is a trigger and at least one has a rigid body (kinematic or not) on its object or above it. Two
 // volumes without bodies never report, so a course of static trigger volumes costs only the queries of the
-// few moving bodies against a uniform grid. Solid pairs (no trigger) do not report and do not push each other.
+// few moving bodies against a uniform grid. Solid pairs (no trigger) do not report and do not push each
+// other.
 //
 // Who hears: every enabled behaviour on an active object that overrides a trigger callback, on the
 // collider's object and, if the body sits higher up, on the body's object. Both sides hear each event.
@@ -91,8 +92,8 @@ private:
     std::vector<int> freeSlots_;
     std::vector<Rigidbody*> bodies_;
     std::uint32_t bodyRevision_ = 1;  // bumped whenever a body comes or goes
-    std::vector<int> dynamic_;  // slots with a body, this step
-    std::vector<int> oversize_;  // static slots too large for the grid
+    std::vector<int> dynamic_;        // slots with a body, this step
+    std::vector<int> oversize_;       // static slots too large for the grid
     std::unordered_map<std::uint64_t, std::vector<int>> grid_;
     float cellSize_ = 4.0f;
     std::uint32_t stamp_ = 0;

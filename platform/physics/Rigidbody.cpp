@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody() : world_(&PhysicsWorld::Get()) { world_->Register(*this); }
+Rigidbody::Rigidbody() : world_(&PhysicsWorld::Get()) {
+    world_->Register(*this);
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
@@ -21,21 +23,32 @@ Rigidbody::~Rigidbody() {
     if (world_) world_->Unregister(*this);
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic) return;
     float invMass = mass > 0.0f ? 1.0f / mass : 0.0f;
     float dt = Time::fixedDeltaTime();
     switch (mode) {
-        case ForceMode::Force: pendingVelocityChange_ += force * (invMass * dt); break;
-        case ForceMode::Acceleration: pendingVelocityChange_ += force * dt; break;
-        case ForceMode::Impulse: pendingVelocityChange_ += force * invMass; break;
-        case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+        case ForceMode::Force:
+            pendingVelocityChange_ += force * (invMass * dt);
+            break;
+        case ForceMode::Acceleration:
+            pendingVelocityChange_ += force * dt;
+            break;
+        case ForceMode::Impulse:
+            pendingVelocityChange_ += force * invMass;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocityChange_ += force;
+            break;
     }
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 centre, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 centre, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     Vector3 body = position();
     float distance = Vector3::Distance(body, centre);
     if (radius > 0.0f && distance > radius) return;

@@ -8,11 +8,17 @@ namespace {
 
 constexpr float kParallel = 1e-6f;
 
-Vector3 Column(const Matrix4x4& m, int c) { return {m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]}; }
+Vector3 Column(const Matrix4x4& m, int c) {
+    return {m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]};
+}
 
-float Get(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+float Get(Vector3 v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 Aabb BoxBounds(const Shape& s) {
     Vector3 extent = Abs(s.axis[0]) * s.half.x + Abs(s.axis[1]) * s.half.y + Abs(s.axis[2]) * s.half.z;
@@ -164,7 +170,8 @@ bool RayCapsule(const Shape& cap, const Ray& ray, float maxDistance, RayHit& hit
         Vector3 m = ray.origin - cap.a;
         Vector3 dp = ray.direction - u * Vector3::Dot(ray.direction, u);
         Vector3 mp = m - u * Vector3::Dot(m, u);
-        float A = dp.sqrMagnitude(), B = Vector3::Dot(mp, dp), C = mp.sqrMagnitude() - cap.radius * cap.radius;
+        float A = dp.sqrMagnitude(), B = Vector3::Dot(mp, dp),
+              C = mp.sqrMagnitude() - cap.radius * cap.radius;
         float disc = B * B - A * C;
         if (A > 1e-12f && disc >= 0.0f) {
             float t = (-B - std::sqrt(disc)) / A;
@@ -203,20 +210,23 @@ Shape MakeSphere(const Matrix4x4& world, Vector3 localCentre, float localRadius)
     Shape s;
     s.type = Shape::Type::Capsule;
     s.centre = s.a = s.b = world.MultiplyPoint3x4(localCentre);
-    float scale = std::max({Column(world, 0).magnitude(), Column(world, 1).magnitude(), Column(world, 2).magnitude()});
+    float scale =
+        std::max({Column(world, 0).magnitude(), Column(world, 1).magnitude(), Column(world, 2).magnitude()});
     s.radius = std::fabs(localRadius) * scale;
     s.bounds = CapsuleBounds(s);
     return s;
 }
 
-Shape MakeCapsule(const Matrix4x4& world, Vector3 localCentre, float localRadius, float localHeight, int direction) {
+Shape MakeCapsule(const Matrix4x4& world, Vector3 localCentre, float localRadius, float localHeight,
+                  int direction) {
     int d = direction < 0 || direction > 2 ? 1 : direction;
     Shape s;
     s.type = Shape::Type::Capsule;
     s.centre = world.MultiplyPoint3x4(localCentre);
     Vector3 along = Column(world, d);
     float alongScale = along.magnitude();
-    float sideScale = std::max(Column(world, (d + 1) % 3).magnitude(), Column(world, (d + 2) % 3).magnitude());
+    float sideScale =
+        std::max(Column(world, (d + 1) % 3).magnitude(), Column(world, (d + 2) % 3).magnitude());
     s.radius = std::fabs(localRadius) * sideScale;
     float halfSegment = std::max(0.0f, std::fabs(localHeight) * 0.5f * alongScale - s.radius);
     Vector3 axis = alongScale > 0.0f ? along / alongScale : Vector3::up();
@@ -249,7 +259,8 @@ bool OverlapsSphere(const Shape& s, Vector3 centre, float radius) {
 }
 
 bool Raycast(const Shape& s, const Ray& ray, float maxDistance, RayHit& hit) {
-    return s.type == Shape::Type::Box ? RayBox(s, ray, maxDistance, hit) : RayCapsule(s, ray, maxDistance, hit);
+    return s.type == Shape::Type::Box ? RayBox(s, ray, maxDistance, hit)
+                                      : RayCapsule(s, ray, maxDistance, hit);
 }
 
 }  // namespace engine::shapes

@@ -10,8 +10,8 @@ struct Aabb {
     Vector3 min;
     Vector3 max;
     bool Overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
-               max.z >= o.min.z;
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+               min.z <= o.max.z && max.z >= o.min.z;
     }
     friend bool operator==(const Aabb& a, const Aabb& b) {
         return a.min.x == b.min.x && a.min.y == b.min.y && a.min.z == b.min.z && a.max.x == b.max.x &&
@@ -38,7 +38,8 @@ struct Shape {
 Shape MakeBox(const Matrix4x4& world, Vector3 localCentre, Vector3 localSize);
 Shape MakeSphere(const Matrix4x4& world, Vector3 localCentre, float localRadius);
 // direction: 0 = x, 1 = y, 2 = z axis of the object.
-Shape MakeCapsule(const Matrix4x4& world, Vector3 localCentre, float localRadius, float localHeight, int direction);
+Shape MakeCapsule(const Matrix4x4& world, Vector3 localCentre, float localRadius, float localHeight,
+                  int direction);
 
 bool Overlap(const Shape& s, const Shape& t);
 // Whether the shape reaches into the sphere.

@@ -12,22 +12,33 @@ constexpr NameHash kMainCameraTag = HashName("MainCamera");
 }
 
 Camera::Camera(const Camera& other)
-    : Behaviour(other), fieldOfView(other.fieldOfView), nearClipPlane(other.nearClipPlane),
-      farClipPlane(other.farClipPlane), depth(other.depth), orthographic(other.orthographic),
-      orthographicSize(other.orthographicSize), rect(other.rect), clearFlags(other.clearFlags),
-      backgroundColor(other.backgroundColor), cullingMask(other.cullingMask), aspect_(other.aspect_) {
+    : Behaviour(other),
+      fieldOfView(other.fieldOfView),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      depth(other.depth),
+      orthographic(other.orthographic),
+      orthographicSize(other.orthographicSize),
+      rect(other.rect),
+      clearFlags(other.clearFlags),
+      backgroundColor(other.backgroundColor),
+      cullingMask(other.cullingMask),
+      aspect_(other.aspect_) {
     Registry<Camera>::Add(this);
 }
 
 Camera* Camera::main() {
     Camera* best = nullptr;
     for (Camera* c : all())
-        if (c->isActiveAndEnabled() && c->gameObject().CompareTag(kMainCameraTag) && (!best || c->depth > best->depth))
+        if (c->isActiveAndEnabled() && c->gameObject().CompareTag(kMainCameraTag) &&
+            (!best || c->depth > best->depth))
             best = c;
     return best;
 }
 
-void Camera::OnEnable() { EventSystem::Get(); }
+void Camera::OnEnable() {
+    EventSystem::Get();
+}
 
 float Camera::HorizontalToVerticalFieldOfView(float horizontalDegrees, float aspect) {
     if (aspect <= 0.0f) return horizontalDegrees;
@@ -43,8 +54,12 @@ Rect Camera::pixelRect() const {
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 
-int Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height); }
+int Camera::pixelWidth() const {
+    return Mathf::RoundToInt(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+    return Mathf::RoundToInt(pixelRect().height);
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0.0f) return aspect_;
@@ -85,13 +100,15 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     Vector2 half = HalfExtents();
     float sx = (viewport.x * 2.0f - 1.0f) * half.x, sy = (viewport.y * 2.0f - 1.0f) * half.y;
-    Vector3 local = orthographic ? Vector3{sx, sy, viewport.z} : Vector3{sx * viewport.z, sy * viewport.z, viewport.z};
+    Vector3 local =
+        orthographic ? Vector3{sx, sy, viewport.z} : Vector3{sx * viewport.z, sy * viewport.z, viewport.z};
     return transform().position() + transform().rotation() * local;
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     Rect r = pixelRect();
-    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f,
+            r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
@@ -99,9 +116,13 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
@@ -109,6 +130,8 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     return Ray(origin, origin - transform().position());
 }
 
-Ray Camera::ScreenPointToRay(Vector3 pixel) const { return ViewportPointToRay(ScreenToViewportPoint(pixel)); }
+Ray Camera::ScreenPointToRay(Vector3 pixel) const {
+    return ViewportPointToRay(ScreenToViewportPoint(pixel));
+}
 
 }  // namespace engine

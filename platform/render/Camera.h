@@ -33,7 +33,7 @@ public:
     float depth = 0.0f;  // cameras draw in increasing depth
     bool orthographic = false;
     float orthographicSize = 5.0f;  // half the view height in world units
-    Rect rect{0, 0, 1, 1};  // normalised viewport of the screen
+    Rect rect{0, 0, 1, 1};          // normalised viewport of the screen
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     std::uint32_t cullingMask = 0xFFFFFFFFu;

@@ -26,7 +26,8 @@ Color Material::GetColor(NameHash property, Color fallback) const {
 }
 
 bool Material::HasColor(NameHash property) const {
-    return std::any_of(colors_.begin(), colors_.end(), [&](const ColorProperty& p) { return p.name == property; });
+    return std::any_of(colors_.begin(), colors_.end(),
+                       [&](const ColorProperty& p) { return p.name == property; });
 }
 
 void Material::SetFloat(NameHash property, float v) {

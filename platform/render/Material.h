@@ -16,7 +16,8 @@ namespace engine {
 class Material {
 public:
     // Named properties a back end understands beyond the main colour and texture.
-    static constexpr NameHash kBottomColor = HashName("_BottomColor");  // sky gradient bottom (main colour = top)
+    static constexpr NameHash kBottomColor =
+        HashName("_BottomColor");  // sky gradient bottom (main colour = top)
     static constexpr NameHash kEmissionColor = HashName("_EmissionColor");
 
     Material() = default;

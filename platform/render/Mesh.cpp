@@ -28,9 +28,11 @@ struct MeshData {
     // Front faces wind clockwise seen from outside (left-handed): flip triangles that face inwards.
     void OrientOutwards() {
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            Vector3 a = vertices[triangles[i]], b = vertices[triangles[i + 1]], c = vertices[triangles[i + 2]];
+            Vector3 a = vertices[triangles[i]], b = vertices[triangles[i + 1]],
+                    c = vertices[triangles[i + 2]];
             Vector3 n = normals[triangles[i]] + normals[triangles[i + 1]] + normals[triangles[i + 2]];
-            if (Vector3::Dot(Vector3::Cross(b - a, c - a), n) < 0.0f) std::swap(triangles[i + 1], triangles[i + 2]);
+            if (Vector3::Dot(Vector3::Cross(b - a, c - a), n) < 0.0f)
+                std::swap(triangles[i + 1], triangles[i + 2]);
         }
     }
     std::shared_ptr<Mesh> Build(std::string name) {
@@ -71,7 +73,8 @@ struct Ring {
     float yOffset;
 };
 
-void AddLatLong(MeshData& d, const std::vector<Ring>& rings, float radius, int segments, float vScale, float vOffset) {
+void AddLatLong(MeshData& d, const std::vector<Ring>& rings, float radius, int segments, float vScale,
+                float vOffset) {
     const std::uint32_t first = static_cast<std::uint32_t>(d.vertices.size());
     for (std::size_t i = 0; i < rings.size(); ++i) {
         float st = std::sin(rings[i].theta), ct = std::cos(rings[i].theta);
@@ -79,7 +82,8 @@ void AddLatLong(MeshData& d, const std::vector<Ring>& rings, float radius, int s
             float phi = 2.0f * Mathf::PI * static_cast<float>(j) / static_cast<float>(segments);
             Vector3 n{st * std::cos(phi), ct, st * std::sin(phi)};
             Vector3 p = n * radius + Vector3{0, rings[i].yOffset, 0};
-            float v = vOffset + vScale * (1.0f - static_cast<float>(i) / static_cast<float>(rings.size() - 1));
+            float v =
+                vOffset + vScale * (1.0f - static_cast<float>(i) / static_cast<float>(rings.size() - 1));
             d.Add(p, n, {static_cast<float>(j) / static_cast<float>(segments), v});
         }
     }
@@ -95,7 +99,8 @@ std::shared_ptr<Mesh> MakeSphere() {
     MeshData d;
     std::vector<Ring> rings;
     const int latitudes = 16;
-    for (int i = 0; i <= latitudes; ++i) rings.push_back({Mathf::PI * static_cast<float>(i) / latitudes, 0.0f});
+    for (int i = 0; i <= latitudes; ++i)
+        rings.push_back({Mathf::PI * static_cast<float>(i) / latitudes, 0.0f});
     AddLatLong(d, rings, 0.5f, 24, 1.0f, 0.0f);
     return d.Build("Sphere");
 }
@@ -132,10 +137,12 @@ std::shared_ptr<Mesh> MakeCylinder() {
         for (int j = 0; j <= segments; ++j) {
             float phi = 2.0f * Mathf::PI * static_cast<float>(j) / static_cast<float>(segments);
             Vector3 n{std::cos(phi), 0, std::sin(phi)};
-            d.Add(Vector3{n.x * 0.5f, y, n.z * 0.5f}, n, {static_cast<float>(j) / segments, ring == 0 ? 1.0f : 0.0f});
+            d.Add(Vector3{n.x * 0.5f, y, n.z * 0.5f}, n,
+                  {static_cast<float>(j) / segments, ring == 0 ? 1.0f : 0.0f});
         }
     }
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j) d.Quad(j, j + 1, j + 1 + stride, j + stride);
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j)
+        d.Quad(j, j + 1, j + 1 + stride, j + stride);
     AddDisc(d, 1.0f, Vector3::up(), segments);
     AddDisc(d, -1.0f, Vector3::down(), segments);
     return d.Build("Cylinder");
@@ -172,12 +179,18 @@ std::shared_ptr<Mesh> MakeQuad() {
 
 std::shared_ptr<Mesh> Mesh::Create(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Cube: return MakeCube();
-        case PrimitiveType::Sphere: return MakeSphere();
-        case PrimitiveType::Cylinder: return MakeCylinder();
-        case PrimitiveType::Capsule: return MakeCapsule();
-        case PrimitiveType::Plane: return MakePlane();
-        case PrimitiveType::Quad: return MakeQuad();
+        case PrimitiveType::Cube:
+            return MakeCube();
+        case PrimitiveType::Sphere:
+            return MakeSphere();
+        case PrimitiveType::Cylinder:
+            return MakeCylinder();
+        case PrimitiveType::Capsule:
+            return MakeCapsule();
+        case PrimitiveType::Plane:
+            return MakePlane();
+        case PrimitiveType::Quad:
+            return MakeQuad();
     }
     return std::make_shared<Mesh>();
 }
@@ -212,7 +225,8 @@ void Mesh::SetColors(std::vector<Color> c) {
 
 bool Mesh::SetTriangles(std::vector<std::uint32_t> t) {
     if (t.size() % 3 != 0) {
-        Log::Error("Mesh '" + name + "': triangle list of " + std::to_string(t.size()) + " indices is not a multiple of 3");
+        Log::Error("Mesh '" + name + "': triangle list of " + std::to_string(t.size()) +
+                   " indices is not a multiple of 3");
         return false;
     }
     for (std::uint32_t index : t)

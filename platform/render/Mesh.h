@@ -46,8 +46,8 @@ public:
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     unsigned version() const { return version_; }
 
-    // Setting vertices recomputes the bounds. Normals, uvs, colours and bone weights are per vertex; a back end
-    // ignores an array whose length differs from the vertex count.
+    // Setting vertices recomputes the bounds. Normals, uvs, colours and bone weights are per vertex; a back
+    // end ignores an array whose length differs from the vertex count.
     void SetVertices(std::vector<Vector3> v);
     void SetNormals(std::vector<Vector3> n);
     void SetUVs(std::vector<Vector2> uv);

@@ -11,8 +11,13 @@ constexpr float kGravity = 9.81f;
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other), main(other.main), emission(other.emission), shape(other.shape), material(other.material),
-      seed_(other.seed_), rng_(other.seed_) {
+    : Behaviour(other),
+      main(other.main),
+      emission(other.emission),
+      shape(other.shape),
+      material(other.material),
+      seed_(other.seed_),
+      rng_(other.seed_) {
     Registry<ParticleSystem>::Add(this);
 }
 
@@ -58,7 +63,9 @@ void ParticleSystem::OnEnable() {
     if (main.playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { Stop(false, ParticleStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+    Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+}
 
 void ParticleSystem::Update() {
     float dt = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
@@ -85,7 +92,8 @@ void ParticleSystem::EmitOne() {
     Vector3 pos, dir = Vector3::forward();
     if (shape.enabled) {
         switch (shape.shape) {
-            case ParticleShape::Point: break;
+            case ParticleShape::Point:
+                break;
             case ParticleShape::Sphere:
             case ParticleShape::Hemisphere: {
                 Vector3 p = InsideUnitSphere();
@@ -144,7 +152,8 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f || (!playing_ && particles_.empty())) return;
 
     Vector3 gravity = Vector3::down() * (kGravity * main.gravityModifier * dt);
-    if (main.simulationSpace == ParticleSimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+    if (main.simulationSpace == ParticleSimulationSpace::Local)
+        gravity = transform().InverseTransformDirection(gravity);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         Particle p = particles_[i];
@@ -175,7 +184,8 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
-    return main.simulationSpace == ParticleSimulationSpace::World ? p.position : transform().TransformPoint(p.position);
+    return main.simulationSpace == ParticleSimulationSpace::World ? p.position
+                                                                  : transform().TransformPoint(p.position);
 }
 
 }  // namespace engine

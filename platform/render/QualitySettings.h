@@ -36,7 +36,7 @@ struct QualityValues {
     float lodBias = 1.0f;
     int maximumLODLevel = 0;
     int particleRaycastBudget = 256;
-    int asyncUploadTimeSlice = 2;   // milliseconds
+    int asyncUploadTimeSlice = 2;    // milliseconds
     int asyncUploadBufferSize = 16;  // megabytes
     bool asyncUploadPersistentBuffer = true;
 };

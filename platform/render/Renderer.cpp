@@ -50,15 +50,17 @@ Bounds MeshRenderer::bounds() const {
     return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
 
-// ---------------------------------------------------------------------------------------------- SkinnedMeshRenderer
+// ----------------------------------------------------------------------------------------------
+// SkinnedMeshRenderer
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out, bool useScale) const {
     out.Clear();
     if (!sharedMesh) return;
     const Mesh& src = *sharedMesh;
     const Matrix4x4& objectToWorld = transform().localToWorldMatrix();
-    const Matrix4x4 worldToOut = useScale ? objectToWorld.inverse()
-                                          : Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one()).inverse();
+    const Matrix4x4 worldToOut =
+        useScale ? objectToWorld.inverse()
+                 : Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one()).inverse();
 
     // Bone i carries a mesh-space vertex to world space by its current matrix times its bind pose.
     std::vector<Matrix4x4> skin(bones.size());
@@ -83,9 +85,12 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out, bool useScale) const {
             for (int k = 0; k < 4; ++k) {
                 int b = w.boneIndex[static_cast<std::size_t>(k)];
                 float weight = w.weight[static_cast<std::size_t>(k)];
-                if (weight <= 0.0f || b < 0 || static_cast<std::size_t>(b) >= live.size() || !live[static_cast<std::size_t>(b)]) continue;
+                if (weight <= 0.0f || b < 0 || static_cast<std::size_t>(b) >= live.size() ||
+                    !live[static_cast<std::size_t>(b)])
+                    continue;
                 p += skin[static_cast<std::size_t>(b)].MultiplyPoint3x4(verts[v]) * weight;
-                if (hasNormals) n += skin[static_cast<std::size_t>(b)].MultiplyVector(src.normals()[v]) * weight;
+                if (hasNormals)
+                    n += skin[static_cast<std::size_t>(b)].MultiplyVector(src.normals()[v]) * weight;
                 total += weight;
             }
         }

@@ -42,8 +42,11 @@ public:
 
 protected:
     Renderer() { Registry<Renderer>::Add(this); }
-    Renderer(const Renderer& other) : Behaviour(other), shadowCastingMode(other.shadowCastingMode),
-                                      receiveShadows(other.receiveShadows), materials_(other.materials_) {
+    Renderer(const Renderer& other)
+        : Behaviour(other),
+          shadowCastingMode(other.shadowCastingMode),
+          receiveShadows(other.receiveShadows),
+          materials_(other.materials_) {
         Registry<Renderer>::Add(this);
     }
 

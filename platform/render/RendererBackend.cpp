@@ -16,7 +16,8 @@ void RenderPipeline::Collect() {
     view_.cameras.clear();
     for (Camera* c : Camera::all())
         if (c->isActiveAndEnabled()) view_.cameras.push_back(c);
-    std::stable_sort(view_.cameras.begin(), view_.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(view_.cameras.begin(), view_.cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     view_.renderers.clear();
     for (Renderer* r : Renderer::all())

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     if (texture) sprite->name = texture->name;
     sprite->texture = std::move(texture);
@@ -15,7 +16,9 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector2 pivot, float pixelsPerUnit) {
-    Rect whole = texture ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())) : Rect();
+    Rect whole = texture
+                     ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()))
+                     : Rect();
     return Create(std::move(texture), whole, pivot, pixelsPerUnit);
 }
 

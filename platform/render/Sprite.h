@@ -19,14 +19,16 @@ public:
     static constexpr std::string_view kIconPrefix = "Icon/";
 
     // An area of the texture; the pivot is relative to the area (0.5, 0.5 = centre).
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f);
     // The one shared sprite of a built-in shape or icon; the same name gives the same sprite.
     static std::shared_ptr<Sprite> BuiltIn(std::string_view name);
-    static std::shared_ptr<Sprite> Icon(std::string_view id) { return BuiltIn(std::string(kIconPrefix) + std::string(id)); }
+    static std::shared_ptr<Sprite> Icon(std::string_view id) {
+        return BuiltIn(std::string(kIconPrefix) + std::string(id));
+    }
 
     std::string name;
     std::shared_ptr<Texture> texture;

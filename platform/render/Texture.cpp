@@ -8,7 +8,8 @@ namespace engine {
 
 Texture::Texture(int width, int height, bool withPixels)
     : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {
-    if (withPixels) pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::clear());
+    if (withPixels)
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::clear());
 }
 
 std::shared_ptr<Texture> Texture::VerticalGradient(int width, int height, Color bottom, Color top) {
@@ -26,12 +27,14 @@ Color Texture::GetPixel(int x, int y) const {
     if (pixels_.empty()) return Color::white();
     x = Mathf::Clamp(x, 0, width_ - 1);
     y = Mathf::Clamp(y, 0, height_ - 1);
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::clear());
+    if (pixels_.empty())
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::clear());
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
 }
 

@@ -132,9 +132,15 @@ void Engine::RunList(ListId id) {
         Behaviour* b = list[i];
         if (!b || !b->started_) continue;
         switch (id) {
-            case kUpdateList: b->Update(); break;
-            case kFixedList: b->FixedUpdate(); break;
-            default: b->LateUpdate(); break;
+            case kUpdateList:
+                b->Update();
+                break;
+            case kFixedList:
+                b->FixedUpdate();
+                break;
+            default:
+                b->LateUpdate();
+                break;
         }
     }
     if (listDirty_[id]) CompactList(id);
@@ -172,7 +178,8 @@ void Engine::ActivateBehaviour(Behaviour& b) {
         b.awoken_ = true;
         b.Awake();
     }
-    if (b.running_ || !b.enabled_ || !b.gameObject().activeInHierarchy() || b.gameObject().isDestroying()) return;
+    if (b.running_ || !b.enabled_ || !b.gameObject().activeInHierarchy() || b.gameObject().isDestroying())
+        return;
     b.running_ = true;
     if (b.callbacks_ & kCallsUpdate) AddToList(kUpdateList, b);
     if (b.callbacks_ & kCallsFixedUpdate) AddToList(kFixedList, b);
@@ -191,7 +198,9 @@ void Engine::DeactivateBehaviour(Behaviour& b) {
     b.OnDisable();
 }
 
-void Engine::QueueAwake(GameObject& g) { pendingAwake_.push_back(Ref<GameObject>(g)); }
+void Engine::QueueAwake(GameObject& g) {
+    pendingAwake_.push_back(Ref<GameObject>(g));
+}
 
 void Engine::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
@@ -203,8 +212,12 @@ void Engine::EndBuild() {
 
 // -------------------------------------------------------------------------------------- destruction
 
-void Engine::QueueDestroy(GameObject& g) { destroyQueue_.push_back(Ref<GameObject>(g)); }
-void Engine::QueueDestroy(Component& c) { destroyComponentQueue_.push_back(Ref<Component>(c)); }
+void Engine::QueueDestroy(GameObject& g) {
+    destroyQueue_.push_back(Ref<GameObject>(g));
+}
+void Engine::QueueDestroy(Component& c) {
+    destroyComponentQueue_.push_back(Ref<Component>(c));
+}
 
 void Engine::RetireBehaviour(Behaviour& b) {
     DeactivateBehaviour(b);
@@ -287,10 +300,14 @@ bool SequenceState::ReadyToResume() const {
     const TimeState& t = Engine::Get().time();
     if (t.frameCount < wakeFrame) return false;
     switch (wait) {
-        case WaitKind::GameTime: return t.time + 1e-6 >= wakeAt;
-        case WaitKind::RealTime: return t.unscaledTime + 1e-6 >= wakeAt;
-        case WaitKind::Until: return !until || until();
-        default: return true;
+        case WaitKind::GameTime:
+            return t.time + 1e-6 >= wakeAt;
+        case WaitKind::RealTime:
+            return t.unscaledTime + 1e-6 >= wakeAt;
+        case WaitKind::Until:
+            return !until || until();
+        default:
+            return true;
     }
 }
 
@@ -366,9 +383,10 @@ void Engine::RunSequences() {
 
 void Engine::CollectSequences() {
     if (!sequencesDirty_) return;
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                    [](const std::unique_ptr<SequenceState>& s) { return !s->root && !s->running; }),
-                     sequences_.end());
+    sequences_.erase(
+        std::remove_if(sequences_.begin(), sequences_.end(),
+                       [](const std::unique_ptr<SequenceState>& s) { return !s->root && !s->running; }),
+        sequences_.end());
     sequencesDirty_ = false;
 }
 
@@ -407,15 +425,18 @@ void Engine::RunDelayedCalls() {
             c.cancelled = true;
             continue;
         }
-        if (c.repeatRate > 0.0f) c.at += c.repeatRate;
-        else c.cancelled = true;
+        if (c.repeatRate > 0.0f)
+            c.at += c.repeatRate;
+        else
+            c.cancelled = true;
         detail::CallFn fn = c.fn;
         Behaviour* target = c.target;
         fn(target);
     }
     runningCalls_ = false;
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.cancelled; }),
-                 calls_.end());
+    calls_.erase(
+        std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.cancelled; }),
+        calls_.end());
     calls_.insert(calls_.end(), newCalls_.begin(), newCalls_.end());
     newCalls_.clear();
 }
@@ -427,7 +448,9 @@ void ScheduleCall(Behaviour* target, CallFn fn, float delay, float repeatRate) {
 void CancelCalls(Behaviour* target, CallFn fn) {
     if (Engine* e = Engine::Current()) e->CancelCalls(target, fn);
 }
-bool HasCalls(const Behaviour* target, CallFn fn) { return Engine::Get().HasCalls(target, fn); }
+bool HasCalls(const Behaviour* target, CallFn fn) {
+    return Engine::Get().HasCalls(target, fn);
+}
 }  // namespace detail
 
 // ------------------------------------------------------------------------------------------- scenes
@@ -462,8 +485,8 @@ void Engine::UpdateBackgroundLoads() {
         AsyncOperation& op = *backgroundLoads_[i];
         double elapsed = time_.unscaledTime - op.startedAt_;
         bool loaded = elapsed + 1e-9 >= backgroundLoadSeconds_;
-        op.progress_ = loaded ? 0.9f
-                              : static_cast<float>(0.9 * elapsed / std::max(1e-6f, backgroundLoadSeconds_));
+        op.progress_ =
+            loaded ? 0.9f : static_cast<float>(0.9 * elapsed / std::max(1e-6f, backgroundLoadSeconds_));
         if (loaded && op.allowSceneActivation) {
             pendingScene_ = op.sceneIndex_;
             op.progress_ = 1.0f;
@@ -508,30 +531,64 @@ void Engine::LoadSceneNow(int buildIndex) {
 void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
     Engine::Get().RegisterScene(buildIndex, std::move(name), std::move(builder));
 }
-void SceneManager::ClearRegistry() { Engine::Get().ClearSceneRegistry(); }
-bool SceneManager::IsRegistered(int buildIndex) { return Engine::Get().IsRegistered(buildIndex); }
-void SceneManager::LoadScene(int buildIndex) { Engine::Get().LoadScene(buildIndex); }
+void SceneManager::ClearRegistry() {
+    Engine::Get().ClearSceneRegistry();
+}
+bool SceneManager::IsRegistered(int buildIndex) {
+    return Engine::Get().IsRegistered(buildIndex);
+}
+void SceneManager::LoadScene(int buildIndex) {
+    Engine::Get().LoadScene(buildIndex);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Engine::Get().LoadSceneAsync(buildIndex);
 }
-Scene& SceneManager::GetActiveScene() { return Engine::Get().activeScene(); }
-int SceneManager::activeSceneIndex() { return Engine::Get().activeScene().buildIndex(); }
-void SceneManager::SetBackgroundLoadSeconds(float seconds) { Engine::Get().SetBackgroundLoadSeconds(seconds); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Get().activeScene();
+}
+int SceneManager::activeSceneIndex() {
+    return Engine::Get().activeScene().buildIndex();
+}
+void SceneManager::SetBackgroundLoadSeconds(float seconds) {
+    Engine::Get().SetBackgroundLoadSeconds(seconds);
+}
 
-float Time::deltaTime() { return Engine::Get().time().deltaTime; }
+float Time::deltaTime() {
+    return Engine::Get().time().deltaTime;
+}
 float Time::time() {
     const TimeState& t = Engine::Get().time();
     return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
 }
-double Time::timeAsDouble() { return Engine::Get().time().time; }
-double Time::unscaledTimeAsDouble() { return Engine::Get().time().unscaledTime; }
-float Time::unscaledDeltaTime() { return Engine::Get().time().unscaledDeltaTime; }
-float Time::unscaledTime() { return static_cast<float>(Engine::Get().time().unscaledTime); }
-float Time::fixedDeltaTime() { return Engine::Get().time().fixedDeltaTime; }
-float Time::timeScale() { return Engine::Get().time().timeScale; }
-std::int64_t Time::frameCount() { return Engine::Get().time().frameCount; }
-void Time::SetTimeScale(float scale) { Engine::Get().time().timeScale = std::max(0.0f, scale); }
-void Time::SetFixedDeltaTime(float step) { Engine::Get().time().fixedDeltaTime = std::max(1e-4f, step); }
-void Time::SetMaximumDeltaTime(float maxStep) { Engine::Get().time().maximumDeltaTime = std::max(1e-4f, maxStep); }
+double Time::timeAsDouble() {
+    return Engine::Get().time().time;
+}
+double Time::unscaledTimeAsDouble() {
+    return Engine::Get().time().unscaledTime;
+}
+float Time::unscaledDeltaTime() {
+    return Engine::Get().time().unscaledDeltaTime;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(Engine::Get().time().unscaledTime);
+}
+float Time::fixedDeltaTime() {
+    return Engine::Get().time().fixedDeltaTime;
+}
+float Time::timeScale() {
+    return Engine::Get().time().timeScale;
+}
+std::int64_t Time::frameCount() {
+    return Engine::Get().time().frameCount;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Get().time().timeScale = std::max(0.0f, scale);
+}
+void Time::SetFixedDeltaTime(float step) {
+    Engine::Get().time().fixedDeltaTime = std::max(1e-4f, step);
+}
+void Time::SetMaximumDeltaTime(float maxStep) {
+    Engine::Get().time().maximumDeltaTime = std::max(1e-4f, maxStep);
+}
 
 }  // namespace engine

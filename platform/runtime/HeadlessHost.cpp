@@ -16,6 +16,8 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& condition, int maxFrame
     return false;
 }
 
-void HeadlessHost::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::ceil(seconds / step_ - 1e-4f))); }
+void HeadlessHost::RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds / step_ - 1e-4f)));
+}
 
 }  // namespace engine

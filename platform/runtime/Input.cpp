@@ -24,20 +24,39 @@ void InputState::Release(Vector2 at) {
 
 void InputState::PressKey(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     keysDown.push_back(HashName(lower));
 }
 
-static const InputState& State() { return Engine::Get().input(); }
+static const InputState& State() {
+    return Engine::Get().input();
+}
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().pointerDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().pointerHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().pointerUp; }
-Vector3 Input::mousePosition() { return Vector3(State().pointerPosition); }
-int Input::touchCount() { return State().touchCount; }
-bool Input::multiTouchEnabled() { return State().multiTouchEnabled; }
-void Input::SetMultiTouchEnabled(bool enabled) { Engine::Get().input().multiTouchEnabled = enabled; }
-bool Input::anyKeyDown() { return !State().keysDown.empty(); }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && State().pointerDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && State().pointerUp;
+}
+Vector3 Input::mousePosition() {
+    return Vector3(State().pointerPosition);
+}
+int Input::touchCount() {
+    return State().touchCount;
+}
+bool Input::multiTouchEnabled() {
+    return State().multiTouchEnabled;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    Engine::Get().input().multiTouchEnabled = enabled;
+}
+bool Input::anyKeyDown() {
+    return !State().keysDown.empty();
+}
 
 bool Input::GetKeyDown(NameHash name) {
     const auto& keys = State().keysDown;
@@ -89,7 +108,8 @@ bool ScriptedInput::Parse(std::string_view text, std::string* error) {
                  static_cast<bool>(words >> e.position.x >> e.position.y);
         }
         if (!ok) {
-            if (error) *error = "input script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+            if (error)
+                *error = "input script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
             return false;
         }
         events_.push_back(std::move(e));
@@ -99,10 +119,18 @@ bool ScriptedInput::Parse(std::string_view text, std::string* error) {
 
 void ScriptedInput::Apply(const Event& e, InputState& state) const {
     switch (e.kind) {
-        case Kind::Down: state.Press(e.position); break;
-        case Kind::Move: state.Move(e.position); break;
-        case Kind::Up: state.Release(e.position); break;
-        case Kind::Key: state.PressKey(e.key); break;
+        case Kind::Down:
+            state.Press(e.position);
+            break;
+        case Kind::Move:
+            state.Move(e.position);
+            break;
+        case Kind::Up:
+            state.Release(e.position);
+            break;
+        case Kind::Key:
+            state.PressKey(e.key);
+            break;
     }
 }
 

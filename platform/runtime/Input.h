@@ -15,7 +15,7 @@ namespace engine {
 struct InputState {
     bool pointerDown = false;  // pressed this frame
     bool pointerHeld = false;
-    bool pointerUp = false;  // released this frame
+    bool pointerUp = false;   // released this frame
     Vector2 pointerPosition;  // pixels, origin bottom left
     int touchCount = 0;
     bool multiTouchEnabled = false;

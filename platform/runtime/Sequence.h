@@ -1,5 +1,6 @@
 #pragma once
-// Timed sequences: C++20 coroutines owned by a behaviour and stepped by the engine after the per-frame updates.
+// Timed sequences: C++20 coroutines owned by a behaviour and stepped by the engine after the per-frame
+// updates.
 //
 //   Task Grow() { co_await Seconds{0.5f}; part.SetActive(true); co_await NextFrame{}; ... }
 //   StartCoroutine(Grow());
@@ -125,19 +126,31 @@ struct WaitAwaiter {
     void await_suspend(Task::Handle h) {
         SequenceState* s = h.promise().state;
         s->leaf = h;
-        if constexpr (std::is_same_v<Wait, Seconds>) s->WaitGameTime(wait.value);
-        else if constexpr (std::is_same_v<Wait, RealSeconds>) s->WaitRealTime(wait.value);
-        else if constexpr (std::is_same_v<Wait, NextFrame>) s->WaitFrame();
-        else s->WaitFor(std::move(wait.condition));
+        if constexpr (std::is_same_v<Wait, Seconds>)
+            s->WaitGameTime(wait.value);
+        else if constexpr (std::is_same_v<Wait, RealSeconds>)
+            s->WaitRealTime(wait.value);
+        else if constexpr (std::is_same_v<Wait, NextFrame>)
+            s->WaitFrame();
+        else
+            s->WaitFor(std::move(wait.condition));
     }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
 
-inline detail::WaitAwaiter<Seconds> operator co_await(Seconds w) { return {w}; }
-inline detail::WaitAwaiter<RealSeconds> operator co_await(RealSeconds w) { return {w}; }
-inline detail::WaitAwaiter<NextFrame> operator co_await(NextFrame w) { return {w}; }
-inline detail::WaitAwaiter<WaitUntil> operator co_await(WaitUntil w) { return {std::move(w)}; }
+inline detail::WaitAwaiter<Seconds> operator co_await(Seconds w) {
+    return {w};
+}
+inline detail::WaitAwaiter<RealSeconds> operator co_await(RealSeconds w) {
+    return {w};
+}
+inline detail::WaitAwaiter<NextFrame> operator co_await(NextFrame w) {
+    return {w};
+}
+inline detail::WaitAwaiter<WaitUntil> operator co_await(WaitUntil w) {
+    return {std::move(w)};
+}
 
 // Identifies a running sequence, for StopCoroutine.
 struct Coroutine {

@@ -6,8 +6,8 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0.0;           // game time since start
-    double unscaledTime = 0.0;   // real time since start
+    double time = 0.0;          // game time since start
+    double unscaledTime = 0.0;  // real time since start
     double fixedTime = 0.0;
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;

@@ -14,7 +14,17 @@ namespace engine {
 enum class AdFormat { Banner, Interstitial, Rewarded };
 std::string_view AdFormatName(AdFormat format);  // "banner", "interstitial", "rewarded"
 
-enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 struct AdInfo {
     std::string adUnitId;
@@ -44,9 +54,10 @@ struct AdCallbacks {
     std::function<void(const std::string& adUnitId, const AdInfo&)> clicked;
     std::function<void(const std::string& adUnitId, const AdInfo&)> hidden;
     std::function<void(const std::string& adUnitId, const AdInfo&)> revenuePaid;
-    std::function<void(const std::string& adUnitId, const AdReward&, const AdInfo&)> rewardReceived;  // rewarded
-    std::function<void(const std::string& adUnitId, const AdInfo&)> expanded;                       // banner
-    std::function<void(const std::string& adUnitId, const AdInfo&)> collapsed;                      // banner
+    std::function<void(const std::string& adUnitId, const AdReward&, const AdInfo&)>
+        rewardReceived;                                                         // rewarded
+    std::function<void(const std::string& adUnitId, const AdInfo&)> expanded;   // banner
+    std::function<void(const std::string& adUnitId, const AdInfo&)> collapsed;  // banner
 };
 
 class AdMediation {

@@ -18,9 +18,12 @@ AnalyticsEvent NamedEvent(const char* service, std::string_view name, const Para
 
 std::string_view ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
     }
     return "unknown";
 }
@@ -45,8 +48,8 @@ void RecordingSocialSdk::LogAppEvent(std::string_view name, std::optional<float>
 }
 
 void RecordingGameAnalytics::NewProgressionEvent(ProgressionStatus status, std::string_view progression01,
-                                                 std::string_view progression02, std::string_view progression03,
-                                                 std::optional<int> score) {
+                                                 std::string_view progression02,
+                                                 std::string_view progression03, std::optional<int> score) {
     AnalyticsEvent e;
     e.service = "game_analytics";
     e.status = status;

@@ -37,7 +37,8 @@ public:
     // Starts the SDK; `onInitComplete` runs when it has finished, successfully or not (ask IsInitialized).
     virtual void Init(Action onInitComplete) = 0;
     virtual void ActivateApp() = 0;
-    virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const ParameterMap& parameters) = 0;
+    virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                             const ParameterMap& parameters) = 0;
 };
 
 class GameAnalyticsSdk {
@@ -83,7 +84,8 @@ public:
     bool IsInitialized() const override { return initialized_; }
     void Init(Action onInitComplete) override;
     void ActivateApp() override { ++activations_; }
-    void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const ParameterMap& parameters) override;
+    void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                     const ParameterMap& parameters) override;
 
     // Whether the next Init succeeds (default true).
     void SetInitSucceeds(bool succeeds) { initSucceeds_ = succeeds; }
@@ -100,8 +102,9 @@ private:
 class RecordingGameAnalytics : public GameAnalyticsSdk, public AnalyticsRecorder {
 public:
     void Initialize() override { ++initializeCalls_; }
-    void NewProgressionEvent(ProgressionStatus status, std::string_view progression01, std::string_view progression02 = {},
-                             std::string_view progression03 = {}, std::optional<int> score = std::nullopt) override;
+    void NewProgressionEvent(ProgressionStatus status, std::string_view progression01,
+                             std::string_view progression02 = {}, std::string_view progression03 = {},
+                             std::optional<int> score = std::nullopt) override;
     void NewDesignEvent(std::string_view eventName, const ParameterMap& customFields) override;
 
     int initializeCalls() const { return initializeCalls_; }

@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <filesystem>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
@@ -25,14 +24,18 @@ Json FloatJson(float f) {
 
 Json ValueJson(const ParameterValue& value) {
     switch (static_cast<ParameterType>(value.index())) {
-        case ParameterType::Int32: return Json(std::get<std::int32_t>(value));
-        case ParameterType::Float: return FloatJson(std::get<float>(value));
-        case ParameterType::Bool: return Json(std::get<bool>(value));
+        case ParameterType::Int32:
+            return Json(std::get<std::int32_t>(value));
+        case ParameterType::Float:
+            return FloatJson(std::get<float>(value));
+        case ParameterType::Bool:
+            return Json(std::get<bool>(value));
         case ParameterType::OptionalBool: {
             const auto& o = std::get<std::optional<bool>>(value);
             return o ? Json(*o) : Json(nullptr);
         }
-        case ParameterType::String: return Json(std::get<std::string>(value));
+        case ParameterType::String:
+            return Json(std::get<std::string>(value));
     }
     return Json(nullptr);
 }

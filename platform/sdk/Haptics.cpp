@@ -4,9 +4,15 @@ namespace engine {
 
 void RecordingHaptics::Impact(HapticImpact kind) {
     switch (kind) {
-        case HapticImpact::Light: Record(Kind::Light); return;
-        case HapticImpact::Medium: Record(Kind::Medium); return;
-        case HapticImpact::Heavy: Record(Kind::Heavy); return;
+        case HapticImpact::Light:
+            Record(Kind::Light);
+            return;
+        case HapticImpact::Medium:
+            Record(Kind::Medium);
+            return;
+        case HapticImpact::Heavy:
+            Record(Kind::Heavy);
+            return;
     }
 }
 

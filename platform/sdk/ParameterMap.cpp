@@ -33,18 +33,25 @@ bool ParameterMap::Remove(std::string_view key) {
 
 std::string_view ParameterTypeName(ParameterType type) {
     switch (type) {
-        case ParameterType::Int32: return "int32";
-        case ParameterType::Float: return "float";
-        case ParameterType::Bool: return "bool";
-        case ParameterType::OptionalBool: return "optional_bool";
-        case ParameterType::String: return "string";
+        case ParameterType::Int32:
+            return "int32";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::OptionalBool:
+            return "optional_bool";
+        case ParameterType::String:
+            return "string";
     }
     return "unknown";
 }
 
 namespace {
 
-std::string BoolText(bool b) { return b ? "True" : "False"; }
+std::string BoolText(bool b) {
+    return b ? "True" : "False";
+}
 
 std::string FloatText(float f) {
     char buffer[32];
@@ -56,14 +63,18 @@ std::string FloatText(float f) {
 
 std::string ParameterText(const ParameterValue& value) {
     switch (static_cast<ParameterType>(value.index())) {
-        case ParameterType::Int32: return std::to_string(std::get<std::int32_t>(value));
-        case ParameterType::Float: return FloatText(std::get<float>(value));
-        case ParameterType::Bool: return BoolText(std::get<bool>(value));
+        case ParameterType::Int32:
+            return std::to_string(std::get<std::int32_t>(value));
+        case ParameterType::Float:
+            return FloatText(std::get<float>(value));
+        case ParameterType::Bool:
+            return BoolText(std::get<bool>(value));
         case ParameterType::OptionalBool: {
             const auto& o = std::get<std::optional<bool>>(value);
             return o ? BoolText(*o) : std::string();
         }
-        case ParameterType::String: return std::get<std::string>(value);
+        case ParameterType::String:
+            return std::get<std::string>(value);
     }
     return {};
 }

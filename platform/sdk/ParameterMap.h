@@ -29,8 +29,12 @@ public:
     ParameterMap& Set(std::string_view key, std::int32_t value) { return Set(key, ParameterValue{value}); }
     ParameterMap& Set(std::string_view key, float value) { return Set(key, ParameterValue{value}); }
     ParameterMap& Set(std::string_view key, bool value) { return Set(key, ParameterValue{value}); }
-    ParameterMap& Set(std::string_view key, std::optional<bool> value) { return Set(key, ParameterValue{value}); }
-    ParameterMap& Set(std::string_view key, std::string value) { return Set(key, ParameterValue{std::move(value)}); }
+    ParameterMap& Set(std::string_view key, std::optional<bool> value) {
+        return Set(key, ParameterValue{value});
+    }
+    ParameterMap& Set(std::string_view key, std::string value) {
+        return Set(key, ParameterValue{std::move(value)});
+    }
     // Without these a string literal would become a bool and a double would be ambiguous.
     ParameterMap& Set(std::string_view key, const char* value) { return Set(key, std::string(value)); }
     ParameterMap& Set(std::string_view key, double value) { return Set(key, static_cast<float>(value)); }
@@ -55,7 +59,9 @@ private:
 inline bool operator==(const ParameterMap::Entry& a, const ParameterMap::Entry& b) {
     return a.key == b.key && a.value == b.value;
 }
-inline bool operator==(const ParameterMap& a, const ParameterMap& b) { return a.entries_ == b.entries_; }
+inline bool operator==(const ParameterMap& a, const ParameterMap& b) {
+    return a.entries_ == b.entries_;
+}
 
 // "int32", "float", "bool", "optional_bool", "string": the type names of the event file.
 std::string_view ParameterTypeName(ParameterType type);

@@ -31,10 +31,18 @@ T& OrDefault(T* chosen, T& fallback) {
 
 }  // namespace
 
-HapticService& Sdk::haptics() { return OrDefault<HapticService>(installed().haptics, builtins().haptics); }
-NativeDialog& Sdk::dialog() { return OrDefault<NativeDialog>(installed().dialog, builtins().dialog); }
-AdMediation& Sdk::ads() { return OrDefault<AdMediation>(installed().ads, builtins().ads); }
-SocialSdk& Sdk::social() { return OrDefault<SocialSdk>(installed().social, builtins().social); }
+HapticService& Sdk::haptics() {
+    return OrDefault<HapticService>(installed().haptics, builtins().haptics);
+}
+NativeDialog& Sdk::dialog() {
+    return OrDefault<NativeDialog>(installed().dialog, builtins().dialog);
+}
+AdMediation& Sdk::ads() {
+    return OrDefault<AdMediation>(installed().ads, builtins().ads);
+}
+SocialSdk& Sdk::social() {
+    return OrDefault<SocialSdk>(installed().social, builtins().social);
+}
 GameAnalyticsSdk& Sdk::gameAnalytics() {
     return OrDefault<GameAnalyticsSdk>(installed().gameAnalytics, builtins().gameAnalytics);
 }
@@ -42,13 +50,27 @@ DeviceAnalyticsSdk& Sdk::deviceAnalytics() {
     return OrDefault<DeviceAnalyticsSdk>(installed().deviceAnalytics, builtins().deviceAnalytics);
 }
 
-void Sdk::Install(HapticService* service) { installed().haptics = service; }
-void Sdk::Install(NativeDialog* d) { installed().dialog = d; }
-void Sdk::Install(AdMediation* a) { installed().ads = a; }
-void Sdk::Install(SocialSdk* s) { installed().social = s; }
-void Sdk::Install(GameAnalyticsSdk* a) { installed().gameAnalytics = a; }
-void Sdk::Install(DeviceAnalyticsSdk* a) { installed().deviceAnalytics = a; }
-void Sdk::UninstallAll() { installed() = Installed{}; }
+void Sdk::Install(HapticService* service) {
+    installed().haptics = service;
+}
+void Sdk::Install(NativeDialog* d) {
+    installed().dialog = d;
+}
+void Sdk::Install(AdMediation* a) {
+    installed().ads = a;
+}
+void Sdk::Install(SocialSdk* s) {
+    installed().social = s;
+}
+void Sdk::Install(GameAnalyticsSdk* a) {
+    installed().gameAnalytics = a;
+}
+void Sdk::Install(DeviceAnalyticsSdk* a) {
+    installed().deviceAnalytics = a;
+}
+void Sdk::UninstallAll() {
+    installed() = Installed{};
+}
 
 HeadlessSdks::HeadlessSdks(Engine& engine) {
     dialog.Attach(engine);
@@ -61,7 +83,9 @@ HeadlessSdks::HeadlessSdks(Engine& engine) {
     Sdk::Install(static_cast<DeviceAnalyticsSdk*>(&deviceAnalytics));
 }
 
-HeadlessSdks::~HeadlessSdks() { Sdk::UninstallAll(); }
+HeadlessSdks::~HeadlessSdks() {
+    Sdk::UninstallAll();
+}
 
 void HeadlessSdks::SetEventFile(AnalyticsEventFile* file) {
     social.SetEventFile(file);

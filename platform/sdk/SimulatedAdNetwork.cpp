@@ -6,17 +6,24 @@ namespace engine {
 
 std::string_view AdFormatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
     }
     return "unknown";
 }
 
 namespace {
 
-int Index(AdFormat format) { return static_cast<int>(format); }
-const char* BoolText(bool b) { return b ? "true" : "false"; }
+int Index(AdFormat format) {
+    return static_cast<int>(format);
+}
+const char* BoolText(bool b) {
+    return b ? "true" : "false";
+}
 
 }  // namespace
 
@@ -35,7 +42,9 @@ void SimulatedAdNetwork::FailDisplays(AdFormat format, int times, int errorCode)
     displayFailures_[Index(format)] = {times, errorCode};
 }
 
-void SimulatedAdNetwork::SetViewer(AdFormat format, AdViewer viewer) { viewers_[Index(format)] = viewer; }
+void SimulatedAdNetwork::SetViewer(AdFormat format, AdViewer viewer) {
+    viewers_[Index(format)] = viewer;
+}
 
 void SimulatedAdNetwork::QueueViewer(AdFormat format, AdViewer viewer) {
     queuedViewers_[Index(format)].push_back(viewer);
@@ -49,7 +58,9 @@ AdViewer SimulatedAdNetwork::NextViewer(AdFormat format) {
     return v;
 }
 
-void SimulatedAdNetwork::RecordCall(std::string call) { calls_.push_back(std::move(call)); }
+void SimulatedAdNetwork::RecordCall(std::string call) {
+    calls_.push_back(std::move(call));
+}
 
 void SimulatedAdNetwork::Post(double delay, Action callback) {
     if (!attached() && !warnedDetached_) {
@@ -63,7 +74,8 @@ void SimulatedAdNetwork::Delivered(AdFormat format, const char* event, const std
     deliveries_.push_back({format, event, adUnitId, FrameStamp::Now().frame});
 }
 
-AdInfo SimulatedAdNetwork::InfoFor(AdFormat format, const std::string& adUnitId, const std::string& placement) const {
+AdInfo SimulatedAdNetwork::InfoFor(AdFormat format, const std::string& adUnitId,
+                                   const std::string& placement) const {
     AdInfo info;
     info.adUnitId = adUnitId;
     info.format = format;
@@ -227,7 +239,8 @@ void SimulatedAdNetwork::Show(AdFormat format, std::string_view adUnitId, std::s
         Post(0.0, [this, format, unitId, where, code] {
             Delivered(format, "displayFailed", unitId);
             AdCallbacks& cb = CallbacksOf(format);
-            if (cb.displayFailed) cb.displayFailed(unitId, AdError{code, "Failed to display"}, InfoFor(format, unitId, where));
+            if (cb.displayFailed)
+                cb.displayFailed(unitId, AdError{code, "Failed to display"}, InfoFor(format, unitId, where));
         });
         return;
     }
@@ -290,7 +303,8 @@ void SimulatedAdNetwork::AdvanceShowing() {
     const AdViewer viewer = showing_->viewer;
     const bool closesEarly = viewer == AdViewer::CloseEarly || viewer == AdViewer::ClickThenClose;
     const bool clicks = viewer == AdViewer::ClickThenWatch || viewer == AdViewer::ClickThenClose;
-    const double watchFor = closesEarly ? std::min(settings_.closeEarlySeconds, settings_.adSeconds) : settings_.adSeconds;
+    const double watchFor =
+        closesEarly ? std::min(settings_.closeEarlySeconds, settings_.adSeconds) : settings_.adSeconds;
     const double elapsed = FrameStamp::Now().realTime - showing_->info.startRealTime;
 
     if (clicks && !showing_->clicked && elapsed >= watchFor * 0.5) Click();

@@ -53,8 +53,8 @@ public:
     struct Settings {
         double initDelaySeconds = 0.0;
         double fillDelaySeconds = 1.0;
-        double adSeconds = 5.0;          // length of an interstitial or rewarded ad
-        double closeEarlySeconds = 1.5;  // when a viewer who closes early does so
+        double adSeconds = 5.0;              // length of an interstitial or rewarded ad
+        double closeEarlySeconds = 1.5;      // when a viewer who closes early does so
         double bannerRefreshSeconds = 30.0;  // 0: a banner loads once
         double revenue = 0.01;
         // Headless: an ad that has been watched to the end closes itself. The desktop turns this off and

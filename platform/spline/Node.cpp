@@ -17,8 +17,8 @@ int Node::IndexOf(const SplineComputer& spline, int pointIndex) const {
 
 bool Node::AddConnection(SplineComputer& spline, int pointIndex) {
     if (pointIndex < 0 || pointIndex >= spline.pointCount()) {
-        Log::Warning("Node '" + gameObject().name() + "': track '" + spline.gameObject().name() + "' has no point " +
-                     std::to_string(pointIndex) + "; connection ignored");
+        Log::Warning("Node '" + gameObject().name() + "': track '" + spline.gameObject().name() +
+                     "' has no point " + std::to_string(pointIndex) + "; connection ignored");
         return false;
     }
     if (HasConnection(spline, pointIndex)) return false;

@@ -23,7 +23,9 @@ public:
     int connectionCount() const { return static_cast<int>(connections_.size()); }
     // Index of the connection to that track point, or -1.
     int IndexOf(const SplineComputer& spline, int pointIndex) const;
-    bool HasConnection(const SplineComputer& spline, int pointIndex) const { return IndexOf(spline, pointIndex) >= 0; }
+    bool HasConnection(const SplineComputer& spline, int pointIndex) const {
+        return IndexOf(spline, pointIndex) >= 0;
+    }
 
     // A point index outside the track, or a connection made twice, is refused with a warning.
     bool AddConnection(SplineComputer& spline, int pointIndex);

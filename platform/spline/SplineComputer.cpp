@@ -68,8 +68,9 @@ void SplineComputer::SetPoints(std::vector<SplinePoint> points, Space space) {
 
 bool SplineComputer::ValidPoint(int index, const char* operation) const {
     if (index >= 0 && index < pointCount()) return true;
-    Log::Warning(std::string("SplineComputer::") + operation + ": point " + std::to_string(index) + " of track '" +
-                 gameObject().name() + "' does not exist (" + std::to_string(pointCount()) + " points)");
+    Log::Warning(std::string("SplineComputer::") + operation + ": point " + std::to_string(index) +
+                 " of track '" + gameObject().name() + "' does not exist (" + std::to_string(pointCount()) +
+                 " points)");
     return false;
 }
 
@@ -83,7 +84,9 @@ SplinePoint SplineComputer::GetPoint(int index, Space space) const {
     return p;
 }
 
-Vector3 SplineComputer::GetPointPosition(int index, Space space) const { return GetPoint(index, space).position; }
+Vector3 SplineComputer::GetPointPosition(int index, Space space) const {
+    return GetPoint(index, space).position;
+}
 
 void SplineComputer::SetPoint(int index, const SplinePoint& point, Space space) {
     if (!ValidPoint(index, "SetPoint")) return;
@@ -105,7 +108,8 @@ void SplineComputer::SetPointPosition(int index, Vector3 position, Space space) 
 
 double SplineComputer::GetPointPercent(int index) const {
     if (pointCount() < 2) return 0.0;
-    return static_cast<double>(std::clamp(index, 0, pointCount() - 1)) / static_cast<double>(pointCount() - 1);
+    return static_cast<double>(std::clamp(index, 0, pointCount() - 1)) /
+           static_cast<double>(pointCount() - 1);
 }
 
 // ------------------------------------------------------------------------------------------ samples
@@ -180,7 +184,8 @@ void SplineComputer::BuildWorld() const {
         world.up = OrthogonalUp(t.TransformVector(local.up), world.forward);
         world.size = local.size;
         world.percent = local.percent;
-        if (i > 0) total += static_cast<double>(Vector3::Distance(worldSamples_[i - 1].position, world.position));
+        if (i > 0)
+            total += static_cast<double>(Vector3::Distance(worldSamples_[i - 1].position, world.position));
         distances_[i] = total;
     }
     worldTransformVersion_ = t.version();
@@ -229,7 +234,9 @@ SplineSample SplineComputer::Evaluate(double percent) const {
     return s;
 }
 
-Vector3 SplineComputer::EvaluatePosition(double percent) const { return Evaluate(percent).position; }
+Vector3 SplineComputer::EvaluatePosition(double percent) const {
+    return Evaluate(percent).position;
+}
 
 double SplineComputer::DistanceAt(double percent) const {
     if (distances_.size() < 2) return 0.0;

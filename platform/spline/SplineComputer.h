@@ -54,7 +54,8 @@ public:
     float CalculateLength(double from = 0.0, double to = 1.0) const;
     // The relative position reached from start after the given distance in the given direction; stops at the
     // ends of the track. moved receives the distance actually travelled.
-    double Travel(double start, float distance, Spline::Direction direction = Spline::Direction::Forward) const;
+    double Travel(double start, float distance,
+                  Spline::Direction direction = Spline::Direction::Forward) const;
     double Travel(double start, float distance, float& moved, Spline::Direction direction) const;
 
     // Trigger groups. Followers check every enabled group's triggers as they move. Replace the groups with

@@ -24,13 +24,17 @@ SplineFollower::SplineFollower(const SplineFollower& other)
     passed_.reserve(kReservedJunctions);
 }
 
-void SplineFollower::Start() { Place(); }
+void SplineFollower::Start() {
+    Place();
+}
 
 void SplineFollower::Update() {
     if (follow && spline_) Move(followSpeed * Time::deltaTime());
 }
 
-void SplineFollower::RemapReferences(const CloneMap& map) { map.Remap(spline_); }
+void SplineFollower::RemapReferences(const CloneMap& map) {
+    map.Remap(spline_);
+}
 
 // ------------------------------------------------------------------------------------------ placing
 
@@ -57,7 +61,9 @@ void SplineFollower::Move(float distance) {
     MoveTo(to, true, true, true);
 }
 
-void SplineFollower::RebuildImmediate() { Place(); }
+void SplineFollower::RebuildImmediate() {
+    Place();
+}
 
 void SplineFollower::MoveTo(double fullPercent, bool checkTriggers, bool handleJunctions, bool reportEnds) {
     const double from = percent_;
@@ -150,7 +156,8 @@ void SplineFollower::SetClipRange(double from, double to) {
     from = Spline::ClampPercent(from);
     to = Spline::ClampPercent(to);
     if (from > to) {
-        Log::Warning("SplineFollower '" + gameObject().name() + "': clip range starts after it ends; swapped");
+        Log::Warning("SplineFollower '" + gameObject().name() +
+                     "': clip range starts after it ends; swapped");
         std::swap(from, to);
     }
     clipFrom_ = from;

@@ -77,7 +77,9 @@ private:
     bool CheckTriggers(SplineComputer& track, double from, double to);
     bool CheckJunctions(SplineComputer& track, double from, double to);
     void ReportEnds(double from, double to);
-    bool Unchanged(SplineComputer* track, unsigned serial) const { return spline_.get() == track && serial == serial_; }
+    bool Unchanged(SplineComputer* track, unsigned serial) const {
+        return spline_.get() == track && serial == serial_;
+    }
 
     Ref<SplineComputer> spline_;
     double percent_ = 0.0;  // full range

@@ -22,7 +22,9 @@ void SplineMesh::SetUVOffset(Vector2 offset) {
     ++version_;
 }
 
-void SplineMesh::Rebuild() { Build(); }
+void SplineMesh::Rebuild() {
+    Build();
+}
 
 const std::vector<Vector3>& SplineMesh::vertices() const {
     EnsureBuilt();
@@ -63,7 +65,8 @@ void SplineMesh::Build() const {
     double along = 0.0;
     for (int i = 0; i < samples; ++i) {
         const SplineSample& s = track->GetSample(i);
-        if (i > 0) along += static_cast<double>(Vector3::Distance(track->GetSample(i - 1).position, s.position));
+        if (i > 0)
+            along += static_cast<double>(Vector3::Distance(track->GetSample(i - 1).position, s.position));
         const Vector3 half = s.right() * (0.5f * width * s.size);
         const Vector3 normal = t.InverseTransformDirection(s.up);
         const float v = static_cast<float>(along) * uvScale.y;

@@ -7,9 +7,13 @@ namespace engine {
 
 namespace Spline {
 enum class Direction { Forward = 1, Backward = -1 };
-inline Direction Opposite(Direction d) { return d == Direction::Forward ? Direction::Backward : Direction::Forward; }
+inline Direction Opposite(Direction d) {
+    return d == Direction::Forward ? Direction::Backward : Direction::Forward;
+}
 // Clamps a relative position to 0..1; a value that is not a number reads as 0.
-inline double ClampPercent(double percent) { return percent >= 0.0 ? (percent <= 1.0 ? percent : 1.0) : 0.0; }
+inline double ClampPercent(double percent) {
+    return percent >= 0.0 ? (percent <= 1.0 ? percent : 1.0) : 0.0;
+}
 }  // namespace Spline
 
 struct SplinePoint {

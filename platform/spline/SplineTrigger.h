@@ -22,7 +22,9 @@ public:
     Type type = Type::Both;
     SplineEvent<SplineFollower&> onCross;
 
-    void AddListener(SplineEvent<SplineFollower&>::Listener listener) { onCross.AddListener(std::move(listener)); }
+    void AddListener(SplineEvent<SplineFollower&>::Listener listener) {
+        onCross.AddListener(std::move(listener));
+    }
     void RemoveAllListeners() { onCross.RemoveAllListeners(); }
 
     // A follower crosses a trigger when it arrives on it or passes it, coming from the side before it in
@@ -31,9 +33,12 @@ public:
         bool forward = previousPercent < position && currentPercent >= position;
         bool backward = previousPercent > position && currentPercent <= position;
         switch (type) {
-            case Type::Forward: return forward;
-            case Type::Backward: return backward;
-            case Type::Both: return forward || backward;
+            case Type::Forward:
+                return forward;
+            case Type::Backward:
+                return backward;
+            case Type::Both:
+                return forward || backward;
         }
         return false;
     }

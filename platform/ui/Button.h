@@ -16,7 +16,10 @@ struct ColorBlock {
     float colorMultiplier = 1.0f;
 };
 
-class Button : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Behaviour,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     bool interactable = true;
     EventList onClick;

@@ -13,8 +13,12 @@
 namespace engine {
 
 Canvas::Canvas(const Canvas& other)
-    : Behaviour(other), renderMode(other.renderMode), sortingOrder(other.sortingOrder),
-      overrideSorting(other.overrideSorting), worldCamera(other.worldCamera), planeDistance(other.planeDistance),
+    : Behaviour(other),
+      renderMode(other.renderMode),
+      sortingOrder(other.sortingOrder),
+      overrideSorting(other.overrideSorting),
+      worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance),
       manualScaleFactor(other.manualScaleFactor) {
     Registry<Canvas>::Add(this);
 }
@@ -64,7 +68,8 @@ void Canvas::OnEnable() {
 void Canvas::Refresh() {
     if (!isRootCanvas()) return;
     const Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
-    const RenderMode mode = renderMode == RenderMode::ScreenSpaceCamera && !cam ? RenderMode::ScreenSpaceOverlay : renderMode;
+    const RenderMode mode =
+        renderMode == RenderMode::ScreenSpaceCamera && !cam ? RenderMode::ScreenSpaceOverlay : renderMode;
     if (mode == RenderMode::WorldSpace) return;
     const int w = cam ? cam->pixelWidth() : Screen::width();
     const int h = cam ? cam->pixelHeight() : Screen::height();
@@ -79,15 +84,16 @@ void Canvas::Refresh() {
     rt.SetSizeDelta({static_cast<float>(w) / scale, static_cast<float>(h) / scale});
     Transform& t = transform();
     if (cam) {
-        const float viewHeight = cam->orthographic
-                                     ? 2.0f * cam->orthographicSize
-                                     : 2.0f * planeDistance * std::tan(cam->fieldOfView * Mathf::Deg2Rad * 0.5f);
+        const float viewHeight =
+            cam->orthographic ? 2.0f * cam->orthographicSize
+                              : 2.0f * planeDistance * std::tan(cam->fieldOfView * Mathf::Deg2Rad * 0.5f);
         const float s = viewHeight * scale / static_cast<float>(h > 0 ? h : 1);
         t.SetPositionAndRotation(cam->transform().position() + cam->transform().forward() * planeDistance,
                                  cam->transform().rotation());
         t.SetLocalScale({s, s, s});
     } else {
-        t.SetPositionAndRotation({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0.0f}, Quaternion::identity());
+        t.SetPositionAndRotation({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0.0f},
+                                 Quaternion::identity());
         t.SetLocalScale({scale, scale, scale});
     }
     fitWidth_ = w;
@@ -110,7 +116,8 @@ void Canvas::Visit(const GameObject& object, F&& f) const {
     if (!object.activeInHierarchy()) return;
     if (&object != &gameObject())
         if (const Canvas* nested = object.GetComponent<Canvas>()) {
-            if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn as a canvas of its own
+            if (!nested->enabled() || nested->overrideSorting)
+                return;  // hidden, or drawn as a canvas of its own
         }
     f(object);
     for (const Transform* child : object.transform().children()) Visit(child->gameObject(), f);
@@ -119,7 +126,8 @@ void Canvas::Visit(const GameObject& object, F&& f) const {
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
     Visit(gameObject(), [&](const GameObject& g) {
         for (const auto& c : g.components())
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled()) out.push_back(graphic);
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled())
+                out.push_back(graphic);
     });
 }
 
@@ -130,7 +138,8 @@ void Canvas::CollectSorted(std::vector<Canvas*>& out) {
     // Overlays draw over camera canvases; camera canvases follow their camera's depth.
     auto key = [](Canvas* c) {
         Canvas* root = c->rootCanvas();
-        const Camera* cam = root->renderMode != RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+        const Camera* cam =
+            root->renderMode != RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
         const bool overlay = !cam;
         return std::tuple<bool, float, int>(overlay, cam ? cam->depth : 0.0f, c->sortingOrder);
     };

@@ -48,7 +48,8 @@ public:
     void CollectGraphics(std::vector<Graphic*>& out) const;
     // Active and enabled canvases that sort on their own, back to front.
     static void CollectSorted(std::vector<Canvas*>& out);
-    // Fits every root canvas to the current screen, scaler and camera; nothing is written when nothing changed.
+    // Fits every root canvas to the current screen, scaler and camera; nothing is written when nothing
+    // changed.
     static void UpdateCanvases();
     void Refresh();
 

@@ -20,12 +20,15 @@ void ForEachGroup(const GameObject& object, F&& visit) {
         if (stop) return;
     }
 }
-void SetGroupAlpha(CanvasGroup& group, float alpha) { group.SetAlpha(alpha); }
+void SetGroupAlpha(CanvasGroup& group, float alpha) {
+    group.SetAlpha(alpha);
+}
 
 }  // namespace
 
 CanvasGroup::CanvasGroup() {
-    static const bool registered = (AnimatedProperties::Register<CanvasGroup, &SetGroupAlpha>("CanvasGroup.alpha"), true);
+    static const bool registered =
+        (AnimatedProperties::Register<CanvasGroup, &SetGroupAlpha>("CanvasGroup.alpha"), true);
     (void)registered;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -65,7 +64,9 @@ EventSystem::EventSystem() {
     graphics_.reserve(512);
 }
 
-Collider* EventSystem::pressedCollider() const { return mouseCollider_.get(); }
+Collider* EventSystem::pressedCollider() const {
+    return mouseCollider_.get();
+}
 
 // ---------------------------------------------------------------------------------------------- UI hits
 
@@ -191,7 +192,9 @@ void EventSystem::EndPress() {
     data_.dragging = false;
 }
 
-void EventSystem::SceneUnloading(Scene&) { EndPress(); }
+void EventSystem::SceneUnloading(Scene&) {
+    EndPress();
+}
 
 // ---------------------------------------------------------------------------------------------- 3D colliders
 

@@ -12,19 +12,28 @@
 namespace engine {
 
 namespace {
-void SetImageAlpha(Image& image, float alpha) { image.color.a = alpha; }
+void SetImageAlpha(Image& image, float alpha) {
+    image.color.a = alpha;
+}
 }  // namespace
 
 Image::Image() {
-    static const bool registered = (AnimatedProperties::Register<Image, &SetImageAlpha>("Image.color.a"), true);
+    static const bool registered =
+        (AnimatedProperties::Register<Image, &SetImageAlpha>("Image.color.a"), true);
     (void)registered;
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject().GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
-float Graphic::InheritedAlpha() const { return color.a * CanvasGroup::AlphaOf(gameObject()); }
+float Graphic::InheritedAlpha() const {
+    return color.a * CanvasGroup::AlphaOf(gameObject());
+}
 
 void RoundedImage::SetRadius(float r) {
     uniform_ = true;

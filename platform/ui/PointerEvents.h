@@ -9,11 +9,11 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    Vector2 position;       // pixels, origin bottom left
-    Vector2 pressPosition;  // where the press began
-    Vector2 delta;          // movement since the last frame
-    GameObject* pointerPress = nullptr;  // the object that took the press
-    GameObject* pointerDrag = nullptr;   // the object that takes drag notifications
+    Vector2 position;                             // pixels, origin bottom left
+    Vector2 pressPosition;                        // where the press began
+    Vector2 delta;                                // movement since the last frame
+    GameObject* pointerPress = nullptr;           // the object that took the press
+    GameObject* pointerDrag = nullptr;            // the object that takes drag notifications
     GameObject* pointerCurrentRaycast = nullptr;  // the element under the pointer now
     bool dragging = false;
     bool eligibleForClick = false;

@@ -3,8 +3,12 @@
 namespace engine {
 
 namespace {
-Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vector2 Scale(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
 }  // namespace
 
 RectTransform& RectTransform::CreateObject(std::string name, Transform* parent) {
@@ -94,11 +98,17 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     ChangeKeepingPosition([&] { sizeDelta_ = v; });
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 v) { PlaceAt(v, ParentRect()); }
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    PlaceAt(v, ParentRect());
+}
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Scale(sizeDelta_, pivot_);
+}
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Scale(sizeDelta_, Vector2::one() - pivot_); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Scale(sizeDelta_, Vector2::one() - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();

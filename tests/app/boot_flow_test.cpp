@@ -71,7 +71,8 @@ public:
             Note("game scene active");
         }
         if (scene == GenoSprint::kGameScene && !menuOpen && CanvasChecker::scr && CanvasChecker::scr->menu &&
-            CanvasChecker::scr->menu->activeSelf() && CanvasChecker::scr->game && !CanvasChecker::scr->game->activeSelf()) {
+            CanvasChecker::scr->menu->activeSelf() && CanvasChecker::scr->game &&
+            !CanvasChecker::scr->game->activeSelf()) {
             menuOpen = true;
             Note("menu open");
         }
@@ -133,9 +134,8 @@ TEST(BootFlow, FirstLaunchAsksForConsentThenOpensTheMenuAndASecondLaunchDoesNot)
         ASSERT_TRUE(game.RunUntilMenu(5.0)) << "journal ends at: " << game.journal.back();
 
         const std::vector<std::string> expected{
-            "boot scene",         "dialog shown",        "boot faded in",      "dialog dismissed",
-            "dialog shown",       "game scene loading",  "loaded",             "dialog accepted",
-            "game scene active",  "menu open"};
+            "boot scene",         "dialog shown", "boot faded in",   "dialog dismissed",  "dialog shown",
+            "game scene loading", "loaded",       "dialog accepted", "game scene active", "menu open"};
         EXPECT_EQ(game.journal, expected);
         EXPECT_GE(game.switchedAt, 0.5);
         EXPECT_LE(LoadScript::maxOperation, 0);
@@ -155,7 +155,7 @@ TEST(BootFlow, FirstLaunchAsksForConsentThenOpensTheMenuAndASecondLaunchDoesNot)
         ASSERT_TRUE(game.RunUntilMenu(5.0));
         EXPECT_EQ(game.sdk.dialog.shown().size(), 0u);
         EXPECT_EQ(game.journal, (std::vector<std::string>{"boot scene", "boot faded in", "game scene loading",
-                                                           "loaded", "game scene active", "menu open"}));
+                                                          "loaded", "game scene active", "menu open"}));
         EXPECT_GE(game.switchedAt, 0.5);
         EXPECT_LT(game.switchedAt, 1.5) << "no wait beyond the load and the fade";
     }

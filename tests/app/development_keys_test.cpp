@@ -58,6 +58,7 @@ TEST_P(DevelopmentKeysTest, KeyEndsTheLevelOnlyWhenEnabled) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, DevelopmentKeysTest,
                          ::testing::Values(KeyCase{true, "g", true}, KeyCase{true, "h", false},
-                                           KeyCase{false, "g", std::nullopt}, KeyCase{false, "h", std::nullopt}));
+                                           KeyCase{false, "g", std::nullopt},
+                                           KeyCase{false, "h", std::nullopt}));
 
 }  // namespace

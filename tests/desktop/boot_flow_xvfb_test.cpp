@@ -33,7 +33,8 @@ RgbaImage ReadPng(const std::string& path) {
     RgbaImage image;
     std::string bytes = Slurp(path);
     std::string error;
-    EXPECT_TRUE(DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), image, &error)) << path << ": " << error;
+    EXPECT_TRUE(DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), image, &error))
+        << path << ": " << error;
     return image;
 }
 
@@ -114,14 +115,17 @@ protected:
 
     ProcessResult Game(std::vector<std::string> args, bool windowed) {
         std::vector<std::string> all = {kGame, "--seed", "7", "--input", Path("input.txt")};
-        if (!windowed) all.push_back("--headless");
-        else all.insert(all.end(), {"--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+        if (!windowed)
+            all.push_back("--headless");
+        else
+            all.insert(all.end(), {"--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
         all.insert(all.end(), args.begin(), args.end());
-        ProcessResult r = RunProcess(all, {{"DISPLAY", xvfb_->display()},
-                                           {"SDL_AUDIODRIVER", "dummy"},
-                                           {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                           // Mesa and X keep their allocations to the end; not ours to report.
-                                           {"ASAN_OPTIONS", "detect_leaks=0"}});
+        ProcessResult r =
+            RunProcess(all, {{"DISPLAY", xvfb_->display()},
+                             {"SDL_AUDIODRIVER", "dummy"},
+                             {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                             // Mesa and X keep their allocations to the end; not ours to report.
+                             {"ASAN_OPTIONS", "detect_leaks=0"}});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return r;
     }
@@ -147,8 +151,8 @@ TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
     const int dialogFrame = 60, menuFrame = switchFrame + 60;
     std::stringstream shots;
     shots << dialogFrame << "," << switchFrame << "," << menuFrame;
-    ProcessResult windowed = Game({"--frames", std::to_string(menuFrame), "--data", Path("data"), "--screenshot",
-                                   Path("boot.png"), "--shot-frames", shots.str()},
+    ProcessResult windowed = Game({"--frames", std::to_string(menuFrame), "--data", Path("data"),
+                                   "--screenshot", Path("boot.png"), "--shot-frames", shots.str()},
                                   true);
     EXPECT_EQ(SwitchFrame(windowed.output), switchFrame) << windowed.output;
 
@@ -182,12 +186,14 @@ TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
 TEST_F(BootFlowOnScreen, LoadingScreenShowsWithoutADialogOnceConsentIsSaved) {
     Game({"--frames", "300", "--data", Path("data")}, false);  // accepts consent and saves
     std::ofstream(Path("input.txt"), std::ios::trunc) << "# nothing to press\n";
-    ProcessResult r = Game({"--frames", "25", "--data", Path("data"), "--screenshot", Path("loading.png")}, true);
+    ProcessResult r =
+        Game({"--frames", "25", "--data", Path("data"), "--screenshot", Path("loading.png")}, true);
     EXPECT_NE(r.output.find("shown 0 time(s)"), std::string::npos) << r.output;
     RgbaImage loading = ReadPng(Path("loading.png"));
     EXPECT_LT(DarkShare(loading), 0.01) << "the boot fade still covers the loading screen";
     // A bold blue ground with the title in white letters across its middle.
-    EXPECT_TRUE(Near(At(loading, kWidth / 2.0f, kHeight - 100.0f), 0x005EFF)) << "the loading screen lost its ground";
+    EXPECT_TRUE(Near(At(loading, kWidth / 2.0f, kHeight - 100.0f), 0x005EFF))
+        << "the loading screen lost its ground";
     bool titleInk = false;
     for (float x = 40.0f; x < kWidth - 40.0f && !titleInk; x += 1.0f)
         titleInk = Near(At(loading, x, kHeight / 2.0f + 160.0f), 0xFFFFFF, 20);

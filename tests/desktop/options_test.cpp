@@ -1,14 +1,16 @@
+#include "desktop/Options.h"
+
 #include <gtest/gtest.h>
 
-#include "desktop/Options.h"
 #include "desktop/SystemBrowser.h"
 
 using engine::desktop::ParseOptions;
 
 TEST(Options, HelpListsEveryOptionTheParserKnows) {
     const std::string usage = engine::desktop::UsageText();
-    for (const char* name : {"--help", "--headless", "--frames", "--screenshot", "--shot-frames", "--data", "--input",
-                             "--events", "--seed", "--fixed-step", "--window", "--benchmark", "--quiet"}) {
+    for (const char* name :
+         {"--help", "--headless", "--frames", "--screenshot", "--shot-frames", "--data", "--input",
+          "--events", "--seed", "--fixed-step", "--window", "--benchmark", "--quiet"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
         std::vector<std::string> args = {name};
         // Every listed option is understood (with a value where it takes one).
@@ -25,9 +27,15 @@ TEST(Options, ValuesAreCheckedAndHeadlessStopsByItself) {
         bool ok;
     };
     const Case cases[] = {
-        {{"--frames", "12"}, true},         {{"--frames", "-3"}, false},       {{"--frames", "12x"}, false},
-        {{"--seed", "4294967295"}, true},   {{"--seed", "4294967296"}, false}, {{"--window", "720x1280"}, true},
-        {{"--window", "720"}, false},       {{"--window", "10x10"}, false},    {{"--bogus"}, false},
+        {{"--frames", "12"}, true},
+        {{"--frames", "-3"}, false},
+        {{"--frames", "12x"}, false},
+        {{"--seed", "4294967295"}, true},
+        {{"--seed", "4294967296"}, false},
+        {{"--window", "720x1280"}, true},
+        {{"--window", "720"}, false},
+        {{"--window", "10x10"}, false},
+        {{"--bogus"}, false},
         {{"--shot-frames", "5,9"}, false},  // needs --screenshot
         {{"--screenshot", "a.png", "--shot-frames", "5,9"}, true},
     };
@@ -45,10 +53,15 @@ TEST(SystemBrowser, OnlyPlainWebAddressesReachTheBrowser) {
         bool ok;
     };
     const Case cases[] = {
-        {"https://example.com/privacy", true},  {"http://example.com", true},
-        {"file:///etc/passwd", false},          {"javascript:alert(1)", false},
-        {"https://a.com/ --new-window", false}, {"https://a.com/\n", false},
-        {"-h", false},                          {"", false},
+        {"https://example.com/privacy", true},
+        {"http://example.com", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://a.com/ --new-window", false},
+        {"https://a.com/\n", false},
+        {"-h", false},
+        {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::desktop::SystemBrowser::IsSafeWebAddress(c.url), c.ok) << c.url;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::desktop::SystemBrowser::IsSafeWebAddress(c.url), c.ok) << c.url;
 }

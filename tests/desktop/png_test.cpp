@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "desktop/Png.h"
+
+#include <gtest/gtest.h>
 
 using engine::desktop::DecodePng;
 using engine::desktop::EncodePng;
@@ -14,7 +14,8 @@ RgbaImage Pattern(int w, int h) {
     image.height = h;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 4; ++c) image.pixels.push_back(static_cast<std::uint8_t>((x * 37 + y * 11 + c * 71) & 0xFF));
+            for (int c = 0; c < 4; ++c)
+                image.pixels.push_back(static_cast<std::uint8_t>((x * 37 + y * 11 + c * 71) & 0xFF));
     return image;
 }
 

@@ -30,9 +30,12 @@ public:
         if (queue_.empty()) return;
         const auto [kind, p] = queue_.front();
         queue_.pop_front();
-        if (kind == Kind::Down) state.Press(p);
-        else if (kind == Kind::Move) state.Move(p);
-        else state.Release(p);
+        if (kind == Kind::Down)
+            state.Press(p);
+        else if (kind == Kind::Move)
+            state.Move(p);
+        else
+            state.Release(p);
     }
 
 private:
@@ -52,7 +55,11 @@ inline DnaKind Kind(DNA d, BodyType slot, StatList bonuses, bool bodyScale = fal
 
 inline LabContent SmallContent() {
     LabContent c;
-    c.startStats = {{StatType::Strength, 30}, {StatType::Climb, 20}, {StatType::Swim, 20}, {StatType::Fly, 20}, {StatType::Run, 20}};
+    c.startStats = {{StatType::Strength, 30},
+                    {StatType::Climb, 20},
+                    {StatType::Swim, 20},
+                    {StatType::Fly, 20},
+                    {StatType::Run, 20}};
     c.rivalStartStats = c.startStats;
     c.dnas = {Kind(DNA::DinoTail, BodyType::Tail, {{StatType::Run, 10}}),
               Kind(DNA::DinoFoot, BodyType::Foot, {{StatType::Run, 20}}),
@@ -62,7 +69,8 @@ inline LabContent SmallContent() {
               Kind(DNA::DinoRobotLeg, BodyType::Foot, {{StatType::Run, 25}})};
     c.common = {{DNA::DinoTail, 0}, {DNA::DinoFoot, 0}, {DNA::DinoFrog, 3}, {DNA::DinoFly, 5}};
     c.epic = {{DNA::DinoShell, 2}, {DNA::DinoRobotLeg, 8}};
-    c.rivals = {{BodyType::Foot, {{0, DNA::DinoFoot}, {3, DNA::DinoFrog}}}, {BodyType::Tail, {{0, DNA::DinoTail}}}};
+    c.rivals = {{BodyType::Foot, {{0, DNA::DinoFoot}, {3, DNA::DinoFrog}}},
+                {BodyType::Tail, {{0, DNA::DinoTail}}}};
     SkinPage p0, p1, p2;
     p0.levelUnlock = 0;
     p1.levelUnlock = 5;

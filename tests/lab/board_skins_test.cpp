@@ -1,6 +1,4 @@
 // The stat board's preview and bars, and the skin pages.
-#include "tests/lab/LabFixture.h"
-
 #include "lab/DinoCondition.h"
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/StatScript.h"
@@ -8,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Graphic.h"
+#include "tests/lab/LabFixture.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -37,7 +36,7 @@ TEST_F(Board, ASameSlotSwapRemovesTheOldBonusesAndShowsTheLoss) {
     TafelScript& board = *TafelScript::scr;
     board.haveContainer = {&Container(1)};  // DinoFoot, Run +20, on the Foot slot
     StatScript::SetValue(StatType::Run, 40, StatScript::scr->myStats);
-    Seconds(1.0f);  // let the bars settle on the current values
+    Seconds(1.0f);             // let the bars settle on the current values
     lab.carousel->SetSnap(2);  // DinoFrog, Foot: Swim +20, Run -5
     EXPECT_EQ(StatScript::GetValue(StatType::Run, board.nextStats), 15);
     EXPECT_EQ(StatScript::GetValue(StatType::Swim, board.nextStats), 40);
@@ -96,7 +95,6 @@ TEST_F(Skins, ArrowRuleWithTwoPages) {
     EXPECT_FALSE(lab.cameraScroll->rightArrow->activeSelf());
     EXPECT_FALSE(lab.cameraScroll->leftArrow->activeSelf());  // left as it was
 }
-
 
 TEST_F(Skins, APageIndexBeyondThePagesShowsTheLastPage) {
     LabContent c = SmallContent();

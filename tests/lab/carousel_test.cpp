@@ -1,6 +1,4 @@
 // The container carousel: drag versus tap, snapping, scroll limits, locks and the unlock button.
-#include "tests/lab/LabFixture.h"
-
 #include "core/save/SaveFile.h"
 #include "lab/EndItemLink.h"
 #include "lab/SyringScript.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/core/save/SaveTestSupport.h"
+#include "tests/lab/LabFixture.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -190,7 +189,8 @@ TEST(LabUnlock, OwnsTheItemOnceAndSavesItAtOnce) {
     EXPECT_EQ(EndItemState::haveItems, std::vector<std::string>{"DinoFly"});
     StandardAssets::Data saved;
     StandardAssets::Nrbf::DecodeError error;
-    ASSERT_TRUE(StandardAssets::DecodeData(SaveTest::ReadBytes(StandardAssets::SaveFile::Path()), saved, error))
+    ASSERT_TRUE(
+        StandardAssets::DecodeData(SaveTest::ReadBytes(StandardAssets::SaveFile::Path()), saved, error))
         << error.Describe();
     EXPECT_EQ(saved.haveItems, std::vector<std::string>{"DinoFly"});
     EndItemState::ResetToDefaults();

@@ -20,7 +20,8 @@ TEST(LabContentFiles, ShippedSetLoadsCleanAndOffersEveryDnaOnce) {
     for (int t = 0; t < kStatTypeCount; ++t) {
         bool favoured = false;
         for (const DnaKind& k : c.dnas)
-            for (const Stats& s : k.stats) favoured = favoured || (s.type == static_cast<StatType>(t) && s.value >= 20);
+            for (const Stats& s : k.stats)
+                favoured = favoured || (s.type == static_cast<StatType>(t) && s.value >= 20);
         EXPECT_TRUE(favoured) << ToString(static_cast<StatType>(t));
     }
     int tradeOffs = 0;
@@ -39,7 +40,8 @@ TEST(LabContentFiles, BadEntriesAreNamedAndSkipped) {
         {"dna":"DinoFoot","bodyType":"Foot"},
         {"dna":"DinoShell","bodyType":"Belly"},
         {"dna":"DinoTail","bodyType":"Tail","stats":{"Speed":3}},
-        {"dna":"DinoFly","bodyType":"Back","liquid":"blue"}]})", "lab/dna", c));
+        {"dna":"DinoFly","bodyType":"Back","liquid":"blue"}]})",
+                            "lab/dna", c));
     EXPECT_EQ(c.dnas.size(), 1u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 5);
     EXPECT_TRUE(log.Contains("lab/dna: dna[1]: 'dna' has unknown value \"DinoFoo\""));
@@ -49,8 +51,10 @@ TEST(LabContentFiles, BadEntriesAreNamedAndSkipped) {
     EXPECT_TRUE(log.Contains("dna[5]: 'liquid' is not a colour"));
 
     log.Clear();
-    ASSERT_TRUE(ParseLabContainers(R"({"common":[{"dna":"DinoFoot","levelUnlock":0},{"dna":"DinoHorn","levelUnlock":2},
-        {"dna":"DinoFoot","levelUnlock":1}],"epic":[{"dna":"DinoFoot"}]})", "lab/containers", c));
+    ASSERT_TRUE(ParseLabContainers(
+        R"({"common":[{"dna":"DinoFoot","levelUnlock":0},{"dna":"DinoHorn","levelUnlock":2},
+        {"dna":"DinoFoot","levelUnlock":1}],"epic":[{"dna":"DinoFoot"}]})",
+        "lab/containers", c));
     EXPECT_EQ(c.common.size(), 1u);
     EXPECT_TRUE(c.epic.empty());
     EXPECT_TRUE(log.Contains("common[1]: DNA \"DinoHorn\" has no kind in the DNA file"));
@@ -58,7 +62,8 @@ TEST(LabContentFiles, BadEntriesAreNamedAndSkipped) {
     EXPECT_TRUE(log.Contains("epic[0]: 'levelUnlock' missing"));
 
     log.Clear();
-    ASSERT_TRUE(ParseLabRivals(R"({"bodys":[{"bodyType":"Arm","dnas":[{"dna":"DinoFoot"}]}]})", "lab/rivals", c));
+    ASSERT_TRUE(
+        ParseLabRivals(R"({"bodys":[{"bodyType":"Arm","dnas":[{"dna":"DinoFoot"}]}]})", "lab/rivals", c));
     EXPECT_TRUE(c.rivals[0].dnas.empty());
     EXPECT_TRUE(log.Contains("bodys[0].dnas[0]: DNA \"DinoFoot\" grows in slot Foot, not Arm"));
 

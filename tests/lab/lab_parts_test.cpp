@@ -1,11 +1,10 @@
 // Lab dinosaur parts: slot replacement, abilities, reveal timing, silent rivals, the mended unknown-DNA case.
-#include "tests/lab/LabFixture.h"
-
 #include "lab/LabPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "race/GameResources.h"
 #include "race/PlayerScript.h"
+#include "tests/lab/LabFixture.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -46,8 +45,11 @@ TEST_F(LabParts, FastLegsSetTheRigsFastBoolOtherFeetClearItOtherSlotsLeaveIt) {
     const struct {
         DNA grown;
         bool fast;
-    } steps[] = {{DNA::DinoRobotLeg, true}, {DNA::DinoTail, true}, {DNA::DinoFrog, false},
-                 {DNA::DinoFoot, true},     {DNA::DinoFly, true}};
+    } steps[] = {{DNA::DinoRobotLeg, true},
+                 {DNA::DinoTail, true},
+                 {DNA::DinoFrog, false},
+                 {DNA::DinoFoot, true},
+                 {DNA::DinoFly, true}};
     for (const auto& step : steps) {
         lab.player->SetNewDNA(step.grown);
         Seconds(0.8f);

@@ -1,8 +1,6 @@
 // Level 0 of the lab played end to end by touches in the real game, as a finger would: boot, consent, the
 // game scene with its menu, then the swipe hint, a tap on the centred container, aiming, the injection, the
 // start button becoming ready and being pressed, and the race handover behind the scene fade.
-#include "tests/lab/LabFixture.h"
-
 #include <functional>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
 #include "tests/core/save/SaveTestSupport.h"
+#include "tests/lab/LabFixture.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -48,8 +47,9 @@ protected:
         StandardAssets::SA::Hooks::levelStart = [this] { ++levelStarts_; };
         engine_.LoadSceneNow(kBootScene);
         ASSERT_TRUE(sdk_.dialog.Answer(engine::DialogAnswer::Positive)) << "the consent dialog";
-        ASSERT_TRUE(WatchUntil([] { return MenuOpen() && StandardAssets::Fade::scr && !StandardAssets::Fade::scr->animate; }))
-            << "the game scene never opened its menu";
+        ASSERT_TRUE(WatchUntil([] {
+            return MenuOpen() && StandardAssets::Fade::scr && !StandardAssets::Fade::scr->animate;
+        })) << "the game scene never opened its menu";
         steps_ = {TutorialScript::scr->currentTutorial};  // the hints of the level, from the open menu on
     }
     void TearDown() override {

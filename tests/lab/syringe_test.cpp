@@ -1,6 +1,4 @@
 // The syringe transfer: fetching, the aim against body and backdrop, injection timing and the start button.
-#include "tests/lab/LabFixture.h"
-
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
@@ -8,6 +6,7 @@
 #include "lab/SyringScript.h"
 #include "platform/physics/Collider.h"
 #include "race/LevelValues.h"
+#include "tests/lab/LabFixture.h"
 
 namespace GenoSprint::testing {
 namespace {

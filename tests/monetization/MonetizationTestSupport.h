@@ -49,7 +49,8 @@ protected:
     static std::vector<std::string> Describe(const std::vector<engine::AnalyticsEvent>& events) {
         std::vector<std::string> out;
         for (const engine::AnalyticsEvent& e : events) {
-            std::string line = e.status ? std::string(engine::ProgressionStatusName(*e.status)) + " " + e.name : e.name;
+            std::string line =
+                e.status ? std::string(engine::ProgressionStatusName(*e.status)) + " " + e.name : e.name;
             const char* separator = ":";
             for (const auto& p : e.parameters) {
                 line += separator + p.key + "=" + engine::ParameterText(p.value);

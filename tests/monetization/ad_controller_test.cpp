@@ -33,7 +33,8 @@ protected:
     // Until both full-screen ads are loaded.
     void StartAndLoad() {
         StartController();
-        ASSERT_TRUE(host.RunUntil([&] { return Ready(AdFormat::Interstitial) && Ready(AdFormat::Rewarded); }, 600));
+        ASSERT_TRUE(
+            host.RunUntil([&] { return Ready(AdFormat::Interstitial) && Ready(AdFormat::Rewarded); }, 600));
     }
     bool Ready(AdFormat format) const {
         const AdSettings& s = AdScript::settings();
@@ -81,14 +82,16 @@ TEST_F(AdControllerTest, StartUpSetsTheKeyThenAfterInitialisationPrivacyBannerIn
                                             "LoadRewardedAd " + s.rewardedAdUnitId};
     EXPECT_EQ(sdk.ads.calls(), expected);
     EXPECT_EQ(sdk.ads.sdkKey(), s.adSdkKey);
-    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(s.adSdkKey), std::string::npos) << line.text;
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.text.find(s.adSdkKey), std::string::npos) << line.text;
 }
 
 TEST_F(AdControllerTest, TheBannerShowsAfterItsFirstLoadOnly) {
     sdk.ads.settings().bannerRefreshSeconds = 2.0;
     StartController();
     host.RunSeconds(7.0f);
-    const engine::SimulatedAdNetwork::BannerState* banner = sdk.ads.banner(AdScript::settings().bannerAdUnitId);
+    const engine::SimulatedAdNetwork::BannerState* banner =
+        sdk.ads.banner(AdScript::settings().bannerAdUnitId);
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->visible);
     EXPECT_EQ(banner->position, engine::BannerPosition::BottomCenter);
@@ -99,7 +102,8 @@ TEST_F(AdControllerTest, TheBannerShowsAfterItsFirstLoadOnly) {
 
 TEST(RetryDelay, DoublesFromTwoSecondsUpToSixtyFour) {
     const std::vector<float> expected{2, 4, 8, 16, 32, 64, 64, 64};
-    for (int attempt = 1; attempt <= 8; ++attempt) EXPECT_EQ(AdScript::RetryDelaySeconds(attempt), expected[attempt - 1]);
+    for (int attempt = 1; attempt <= 8; ++attempt)
+        EXPECT_EQ(AdScript::RetryDelaySeconds(attempt), expected[attempt - 1]);
 }
 
 TEST_F(AdControllerTest, ConsecutiveLoadFailuresWaitLongerAndTheSixthAndLaterWaitSixtyFourSeconds) {
@@ -147,7 +151,8 @@ struct FirstLevelCase {
     bool shows;
 };
 
-class FirstInterstitialTest : public AdControllerTest, public ::testing::WithParamInterface<FirstLevelCase> {};
+class FirstInterstitialTest : public AdControllerTest,
+                              public ::testing::WithParamInterface<FirstLevelCase> {};
 
 TEST_P(FirstInterstitialTest, ShowsAfterAWonFirstLevelButNotAfterALostOne) {
     StartAndLoad();
@@ -226,7 +231,8 @@ TEST_P(RewardedOutcomeTest, EventsAndActionsFollowWhatThePlayerDid) {
     sdk.ads.SetViewer(AdFormat::Rewarded, GetParam().viewer);
     AdScript::StartReward("getX3", reward, cancel);
     RunUntilClosed();
-    std::vector<std::string> expected{"video_ads_available rewarded success", "video_ads_started rewarded start"};
+    std::vector<std::string> expected{"video_ads_available rewarded success",
+                                      "video_ads_started rewarded start"};
     expected.insert(expected.end(), GetParam().outcomeEvents.begin(), GetParam().outcomeEvents.end());
     EXPECT_EQ(AdEvents(), expected);
     EXPECT_EQ(rewards, GetParam().rewards);
@@ -238,10 +244,13 @@ TEST_P(RewardedOutcomeTest, EventsAndActionsFollowWhatThePlayerDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Viewers, RewardedOutcomeTest,
-    ::testing::Values(RewardedCase{"Watched", AdViewer::Watch, {"video_ads_watch rewarded watched"}, 1, 0},
-                      RewardedCase{"ClosedEarly", AdViewer::CloseEarly, {"video_ads_watch rewarded canceled"}, 0, 1},
-                      RewardedCase{"ClickedThenClosed", AdViewer::ClickThenClose, {"video_ads_watch rewarded clicked"}, 0, 1},
-                      RewardedCase{"ClickedThenWatched", AdViewer::ClickThenWatch, {"video_ads_watch rewarded clicked"}, 1, 0}),
+    ::testing::Values(
+        RewardedCase{"Watched", AdViewer::Watch, {"video_ads_watch rewarded watched"}, 1, 0},
+        RewardedCase{"ClosedEarly", AdViewer::CloseEarly, {"video_ads_watch rewarded canceled"}, 0, 1},
+        RewardedCase{
+            "ClickedThenClosed", AdViewer::ClickThenClose, {"video_ads_watch rewarded clicked"}, 0, 1},
+        RewardedCase{
+            "ClickedThenWatched", AdViewer::ClickThenWatch, {"video_ads_watch rewarded clicked"}, 1, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdControllerTest, TheAdEventsCarryTypePlacementResultAndConnectionInThisOrder) {
@@ -250,8 +259,10 @@ TEST_F(AdControllerTest, TheAdEventsCarryTypePlacementResultAndConnectionInThisO
     AdScript::StartReward("unlock", reward, nullptr);
     ASSERT_FALSE(sdk.social.events().empty());
     const engine::AnalyticsEvent& e = sdk.social.events()[0];
-    EXPECT_EQ(Describe({e}), std::vector<std::string>{
-                                 "video_ads_available:ad_type=rewarded,placement=ad_on_unlock,result=success,connection=False"});
+    EXPECT_EQ(
+        Describe({e}),
+        std::vector<std::string>{
+            "video_ads_available:ad_type=rewarded,placement=ad_on_unlock,result=success,connection=False"});
     EXPECT_EQ(e.parameters.entries()[3].type(), engine::ParameterType::Bool);
     // Each ad event goes to all three services.
     EXPECT_EQ(GameAnalyticsEvents()[0], Describe({e})[0]);
@@ -312,7 +323,8 @@ TEST_F(AdControllerTest, ALaterRequestReplacesTheActionsOfTheOneBefore) {
     StartAndLoad();
     int second = 0;
     AdScript::StartReward("getX2", reward, cancel);
-    AdScript::StartReward("unlock", [&] { ++second; }, nullptr);
+    AdScript::StartReward(
+        "unlock", [&] { ++second; }, nullptr);
     RunUntilClosed();
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(second, 1);

@@ -24,8 +24,10 @@ public:
         ::setenv(name, value, 1);
     }
     ~ScopedEnvironment() {
-        if (old_.empty()) ::unsetenv(name_);
-        else ::setenv(name_, old_.c_str(), 1);
+        if (old_.empty())
+            ::unsetenv(name_);
+        else
+            ::setenv(name_, old_.c_str(), 1);
     }
 
 private:
@@ -37,7 +39,8 @@ TEST(AdSettings, TheShippedFileHoldsPlaceholdersOfTheDocumentedForms) {
     engine::LogCapture log;
     AdSettings settings = AdSettings::Load();
     EXPECT_TRUE(AdSettings::IsSdkKey(settings.adSdkKey)) << settings.adSdkKey.size() << " characters";
-    for (const std::string* unit : {&settings.interstitialAdUnitId, &settings.rewardedAdUnitId, &settings.bannerAdUnitId})
+    for (const std::string* unit :
+         {&settings.interstitialAdUnitId, &settings.rewardedAdUnitId, &settings.bannerAdUnitId})
         EXPECT_TRUE(AdSettings::IsAdUnitId(*unit)) << *unit;
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
 }
@@ -62,9 +65,10 @@ TEST(AdSettings, FormsOfKeyAndUnitIds) {
         bool unit;
     };
     const std::string token = std::string(40, 'a') + "-_" + std::string(44, 'Z');
-    for (const Case& c : {Case{token, true, false}, Case{token + "x", false, false}, Case{token.substr(1) + "!", false, false},
-                          Case{"0123456789abcdef", false, true}, Case{"0123456789ABCDEF", false, false},
-                          Case{"0123456789abcde", false, false}, Case{"0123456789abcdeg", false, false}, Case{"", false, false}}) {
+    for (const Case& c : {Case{token, true, false}, Case{token + "x", false, false},
+                          Case{token.substr(1) + "!", false, false}, Case{"0123456789abcdef", false, true},
+                          Case{"0123456789ABCDEF", false, false}, Case{"0123456789abcde", false, false},
+                          Case{"0123456789abcdeg", false, false}, Case{"", false, false}}) {
         EXPECT_EQ(AdSettings::IsSdkKey(c.value), c.key) << c.value;
         EXPECT_EQ(AdSettings::IsAdUnitId(c.value), c.unit) << c.value;
     }
@@ -74,7 +78,8 @@ TEST(AdSettings, DamagedOrIncompleteTextLeavesSettingsEmptyWithALogLine) {
     engine::LogCapture log;
     EXPECT_TRUE(AdSettings::Parse("{\"adSdkKey\": ").adSdkKey.empty());
     EXPECT_TRUE(log.Contains("not a JSON object"));
-    const AdSettings partial = AdSettings::Parse(R"({"interstitialAdUnitId": "00000000000000a1", "rewardedAdUnitId": 5})");
+    const AdSettings partial =
+        AdSettings::Parse(R"({"interstitialAdUnitId": "00000000000000a1", "rewardedAdUnitId": 5})");
     EXPECT_EQ(partial.interstitialAdUnitId, "00000000000000a1");
     EXPECT_TRUE(partial.rewardedAdUnitId.empty());
     EXPECT_TRUE(log.Contains("no text \"rewardedAdUnitId\""));
@@ -83,9 +88,9 @@ TEST(AdSettings, DamagedOrIncompleteTextLeavesSettingsEmptyWithALogLine) {
 
 TEST(AdSimulation, WordsSetFillLengthFailuresAndViewers) {
     engine::LogCapture log;
-    const AdSimulation s =
-        AdSimulation::Parse("fill=1.5, ad_seconds=3 load_failures=2 rewarded_display_failures=always rewarded=close_early "
-                            "interstitial=click bogus=1 fill=x");
+    const AdSimulation s = AdSimulation::Parse(
+        "fill=1.5, ad_seconds=3 load_failures=2 rewarded_display_failures=always rewarded=close_early "
+        "interstitial=click bogus=1 fill=x");
     EXPECT_EQ(s.fillSeconds, 1.5);
     EXPECT_EQ(s.adSeconds, 3.0);
     EXPECT_EQ(s.interstitialLoadFailures, 2);
@@ -103,8 +108,10 @@ TEST(AdSimulation, ViewerWords) {
         const char* word;
         AdViewer viewer;
     };
-    for (const Case c : {Case{"watch", AdViewer::Watch}, {"close_early", AdViewer::CloseEarly},
-                         {"click", AdViewer::ClickThenWatch}, {"click_close", AdViewer::ClickThenClose}})
+    for (const Case c : {Case{"watch", AdViewer::Watch},
+                         {"close_early", AdViewer::CloseEarly},
+                         {"click", AdViewer::ClickThenWatch},
+                         {"click_close", AdViewer::ClickThenClose}})
         EXPECT_EQ(AdSimulation::Parse(std::string("rewarded=") + c.word).rewardedViewer, c.viewer) << c.word;
 }
 

@@ -51,8 +51,14 @@ TEST(LevelDigits, PaddedToFourDigitsAndLongerNumbersKeepAllTheirDigits) {
         int level;
         const char* text;
     };
-    for (const Case c : {Case{0, "0000"}, {7, "0007"}, {42, "0042"}, {999, "0999"}, {1000, "1000"}, {9999, "9999"},
-                         {12345, "12345"}, {-3, "-0003"}})
+    for (const Case c : {Case{0, "0000"},
+                         {7, "0007"},
+                         {42, "0042"},
+                         {999, "0999"},
+                         {1000, "1000"},
+                         {9999, "9999"},
+                         {12345, "12345"},
+                         {-3, "-0003"}})
         EXPECT_EQ(EventScript::LevelDigits(c.level), c.text) << c.level;
 }
 
@@ -63,14 +69,16 @@ TEST_F(LevelEventsTest, LevelStartSendsMapAToDeviceAnalyticsThenSocialAndTheProg
     spawner->SpawnLevel();
     SA::Hooks::levelStart();
 
-    const std::vector<KeyType> mapA{{"level_number", ParameterType::Int32}, {"level_name", ParameterType::Int32},
-                                    {"level_count", ParameterType::Int32},  {"level_loop", ParameterType::Int32},
-                                    {"level_random", ParameterType::String}, {"level_type", ParameterType::String}};
+    const std::vector<KeyType> mapA{
+        {"level_number", ParameterType::Int32},  {"level_name", ParameterType::Int32},
+        {"level_count", ParameterType::Int32},   {"level_loop", ParameterType::Int32},
+        {"level_random", ParameterType::String}, {"level_type", ParameterType::String}};
     ASSERT_EQ(sdk.deviceAnalytics.events().size(), 1u);
     EXPECT_EQ(KeysAndTypes(sdk.deviceAnalytics.events()[0].parameters), mapA);
-    EXPECT_EQ(DeviceEvents(), (std::vector<std::string>{
-                                  "levelStart:level_number=7,level_name=1,level_count=12,level_loop=7,level_random=False,"
-                                  "level_type=normal"}));
+    EXPECT_EQ(DeviceEvents(),
+              (std::vector<std::string>{
+                  "levelStart:level_number=7,level_name=1,level_count=12,level_loop=7,level_random=False,"
+                  "level_type=normal"}));
     EXPECT_EQ(SocialEvents(), DeviceEvents());
     EXPECT_EQ(sdk.deviceAnalytics.sends(), 1);
     EXPECT_EQ(GameAnalyticsEvents(), std::vector<std::string>{"start levelStart_0007"});
@@ -94,16 +102,18 @@ TEST_F(LevelEventsTest, LevelEndSendsMapBWithTheRealTimeSpentInPlay) {
     SA::Hide::isGame = false;
     SA::Hooks::levelEnd(false);
 
-    const std::vector<KeyType> mapB{{"level_number", ParameterType::Int32}, {"level_name", ParameterType::Int32},
-                                    {"level_count", ParameterType::Int32},  {"level_loop", ParameterType::Int32},
-                                    {"result", ParameterType::String},       {"continue", ParameterType::Int32},
-                                    {"level_random", ParameterType::String}, {"level_type", ParameterType::String},
-                                    {"progress", ParameterType::Int32},      {"time", ParameterType::Int32}};
+    const std::vector<KeyType> mapB{
+        {"level_number", ParameterType::Int32},  {"level_name", ParameterType::Int32},
+        {"level_count", ParameterType::Int32},   {"level_loop", ParameterType::Int32},
+        {"result", ParameterType::String},       {"continue", ParameterType::Int32},
+        {"level_random", ParameterType::String}, {"level_type", ParameterType::String},
+        {"progress", ParameterType::Int32},      {"time", ParameterType::Int32}};
     ASSERT_EQ(sdk.deviceAnalytics.events().size(), 1u);
     EXPECT_EQ(KeysAndTypes(sdk.deviceAnalytics.events()[0].parameters), mapB);
-    EXPECT_EQ(SocialEvents(), (std::vector<std::string>{
-                                  "levelFinish:level_number=1,level_name=1,level_count=4,level_loop=1,result=lose,"
-                                  "continue=0,level_random=False,level_type=normal,progress=100,time=3"}));
+    EXPECT_EQ(SocialEvents(),
+              (std::vector<std::string>{
+                  "levelFinish:level_number=1,level_name=1,level_count=4,level_loop=1,result=lose,"
+                  "continue=0,level_random=False,level_type=normal,progress=100,time=3"}));
     EXPECT_EQ(GameAnalyticsEvents(), std::vector<std::string>{"fail levelFail_0001"});
     EXPECT_EQ(EventScript::s, "lose");
     EXPECT_FALSE(EventScript::eventScript->_startCountLevelTime);
@@ -114,7 +124,8 @@ TEST_F(LevelEventsTest, AWonLevelCompletesItsProgression) {
     spawner->SetValues();
     SA::Hooks::levelStart();
     SA::Hooks::levelEnd(true);
-    EXPECT_EQ(GameAnalyticsEvents(), (std::vector<std::string>{"start levelStart_12345", "complete levelComplete_12345"}));
+    EXPECT_EQ(GameAnalyticsEvents(),
+              (std::vector<std::string>{"start levelStart_12345", "complete levelComplete_12345"}));
     EXPECT_EQ(EventScript::s, "win");
 }
 
@@ -141,10 +152,10 @@ TEST_P(LevelEndResultTest, TrueAndWinCountAsCompletedAndBothOutcomesAreOneEvent)
     ParameterMap infos;
     infos.Set("level_number", std::int32_t{4}).Set("result", GetParam().result);
     EventScript::LevelEnd(infos);
-    const std::string expected = GetParam().loggedWithParameters
-                                     ? std::string("level_finish\nlevel_number = 4\nresult = ") + GetParam().result +
-                                           "\ntime = 0\n"
-                                     : "level_finish\n";
+    const std::string expected =
+        GetParam().loggedWithParameters
+            ? std::string("level_finish\nlevel_number = 4\nresult = ") + GetParam().result + "\ntime = 0\n"
+            : "level_finish\n";
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines()[0].text, expected);
     EXPECT_EQ(SocialEvents(), (std::vector<std::string>{std::string("levelFinish:level_number=4,result=") +
@@ -153,12 +164,16 @@ TEST_P(LevelEndResultTest, TrueAndWinCountAsCompletedAndBothOutcomesAreOneEvent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, LevelEndResultTest,
-                         ::testing::Values(ResultCase{"win", true}, ResultCase{"True", true}, ResultCase{"lose", false},
-                                           ResultCase{"False", false}));
+                         ::testing::Values(ResultCase{"win", true}, ResultCase{"True", true},
+                                           ResultCase{"lose", false}, ResultCase{"False", false}));
 
 TEST_F(LevelEventsTest, DebugLogListsEveryParameterInMapOrderAndNothingWhenSwitchedOff) {
     ParameterMap infos;
-    infos.Set("b", std::int32_t{2}).Set("a", 0.5f).Set("flag", true).Set("maybe", std::optional<bool>{}).Set("s", "x");
+    infos.Set("b", std::int32_t{2})
+        .Set("a", 0.5f)
+        .Set("flag", true)
+        .Set("maybe", std::optional<bool>{})
+        .Set("s", "x");
     EXPECT_EQ(EventScript::DebugText("evt", infos), "evt\nb = 2\na = 0.5\nflag = True\nmaybe = \ns = x\n");
     EXPECT_EQ(EventScript::DebugText("evt", {}), "evt\n");
 
@@ -187,9 +202,10 @@ TEST_P(LevelFinishEventsTest, LevelDataCarriesTheStoredOutcomeOrNoValue) {
     Values::levelCompleted = GetParam().outcome;
     SendSessionEvents(SA::EventType::LevelFinish, 0);
     ASSERT_EQ(sdk.social.events().size(), 2u);
-    EXPECT_EQ(SocialEvents(), (std::vector<std::string>{
-                                  "LevelCompleted:level=3",
-                                  std::string("LevelData:level=3,neededtime=12.5,completed=") + GetParam().completedText}));
+    EXPECT_EQ(SocialEvents(),
+              (std::vector<std::string>{
+                  "LevelCompleted:level=3",
+                  std::string("LevelData:level=3,neededtime=12.5,completed=") + GetParam().completedText}));
     const engine::AnalyticsEvent& data = sdk.social.events()[1];
     EXPECT_EQ(data.parameters.entries()[2].type(), ParameterType::OptionalBool);
     EXPECT_EQ(data.parameters.entries()[1].type(), ParameterType::Float);
@@ -251,7 +267,8 @@ TEST_F(LevelEventsTest, NextSceneRequestsAnInterstitialWithTheLastResultAsPlacem
     sdk.social.ClearEvents();
     SA::Hooks::nextScene();
     ASSERT_EQ(sdk.social.events().size(), 1u);
-    EXPECT_EQ(SocialEvents()[0], "video_ads_available:ad_type=interstitial,placement=lose,result=not_available,connection=True");
+    EXPECT_EQ(SocialEvents()[0],
+              "video_ads_available:ad_type=interstitial,placement=lose,result=not_available,connection=True");
 }
 
 TEST_F(LevelEventsTest, BeforeAnyLevelEndTheInterstitialNamesNoPlacement) {
@@ -260,8 +277,10 @@ TEST_F(LevelEventsTest, BeforeAnyLevelEndTheInterstitialNamesNoPlacement) {
     engine::LogCapture log;
     EventScript::NextScene();
     EXPECT_TRUE(log.Contains("SA: Next Scene"));
-    EXPECT_EQ(SocialEvents(), std::vector<std::string>{
-                                  "video_ads_available:ad_type=interstitial,placement=,result=not_available,connection=True"});
+    EXPECT_EQ(
+        SocialEvents(),
+        std::vector<std::string>{
+            "video_ads_available:ad_type=interstitial,placement=,result=not_available,connection=True"});
 }
 
 }  // namespace

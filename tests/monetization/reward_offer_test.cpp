@@ -60,7 +60,8 @@ protected:
         offer->noThanks = &GameObject::Create("NoThanks", &offerObject.transform());
         offer->txtGet = &GameObject::Create("Get", &offerObject.transform()).AddComponent<engine::Text>();
         offer->txtValue = &GameObject::Create("Value", &offerObject.transform()).AddComponent<engine::Text>();
-        offer->iconMover = &GameObject::Create("Coins", &panel.transform()).AddComponent<GenoSprint::IconMover>();
+        offer->iconMover =
+            &GameObject::Create("Coins", &panel.transform()).AddComponent<GenoSprint::IconMover>();
         offer->trIconStart = &GameObject::Create("IconStart", &offerObject.transform()).transform();
         GameObject& needle = GameObject::Create("Needle", &offerObject.transform());
         offer->rotate = &needle.transform();
@@ -93,8 +94,16 @@ TEST(NeedleSectors, AngleToMultiplier) {
         float angle;
         int multi;
     };
-    for (const Case c : {Case{0.0f, 0}, {179.9f, 0}, {180.0f, 5}, {207.9f, 5}, {208.0f, 4}, {252.9f, 4}, {253.0f, 3},
-                         {297.9f, 3}, {298.0f, 2}, {359.9f, 2}})
+    for (const Case c : {Case{0.0f, 0},
+                         {179.9f, 0},
+                         {180.0f, 5},
+                         {207.9f, 5},
+                         {208.0f, 4},
+                         {252.9f, 4},
+                         {253.0f, 3},
+                         {297.9f, 3},
+                         {298.0f, 2},
+                         {359.9f, 2}})
         EXPECT_EQ(MultiRV::SectorMultiplier(c.angle), c.multi) << c.angle;
 }
 

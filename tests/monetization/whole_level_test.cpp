@@ -63,8 +63,10 @@ TEST_F(WholeLevelTest, StartEndAndReloadGiveTheExpectedEventsFile) {
     const std::string actual = SaveTest::ReadText(AnalyticsEventLog::Path());
     if (std::getenv("GS_UPDATE_EXPECTED") != nullptr) SaveTest::WriteText(kExpected, actual);
     const std::string expected = SaveTest::ReadText(kExpected);
-    if (actual != expected) SaveTest::WriteText(std::string(GS_BIN_DIR) + "/whole_level.actual.jsonl", actual);
-    EXPECT_EQ(actual, expected) << "the events of this run are in " << GS_BIN_DIR << "/whole_level.actual.jsonl";
+    if (actual != expected)
+        SaveTest::WriteText(std::string(GS_BIN_DIR) + "/whole_level.actual.jsonl", actual);
+    EXPECT_EQ(actual, expected) << "the events of this run are in " << GS_BIN_DIR
+                                << "/whole_level.actual.jsonl";
 }
 
 TEST_F(WholeLevelTest, ANewProcessKeepsTheLastSessionsEventsBeside) {

@@ -16,7 +16,9 @@ struct Syringe : Behaviour {
 struct Fader : Component {
     float alpha = 1.0f;
 };
-void SetFaderAlpha(Fader& f, float a) { f.alpha = a; }
+void SetFaderAlpha(Fader& f, float a) {
+    f.alpha = a;
+}
 
 // A controller with one state playing the given clip.
 ControllerPtr OneState(ClipPtr clip, bool loop) {

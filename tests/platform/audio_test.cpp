@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -6,8 +7,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/audio/AudioOut.h"
 #include "platform/audio/AudioSource.h"
@@ -83,9 +82,10 @@ Bytes Float32(std::initializer_list<float> values) {
 }
 
 std::string WriteTemp(const std::string& name, const Bytes& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / ("gs_audio_" + std::to_string(::getpid()) + "_" + name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("gs_audio_" + std::to_string(::getpid()) + "_" + name);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
 }
 
@@ -136,7 +136,8 @@ TEST(AudioClip, BrokenFilesGiveAnEmptyClipAndAnErrorNamingTheFile) {
         {"empty.wav", Bytes{}, "not a WAV file (no RIFF/WAVE header)"},
         {"truncated.wav", Wav(truncated), "the 'data' chunk runs past the end of the file"},
         {"nodata.wav", Wav(noData), "no data chunk"},
-        {"pcm24.wav", Wav(pcm24), "unsupported sample format 1 with 24 bits (16-bit PCM and 32-bit float are read)"},
+        {"pcm24.wav", Wav(pcm24),
+         "unsupported sample format 1 with 24 bits (16-bit PCM and 32-bit float are read)"},
         {"nochannels.wav", Wav(noChannels), "inconsistent format (0 channels, 8000 Hz, block 0)"},
     };
     for (const Case& c : cases) {
@@ -209,5 +210,6 @@ TEST(AudioSource, PlayRestartsTheClipAndDisablingStopsEverything) {
     EXPECT_FLOAT_EQ(r.plays()[0].volume, 0.0f);
     EXPECT_FALSE(r.plays()[2].loop);  // a one-shot never loops
     // The restart stopped the first voice; the deactivation the other two.
-    EXPECT_EQ(r.stops(), (std::vector<std::uint32_t>{r.plays()[0].voice, r.plays()[1].voice, r.plays()[2].voice}));
+    EXPECT_EQ(r.stops(),
+              (std::vector<std::uint32_t>{r.plays()[0].voice, r.plays()[1].voice, r.plays()[2].voice}));
 }

@@ -47,13 +47,27 @@ struct Probe : Component {
 
 void RegisterTestTypes(ComponentRegistry& r) {
     r.Enum<Kind>({{"Climb", Kind::Climb}, {"Swim", Kind::Swim}});
-    r.Register<Track>("Track").Field("length", &Track::length).Field("kind", &Track::kind).Field("tint", &Track::tint)
+    r.Register<Track>("Track")
+        .Field("length", &Track::length)
+        .Field("kind", &Track::kind)
+        .Field("tint", &Track::tint)
         .Field("laps", &Track::laps);
-    r.Register<Course>("Course").Field("first", &Course::first).Field("firstRaw", &Course::firstRaw)
-        .Field("finish", &Course::finish).Field("root", &Course::root).Field("tracks", &Course::tracks);
-    r.Register<Probe>("Probe").Field("flag", &Probe::flag).Field("count", &Probe::count).Field("speed", &Probe::speed)
-        .Field("label", &Probe::label).Field("size", &Probe::size).Field("offset", &Probe::offset)
-        .Field("tint", &Probe::tint).Field("kind", &Probe::kind).Field("weights", &Probe::weights)
+    r.Register<Course>("Course")
+        .Field("first", &Course::first)
+        .Field("firstRaw", &Course::firstRaw)
+        .Field("finish", &Course::finish)
+        .Field("root", &Course::root)
+        .Field("tracks", &Course::tracks);
+    r.Register<Probe>("Probe")
+        .Field("flag", &Probe::flag)
+        .Field("count", &Probe::count)
+        .Field("speed", &Probe::speed)
+        .Field("label", &Probe::label)
+        .Field("size", &Probe::size)
+        .Field("offset", &Probe::offset)
+        .Field("tint", &Probe::tint)
+        .Field("kind", &Probe::kind)
+        .Field("weights", &Probe::weights)
         .Field("track", &Probe::track);
 }
 
@@ -114,7 +128,8 @@ TEST_F(ContentTest, ATemplateWithChildrenAndReferencesIsBuiltWithEveryFieldSetBe
 
     // A second instance refers to its own objects.
     GameObject& again = level->Instantiate();
-    EXPECT_EQ(again.GetComponent<Course>()->first.get(), again.transform().Find("Tracks/Start")->gameObject().GetComponent<Track>());
+    EXPECT_EQ(again.GetComponent<Course>()->first.get(),
+              again.transform().Find("Tracks/Start")->gameObject().GetComponent<Track>());
 }
 
 TEST_F(ContentTest, MissingAndBrokenFilesGiveNothingAndNameTheFileAndField) {
@@ -123,11 +138,13 @@ TEST_F(ContentTest, MissingAndBrokenFilesGiveNothingAndNameTheFileAndField) {
     EXPECT_EQ(Resources::Load("Levels/L99", &error), nullptr);
     EXPECT_EQ(error, "Levels/L99.json: no such resource");
     EXPECT_EQ(Resources::Load("Levels/L5", &error), nullptr);
-    EXPECT_EQ(error, "Levels/L5.json: parse error at line 2, column 16: syntax error while parsing object key - "
-                     "unexpected '}'; expected string literal");
+    EXPECT_EQ(error,
+              "Levels/L5.json: parse error at line 2, column 16: syntax error while parsing object key - "
+              "unexpected '}'; expected string literal");
     EXPECT_EQ(Resources::Load("Levels/L6", &error), nullptr);
     EXPECT_EQ(error, "Levels/L6.json: children[2].components[0].length: expected a number");
-    EXPECT_TRUE(log.Contains("Resources: Levels/L6.json: children[2].components[0].length: expected a number"));
+    EXPECT_TRUE(
+        log.Contains("Resources: Levels/L6.json: children[2].components[0].length: expected a number"));
     EXPECT_EQ(Resources::Load("../secrets", &error), nullptr);
     EXPECT_EQ(Resources::Load("/etc/passwd", &error), nullptr);
     EXPECT_EQ(Resources::LoadAudioClip("Sounds/None", &error), nullptr);
@@ -140,26 +157,38 @@ TEST_F(ContentTest, EveryKindOfBadValueIsReportedWithItsPlace) {
     };
     const Case cases[] = {
         {R"([1, 2])", "T.json: expected an object"},
-        {R"({"nmae": "x"})", "T.json: nmae: unknown key (name, tag, layer, active, transform, components, children)"},
+        {R"({"nmae": "x"})",
+         "T.json: nmae: unknown key (name, tag, layer, active, transform, components, children)"},
         {R"({"layer": 32})", "T.json: layer: a layer is 0 to 31"},
         {R"({"active": 1})", "T.json: active: expected true or false"},
         {R"({"transform": {"position": [1, 2]}})", "T.json: transform.position: expected [x, y, z]"},
-        {R"({"transform": {"rotation": [1, 2, 3]}})", "T.json: transform.rotation: unknown key (position, euler, scale)"},
+        {R"({"transform": {"rotation": [1, 2, 3]}})",
+         "T.json: transform.rotation: unknown key (position, euler, scale)"},
         {R"({"components": {}})", "T.json: components: expected an array"},
-        {R"({"components": [{"speed": 1}]})", "T.json: components[0].type: expected the name of a component type"},
-        {R"({"components": [{"type": "Rocket"}]})", "T.json: components[0].type: unknown component type \"Rocket\""},
-        {R"({"components": [{"type": "Probe", "sped": 1}]})", "T.json: components[0].sped: unknown field of Probe"},
-        {R"({"components": [{"type": "Probe", "flag": "yes"}]})", "T.json: components[0].flag: expected true or false"},
-        {R"({"components": [{"type": "Probe", "count": 1.5}]})", "T.json: components[0].count: expected an integer"},
-        {R"({"components": [{"type": "Probe", "count": 3000000000}]})", "T.json: components[0].count: integer out of range"},
-        {R"({"components": [{"type": "Probe", "speed": "fast"}]})", "T.json: components[0].speed: expected a number"},
-        {R"({"components": [{"type": "Probe", "label": 5}]})", "T.json: components[0].label: expected a string"},
-        {R"({"components": [{"type": "Probe", "size": [1, "2"]}]})", "T.json: components[0].size: expected [x, y]"},
+        {R"({"components": [{"speed": 1}]})",
+         "T.json: components[0].type: expected the name of a component type"},
+        {R"({"components": [{"type": "Rocket"}]})",
+         "T.json: components[0].type: unknown component type \"Rocket\""},
+        {R"({"components": [{"type": "Probe", "sped": 1}]})",
+         "T.json: components[0].sped: unknown field of Probe"},
+        {R"({"components": [{"type": "Probe", "flag": "yes"}]})",
+         "T.json: components[0].flag: expected true or false"},
+        {R"({"components": [{"type": "Probe", "count": 1.5}]})",
+         "T.json: components[0].count: expected an integer"},
+        {R"({"components": [{"type": "Probe", "count": 3000000000}]})",
+         "T.json: components[0].count: integer out of range"},
+        {R"({"components": [{"type": "Probe", "speed": "fast"}]})",
+         "T.json: components[0].speed: expected a number"},
+        {R"({"components": [{"type": "Probe", "label": 5}]})",
+         "T.json: components[0].label: expected a string"},
+        {R"({"components": [{"type": "Probe", "size": [1, "2"]}]})",
+         "T.json: components[0].size: expected [x, y]"},
         {R"({"components": [{"type": "Probe", "tint": "#12345"}]})",
          "T.json: components[0].tint: expected [r, g, b], [r, g, b, a] or \"#rrggbb\""},
         {R"({"components": [{"type": "Probe", "kind": "Fly"}]})",
          "T.json: components[0].kind: unknown value \"Fly\" (one of Climb, Swim)"},
-        {R"({"components": [{"type": "Probe", "weights": [1, true]}]})", "T.json: components[0].weights[1]: expected a number"},
+        {R"({"components": [{"type": "Probe", "weights": [1, true]}]})",
+         "T.json: components[0].weights[1]: expected a number"},
         {R"({"components": [{"type": "Probe", "track": "Nowhere"}]})",
          "T.json: components[0].track: no object at path \"Nowhere\" in this template"},
         {R"({"children": [{}, {"children": [{"components": [{"type": "Probe", "offset": 0}]}]}]})",
@@ -188,13 +217,15 @@ TEST_F(ContentTest, DeepNestingIsRefusedNotFollowed) {
 
 TEST_F(ContentTest, AReferenceToAnObjectWithoutTheComponentStaysEmptyAndIsLogged) {
     std::vector<std::string> errors;
-    auto t = Template::Parse(R"({"components": [{"type": "Probe", "track": "A"}], "children": [{"name": "A"}]})",
-                             "Levels/T.json", ComponentRegistry::Global(), &errors);
+    auto t =
+        Template::Parse(R"({"components": [{"type": "Probe", "track": "A"}], "children": [{"name": "A"}]})",
+                        "Levels/T.json", ComponentRegistry::Global(), &errors);
     ASSERT_NE(t, nullptr);
     LogCapture log;
     GameObject& root = t->Instantiate();
     EXPECT_EQ(root.GetComponent<Probe>()->track.get(), nullptr);
-    EXPECT_TRUE(log.Contains("Levels/T.json: components[0].track: the object at \"A\" has no component of the field's type"));
+    EXPECT_TRUE(log.Contains(
+        "Levels/T.json: components[0].track: the object at \"A\" has no component of the field's type"));
 }
 
 TEST_F(ContentTest, AudioSourcesInTemplatesLoadTheirClipsFromResources) {

@@ -48,7 +48,8 @@ TEST_F(DeviceTest, PersistentDataFolderIsPerUserUnlessTheHostSetsOne) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
         Application::ResetForTests();
-        EXPECT_EQ(Application::persistentDataPath(), c.expected) << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+        EXPECT_EQ(Application::persistentDataPath(), c.expected)
+            << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
     }
     Application::SetPersistentDataPath("/tmp/run-7/");
     EXPECT_EQ(Application::persistentDataPath(), "/tmp/run-7");
@@ -57,7 +58,8 @@ TEST_F(DeviceTest, PersistentDataFolderIsPerUserUnlessTheHostSetsOne) {
 
 TEST_F(DeviceTest, AddressesGoToTheBrowserOrAreRecorded) {
     Application::OpenURL("https://example.org/privacy");
-    EXPECT_EQ(Application::recordingBrowser().opened(), std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_EQ(Application::recordingBrowser().opened(),
+              std::vector<std::string>{"https://example.org/privacy"});
     RecordingBrowser desktop;
     Application::SetBrowser(&desktop);
     Application::OpenURL("https://example.org/terms");

@@ -51,7 +51,8 @@ TEST(ScriptedInput, PointerIsDownForOneFrameHeldUntilReleasedAndUpForOneFrame) {
 }
 
 TEST(ScriptedInput, PressAndReleaseInOneFrameIsATap) {
-    EXPECT_EQ(RunScript("frame 2 down 1 1\nframe 2 up 1 1\n", 3), (std::vector<PointerFrame>{kNone, kTap, kNone}));
+    EXPECT_EQ(RunScript("frame 2 down 1 1\nframe 2 up 1 1\n", 3),
+              (std::vector<PointerFrame>{kNone, kTap, kNone}));
 }
 
 TEST(ScriptedInput, TimedEventsFallOnTheFirstFrameAtOrAfterTheirTime) {
@@ -63,8 +64,9 @@ TEST(ScriptedInput, TimedEventsFallOnTheFirstFrameAtOrAfterTheirTime) {
 TEST(ScriptedInput, PositionAndKeysFollowTheScript) {
     Engine engine;
     ScriptedInput script;
-    ASSERT_TRUE(script.Parse("# a comment line\n\nframe 1 down 100 200\nframe 2 move 150 250  # trailing\n"
-                             "frame 3 key F\nframe 3 key escape\n"));
+    ASSERT_TRUE(
+        script.Parse("# a comment line\n\nframe 1 down 100 200\nframe 2 move 150 250  # trailing\n"
+                     "frame 3 key F\nframe 3 key escape\n"));
     EXPECT_EQ(script.size(), 4u);
     HeadlessHost host(engine);
     host.SetInput(&script);

@@ -65,8 +65,9 @@ TEST_F(SceneLoading, ObjectsKeptAcrossLoadsSurviveWithTheirChildrenAndKeepRunnin
 
     SceneManager::LoadScene(2);
     Lines frame = StepAndTake(engine);
-    EXPECT_EQ(std::count_if(frame.begin(), frame.end(),
-                            [](const std::string& l) { return l.rfind("keeper", 0) == 0 && l.find("On") != l.npos; }),
+    EXPECT_EQ(std::count_if(
+                  frame.begin(), frame.end(),
+                  [](const std::string& l) { return l.rfind("keeper", 0) == 0 && l.find("On") != l.npos; }),
               0)
         << "a kept object must not be disabled or destroyed by the load";
     EXPECT_EQ(SceneManager::activeSceneIndex(), 2);

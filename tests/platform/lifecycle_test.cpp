@@ -129,8 +129,8 @@ TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesChildrenAlong) {
     };
     Lines frame = StepAndTake(engine);
     EXPECT_TRUE(aliveRightAfterDestroy);
-    EXPECT_EQ(frame, (Lines{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
-                            "c.OnDisable", "c.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(frame, (Lines{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                            "c.LateUpdate", "c.OnDisable", "c.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_FALSE(refB);
     EXPECT_FALSE(refC);
     EXPECT_EQ(GameObject::Find("b"), nullptr);
@@ -164,8 +164,8 @@ TEST(Lifecycle, DestroyingOneBehaviourLeavesItsObjectAndNeighboursRunning) {
     g.AddComponent<Recorder>("second");
     engine.Step(kFrame);
     GameObject::Destroy(first);
-    EXPECT_EQ(StepAndTake(engine), (Lines{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate",
-                                          "first.OnDisable", "first.OnDestroy"}));
+    EXPECT_EQ(StepAndTake(engine), (Lines{"first.Update", "second.Update", "first.LateUpdate",
+                                          "second.LateUpdate", "first.OnDisable", "first.OnDestroy"}));
     EXPECT_EQ(g.components().size(), 1u);
     EXPECT_EQ(StepAndTake(engine), (Lines{"second.Update", "second.LateUpdate"}));
 }
@@ -270,5 +270,6 @@ TEST(Lifecycle, OnlyOverriddenCallbacksPutABehaviourOnTheirLists) {
     EXPECT_EQ(g.AddComponent<Idle>().callbacks(), 0u);
     EXPECT_EQ(g.AddComponent<StartOnly>().callbacks(), 0u);
     EXPECT_EQ(g.AddComponent<Recorder>("r").callbacks(), kCallsUpdate | kCallsLateUpdate);
-    EXPECT_EQ(g.AddComponent<UpdatesThroughBase>().callbacks(), kCallsUpdate | kCallsFixedUpdate | kCallsLateUpdate);
+    EXPECT_EQ(g.AddComponent<UpdatesThroughBase>().callbacks(),
+              kCallsUpdate | kCallsFixedUpdate | kCallsLateUpdate);
 }

@@ -10,10 +10,14 @@ using namespace engine;
 namespace {
 
 // Distance between two angles in degrees, around the circle.
-float AngleGap(float a, float b) { return std::fabs(Mathf::DeltaAngle(a, b)); }
+float AngleGap(float a, float b) {
+    return std::fabs(Mathf::DeltaAngle(a, b));
+}
 
 // Same rotation within the engine's tolerance, whichever of the two quaternion signs each side uses.
-bool SameRotation(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 0.999999f; }
+bool SameRotation(Quaternion a, Quaternion b) {
+    return std::fabs(Quaternion::Dot(a, b)) > 0.999999f;
+}
 
 void ExpectSameDirection(Vector3 actual, Vector3 expected) {
     EXPECT_LT((actual - expected).magnitude(), 1e-4f) << "got " << actual << ", want " << expected;
@@ -83,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EulerOrder,
                                            OrderCase{{90, 0, 90}, Vector3::right(), Vector3::forward()}));
 
 TEST(EulerOrderComposition, EqualsYTimesXTimesZ) {
-    Quaternion composed = Quaternion::AngleAxis(70, Vector3::up()) * Quaternion::AngleAxis(25, Vector3::right()) *
+    Quaternion composed = Quaternion::AngleAxis(70, Vector3::up()) *
+                          Quaternion::AngleAxis(25, Vector3::right()) *
                           Quaternion::AngleAxis(-40, Vector3::forward());
     EXPECT_TRUE(Quaternion::Euler(25, 70, -40) == composed);
 }
@@ -173,7 +178,8 @@ TEST(Slerp, InterpolatesAlongTheShortArcWithClampedT) {
 TEST(AngleAxis, TurnsAboutTheAxisAndIgnoresItsLength) {
     ExpectSameDirection(Quaternion::AngleAxis(90, {0, 5, 0}) * Vector3::forward(), Vector3::right());
     EXPECT_TRUE(Quaternion::AngleAxis(30, Vector3::zero()) == Quaternion::identity());
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(40, {1, 1, 0})), 40.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(40, {1, 1, 0})), 40.0f,
+                1e-3f);
 }
 
 struct RotationEqualityCase {
@@ -192,8 +198,10 @@ TEST_P(RotationEquality, UsesTheDotProductTolerance) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RotationEquality,
                          ::testing::Values(RotationEqualityCase{0.0f, true}, RotationEqualityCase{0.1f, true},
-                                           RotationEqualityCase{0.12f, true}, RotationEqualityCase{0.2f, false},
-                                           RotationEqualityCase{1.0f, false}, RotationEqualityCase{180.0f, false}));
+                                           RotationEqualityCase{0.12f, true},
+                                           RotationEqualityCase{0.2f, false},
+                                           RotationEqualityCase{1.0f, false},
+                                           RotationEqualityCase{180.0f, false}));
 
 TEST(RotationEquality, ComparesTheDotProductWithItsSign) {
     // q and -q turn alike, but the tolerance is on the plain dot product, so they compare unequal.

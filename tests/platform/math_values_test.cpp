@@ -29,7 +29,8 @@ TEST_P(VectorEquality, UsesTheSquaredDistanceTolerance) {
 // 2 * (6e-6)^2 = 7.2e-11 is inside, 2 * (7.5e-6)^2 = 1.125e-10 outside.
 INSTANTIATE_TEST_SUITE_P(Cases, VectorEquality,
                          ::testing::Values(VectorEqualityCase{0.0f, true}, VectorEqualityCase{1e-6f, true},
-                                           VectorEqualityCase{6e-6f, true}, VectorEqualityCase{7.5e-6f, false},
+                                           VectorEqualityCase{6e-6f, true},
+                                           VectorEqualityCase{7.5e-6f, false},
                                            VectorEqualityCase{1e-3f, false}));
 
 struct ScalarCase {
@@ -40,25 +41,28 @@ struct ScalarCase {
 
 class MathfCases : public ::testing::TestWithParam<ScalarCase> {};
 
-TEST_P(MathfCases, GivesTheExpectedValue) { EXPECT_NEAR(GetParam().compute(), GetParam().expected, 1e-6f); }
+TEST_P(MathfCases, GivesTheExpectedValue) {
+    EXPECT_NEAR(GetParam().compute(), GetParam().expected, 1e-6f);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MathfCases,
-    ::testing::Values(ScalarCase{"ClampBelow", [] { return Mathf::Clamp(-3.0f, 0.0f, 1.0f); }, 0.0f},
-                      ScalarCase{"ClampAbove", [] { return Mathf::Clamp(7.0f, 0.0f, 5.0f); }, 5.0f},
-                      ScalarCase{"LerpInside", [] { return Mathf::Lerp(2.0f, 4.0f, 0.25f); }, 2.5f},
-                      ScalarCase{"LerpClampedHigh", [] { return Mathf::Lerp(2.0f, 4.0f, 1.5f); }, 4.0f},
-                      ScalarCase{"LerpClampedLow", [] { return Mathf::Lerp(2.0f, 4.0f, -1.0f); }, 2.0f},
-                      ScalarCase{"InverseLerp", [] { return Mathf::InverseLerp(10.0f, 20.0f, 12.5f); }, 0.25f},
-                      ScalarCase{"InverseLerpClamped", [] { return Mathf::InverseLerp(10.0f, 20.0f, 30.0f); }, 1.0f},
-                      ScalarCase{"InverseLerpEmpty", [] { return Mathf::InverseLerp(3.0f, 3.0f, 3.0f); }, 0.0f},
-                      ScalarCase{"MoveTowardsStep", [] { return Mathf::MoveTowards(0.0f, 10.0f, 3.0f); }, 3.0f},
-                      ScalarCase{"MoveTowardsDown", [] { return Mathf::MoveTowards(5.0f, -10.0f, 2.0f); }, 3.0f},
-                      ScalarCase{"MoveTowardsNoOvershoot", [] { return Mathf::MoveTowards(9.0f, 10.0f, 3.0f); }, 10.0f},
-                      ScalarCase{"SmoothFraction", [] { return Mathf::Smooth(0.0f, 10.0f, 6.0f, 0.05f); }, 3.0f},
-                      ScalarCase{"SmoothFractionClamped", [] { return Mathf::Smooth(0.0f, 10.0f, 30.0f, 0.05f); }, 10.0f},
-                      ScalarCase{"DeltaAngleWraps", [] { return Mathf::DeltaAngle(350.0f, 10.0f); }, 20.0f},
-                      ScalarCase{"Repeat", [] { return Mathf::Repeat(-1.0f, 360.0f); }, 359.0f}),
+    ::testing::Values(
+        ScalarCase{"ClampBelow", [] { return Mathf::Clamp(-3.0f, 0.0f, 1.0f); }, 0.0f},
+        ScalarCase{"ClampAbove", [] { return Mathf::Clamp(7.0f, 0.0f, 5.0f); }, 5.0f},
+        ScalarCase{"LerpInside", [] { return Mathf::Lerp(2.0f, 4.0f, 0.25f); }, 2.5f},
+        ScalarCase{"LerpClampedHigh", [] { return Mathf::Lerp(2.0f, 4.0f, 1.5f); }, 4.0f},
+        ScalarCase{"LerpClampedLow", [] { return Mathf::Lerp(2.0f, 4.0f, -1.0f); }, 2.0f},
+        ScalarCase{"InverseLerp", [] { return Mathf::InverseLerp(10.0f, 20.0f, 12.5f); }, 0.25f},
+        ScalarCase{"InverseLerpClamped", [] { return Mathf::InverseLerp(10.0f, 20.0f, 30.0f); }, 1.0f},
+        ScalarCase{"InverseLerpEmpty", [] { return Mathf::InverseLerp(3.0f, 3.0f, 3.0f); }, 0.0f},
+        ScalarCase{"MoveTowardsStep", [] { return Mathf::MoveTowards(0.0f, 10.0f, 3.0f); }, 3.0f},
+        ScalarCase{"MoveTowardsDown", [] { return Mathf::MoveTowards(5.0f, -10.0f, 2.0f); }, 3.0f},
+        ScalarCase{"MoveTowardsNoOvershoot", [] { return Mathf::MoveTowards(9.0f, 10.0f, 3.0f); }, 10.0f},
+        ScalarCase{"SmoothFraction", [] { return Mathf::Smooth(0.0f, 10.0f, 6.0f, 0.05f); }, 3.0f},
+        ScalarCase{"SmoothFractionClamped", [] { return Mathf::Smooth(0.0f, 10.0f, 30.0f, 0.05f); }, 10.0f},
+        ScalarCase{"DeltaAngleWraps", [] { return Mathf::DeltaAngle(350.0f, 10.0f); }, 20.0f},
+        ScalarCase{"Repeat", [] { return Mathf::Repeat(-1.0f, 360.0f); }, 359.0f}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Vector3Math, MoveTowardsStopsOnTheTargetAndNeverOvershoots) {
@@ -119,7 +123,8 @@ namespace {
 std::vector<float> Draws(std::uint64_t seed, int n) {
     Random::InitState(seed);
     std::vector<float> out;
-    for (int i = 0; i < n; ++i) out.push_back(static_cast<float>(Random::Range(0, 1000)) + Random::Range(0.0f, 1.0f));
+    for (int i = 0; i < n; ++i)
+        out.push_back(static_cast<float>(Random::Range(0, 1000)) + Random::Range(0.0f, 1.0f));
     return out;
 }
 }  // namespace

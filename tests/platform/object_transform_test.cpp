@@ -84,9 +84,10 @@ TEST_F(Hierarchy, CachedWorldPlacementFollowsEveryAncestor) {
     ExpectCloseTo(t.position(), before + Vector3{0, 1, 0});
 
     other.transform().SetRotation(Quaternion::Euler(0, 180, 0));
-    ExpectCloseTo(t.position(), Quaternion::Euler(0, 180, 0) * (before - Vector3{0, 5, 0}) + Vector3{0, 6, 0});
+    ExpectCloseTo(t.position(),
+                  Quaternion::Euler(0, 180, 0) * (before - Vector3{0, 5, 0}) + Vector3{0, 6, 0});
     ExpectCloseTo(t.forward(), Quaternion::Euler(0, 180, 0) * Quaternion::Euler(0, 90, 0) *
-                                Quaternion::Euler(10, 20, 30) * Vector3::forward());
+                                   Quaternion::Euler(10, 20, 30) * Vector3::forward());
 
     parent.transform().SetLocalScale({1, 1, 1});
     ExpectCloseTo(t.TransformPoint(Vector3::zero()), t.position());

@@ -86,8 +86,8 @@ TEST_F(TriggerContacts, ContactEndsWithExitHowever) {
     const std::vector<EndingCase> cases = {
         {"runner collider disabled", [](TriggerContacts& t) { t.runnerBox->SetEnabled(false); }, both},
         {"wall collider disabled", [](TriggerContacts& t) { t.wallBox->SetEnabled(false); }, both},
-        {"no longer a trigger", [](TriggerContacts& t) { t.wallBox->isTrigger = t.runnerBox->isTrigger = false; },
-         both},
+        {"no longer a trigger",
+         [](TriggerContacts& t) { t.wallBox->isTrigger = t.runnerBox->isTrigger = false; }, both},
         // An inactive object's behaviours hear nothing; the other side still hears the exit.
         {"runner deactivated", [](TriggerContacts& t) { t.runner->SetActive(false); }, {"wall.exit:runner"}},
         {"wall deactivated", [](TriggerContacts& t) { t.wall->SetActive(false); }, {"runner.exit:wall"}},
@@ -195,7 +195,7 @@ TEST(TriggerShapes, EveryPairOfShapeKindsMeetsAndParts) {
         if (kind == 1) c = &g.AddComponent<SphereCollider>();  // radius 0.5
         if (kind == 2) {
             auto& cap = g.AddComponent<CapsuleCollider>();  // radius 0.5, height 2 along y
-            cap.direction = 0;                               // lying along x: reaches 1 either way
+            cap.direction = 0;                              // lying along x: reaches 1 either way
             c = &cap;
         }
         if (kind == 3) {

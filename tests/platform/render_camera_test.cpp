@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
                                            CameraCase{"LabView", {0, 6, -9}, {28, 0, 0}, false},
                                            CameraCase{"Turned", {3, 2, 1}, {10, 135, 5}, false},
                                            CameraCase{"Orthographic", {1, 2, -3}, {30, 45, 0}, true}),
-                         [](const ::testing::TestParamInfo<CameraCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<CameraCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(CameraMain, IsTheDeepestEnabledCameraTaggedMain) {
     Engine engine;
@@ -91,7 +93,8 @@ TEST(CameraMain, IsTheDeepestEnabledCameraTaggedMain) {
 TEST(CameraFieldOfView, ConvertsBetweenHorizontalAndVertical) {
     const float aspect = 720.0f / 1280.0f;
     float vertical = Camera::HorizontalToVerticalFieldOfView(60.0f, aspect);
-    EXPECT_NEAR(vertical, 2.0f * std::atan(std::tan(30.0f * Mathf::Deg2Rad) / aspect) * Mathf::Rad2Deg, 1e-4f);
+    EXPECT_NEAR(vertical, 2.0f * std::atan(std::tan(30.0f * Mathf::Deg2Rad) / aspect) * Mathf::Rad2Deg,
+                1e-4f);
     EXPECT_NEAR(Camera::VerticalToHorizontalFieldOfView(vertical, aspect), 60.0f, 1e-3f);
 }
 

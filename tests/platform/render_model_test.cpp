@@ -101,8 +101,8 @@ struct SkinFixture {
         mesh->SetVertices({{0, 0.5f, 0}, {0, 1.5f, 0}, {1, 0, 0}});
         mesh->SetBoneWeights({BoneWeight::Rigid(0), BoneWeight::Rigid(1), BoneWeight::Rigid(2)});
         const Matrix4x4& meshToWorld = go.transform().localToWorldMatrix();
-        mesh->SetBindposes({lower->worldToLocalMatrix() * meshToWorld, upper->worldToLocalMatrix() * meshToWorld,
-                            Matrix4x4::identity()});
+        mesh->SetBindposes({lower->worldToLocalMatrix() * meshToWorld,
+                            upper->worldToLocalMatrix() * meshToWorld, Matrix4x4::identity()});
         skin = &go.AddComponent<SkinnedMeshRenderer>();
         skin->sharedMesh = mesh;
         skin->rootBone = lower;
@@ -120,7 +120,8 @@ TEST(SkinnedBake, TheBindPoseBakesToTheMeshItself) {
     f.skin->BakeMesh(baked, true);
     ASSERT_EQ(baked.vertexCount(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(baked.vertices()[static_cast<std::size_t>(i)] == f.skin->sharedMesh->vertices()[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(baked.vertices()[static_cast<std::size_t>(i)] ==
+                    f.skin->sharedMesh->vertices()[static_cast<std::size_t>(i)]);
 }
 
 TEST(SkinnedBake, BonesCarryTheirVerticesAndScaleIsKeptOnlyWhenAsked) {

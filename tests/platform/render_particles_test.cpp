@@ -37,10 +37,14 @@ TEST(ParticleEmission, TheSameSeedAndStepsGiveTheSameParticles) {
     ASSERT_EQ(a.particleCount(), b.particleCount());
     bool differsFromOtherSeed = false;
     for (int i = 0; i < a.particleCount(); ++i) {
-        EXPECT_EQ(a.particles()[static_cast<std::size_t>(i)].position.x, b.particles()[static_cast<std::size_t>(i)].position.x);
-        EXPECT_EQ(a.particles()[static_cast<std::size_t>(i)].position.y, b.particles()[static_cast<std::size_t>(i)].position.y);
-        EXPECT_EQ(a.particles()[static_cast<std::size_t>(i)].position.z, b.particles()[static_cast<std::size_t>(i)].position.z);
-        if (i < c.particleCount() && !(a.particles()[static_cast<std::size_t>(i)].position == c.particles()[static_cast<std::size_t>(i)].position))
+        EXPECT_EQ(a.particles()[static_cast<std::size_t>(i)].position.x,
+                  b.particles()[static_cast<std::size_t>(i)].position.x);
+        EXPECT_EQ(a.particles()[static_cast<std::size_t>(i)].position.y,
+                  b.particles()[static_cast<std::size_t>(i)].position.y);
+        EXPECT_EQ(a.particles()[static_cast<std::size_t>(i)].position.z,
+                  b.particles()[static_cast<std::size_t>(i)].position.z);
+        if (i < c.particleCount() && !(a.particles()[static_cast<std::size_t>(i)].position ==
+                                       c.particles()[static_cast<std::size_t>(i)].position))
             differsFromOtherSeed = true;
     }
     EXPECT_TRUE(differsFromOtherSeed);

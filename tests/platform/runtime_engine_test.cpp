@@ -51,9 +51,9 @@ TEST(FrameLoop, PhasesRunInTheFixedOrder) {
     engine.Step(kFrame);
     phases.clear();
     engine.Step(kFrame);
-    EXPECT_EQ(phases, (std::vector<std::string>{"FixedUpdate", "system.FixedStep", "system.ProcessInput", "Update",
-                                                "delayed call", "sequence", "system.Animate", "LateUpdate",
-                                                "system.EndOfFrame"}));
+    EXPECT_EQ(phases, (std::vector<std::string>{"FixedUpdate", "system.FixedStep", "system.ProcessInput",
+                                                "Update", "delayed call", "sequence", "system.Animate",
+                                                "LateUpdate", "system.EndOfFrame"}));
     phases.clear();
     engine.RemoveSystem(&system);
 }

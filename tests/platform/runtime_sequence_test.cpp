@@ -64,8 +64,10 @@ struct Scripted : Behaviour {
         FrameGuard guard{releasedCount};
         co_await NextFrame{};
         Mark("before");
-        if (viaHandle) StopCoroutine(self);
-        else StopAllCoroutines();
+        if (viaHandle)
+            StopCoroutine(self);
+        else
+            StopAllCoroutines();
         co_await NextFrame{};
         Mark("after");
     }
@@ -84,9 +86,15 @@ struct Scripted : Behaviour {
     }
 };
 
-Task WaitGame(float s) { co_await Seconds{s}; }
-Task WaitReal(float s) { co_await RealSeconds{s}; }
-Task WaitFrame() { co_await NextFrame{}; }
+Task WaitGame(float s) {
+    co_await Seconds{s};
+}
+Task WaitReal(float s) {
+    co_await RealSeconds{s};
+}
+Task WaitFrame() {
+    co_await NextFrame{};
+}
 
 class Sequences : public ::testing::Test {
 protected:

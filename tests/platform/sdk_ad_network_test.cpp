@@ -15,7 +15,9 @@ constexpr const char* kReward = "fedcba9876543210";
 
 // Every callback of one format as "event@frame".
 AdCallbacks Journal(std::vector<std::string>& out) {
-    auto at = [&out](const char* what) { out.push_back(std::string(what) + "@" + std::to_string(Time::frameCount())); };
+    auto at = [&out](const char* what) {
+        out.push_back(std::string(what) + "@" + std::to_string(Time::frameCount()));
+    };
     AdCallbacks cb;
     cb.loaded = [at](const std::string&, const AdInfo&) { at("loaded"); };
     cb.loadFailed = [at, &out](const std::string&, const AdError& e) {
@@ -57,8 +59,8 @@ TEST_F(AdNetworkTest, InitialisationReportsInALaterFrame) {
     host.RunFrames(1);
     EXPECT_TRUE(ads.IsInitialized());
     EXPECT_EQ(initializedAt, 1);
-    EXPECT_EQ(ads.calls(), (std::vector<std::string>{"SetCallbacks interstitial", "SetCallbacks rewarded", "SetSdkKey",
-                                                     "InitializeSdk"}));
+    EXPECT_EQ(ads.calls(), (std::vector<std::string>{"SetCallbacks interstitial", "SetCallbacks rewarded",
+                                                     "SetSdkKey", "InitializeSdk"}));
     EXPECT_EQ(ads.sdkKey(), "key");
 }
 
@@ -70,17 +72,29 @@ TEST(SimulatedAdNetwork, ViewerScriptsGiveTheCallbacksInOrderAndFrame) {
         std::vector<std::string> expected;  // frames counted from the show request at frame 4
     };
     const Case cases[] = {
-        {"interstitial watched", AdFormat::Interstitial, AdViewer::Watch,
+        {"interstitial watched",
+         AdFormat::Interstitial,
+         AdViewer::Watch,
          {"loaded@4", "displayed@5", "revenue@5", "hidden@16"}},
-        {"interstitial clicked", AdFormat::Interstitial, AdViewer::ClickThenWatch,
+        {"interstitial clicked",
+         AdFormat::Interstitial,
+         AdViewer::ClickThenWatch,
          {"loaded@4", "displayed@5", "revenue@5", "clicked@11", "hidden@16"}},
-        {"rewarded watched", AdFormat::Rewarded, AdViewer::Watch,
+        {"rewarded watched",
+         AdFormat::Rewarded,
+         AdViewer::Watch,
          {"loaded@4", "displayed@5", "revenue@5", "reward@16", "hidden@16"}},
-        {"rewarded closed early", AdFormat::Rewarded, AdViewer::CloseEarly,
+        {"rewarded closed early",
+         AdFormat::Rewarded,
+         AdViewer::CloseEarly,
          {"loaded@4", "displayed@5", "revenue@5", "hidden@10"}},
-        {"rewarded clicked then closed", AdFormat::Rewarded, AdViewer::ClickThenClose,
+        {"rewarded clicked then closed",
+         AdFormat::Rewarded,
+         AdViewer::ClickThenClose,
          {"loaded@4", "displayed@5", "revenue@5", "clicked@8", "hidden@10"}},
-        {"rewarded clicked then watched", AdFormat::Rewarded, AdViewer::ClickThenWatch,
+        {"rewarded clicked then watched",
+         AdFormat::Rewarded,
+         AdViewer::ClickThenWatch,
          {"loaded@4", "displayed@5", "revenue@5", "clicked@11", "reward@16", "hidden@16"}},
     };
     for (const Case& c : cases) {
@@ -144,7 +158,8 @@ TEST_F(AdNetworkTest, ALoadRequestedFromTheHiddenCallbackRefills) {
     host.RunFrames(4);
     ads.ShowInterstitial(kInter);
     host.RunFrames(10);
-    EXPECT_EQ(journal, (std::vector<std::string>{"loaded@4", "displayed@5", "revenue@5", "hidden@10", "loaded@14"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"loaded@4", "displayed@5", "revenue@5", "hidden@10", "loaded@14"}));
 }
 
 TEST_F(AdNetworkTest, AnOverlaySeesTheAdAndThePlayerClosesIt) {
@@ -163,5 +178,6 @@ TEST_F(AdNetworkTest, AnOverlaySeesTheAdAndThePlayerClosesIt) {
     ads.CloseShowingAd();
     host.RunFrames(1);
     EXPECT_EQ(overlay.seen, (std::vector<std::string>{"start ad_on_getX2", "end"}));
-    EXPECT_EQ(journal, (std::vector<std::string>{"loaded@4", "displayed@5", "revenue@5", "reward@16", "hidden@25"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"loaded@4", "displayed@5", "revenue@5", "reward@16", "hidden@25"}));
 }

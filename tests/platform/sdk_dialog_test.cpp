@@ -10,8 +10,12 @@ using namespace engine;
 namespace {
 
 AlertDialog Consent(std::vector<std::string>& journal) {
-    return AlertDialog{"Important", "By choosing OK, I agree with the Terms of Use.", "OK", "Terms of Use",
-                       [&] { journal.push_back("positive"); }, [&] { journal.push_back("neutral"); },
+    return AlertDialog{"Important",
+                       "By choosing OK, I agree with the Terms of Use.",
+                       "OK",
+                       "Terms of Use",
+                       [&] { journal.push_back("positive"); },
+                       [&] { journal.push_back("neutral"); },
                        [&] { journal.push_back("dismissed"); }};
 }
 
@@ -42,7 +46,10 @@ TEST(ScriptedNativeDialog, ScriptedAnswersComeOneFrameAfterEachDialog) {
     std::function<void()> show = [&] {
         AlertDialog d = Consent(journal);
         auto accepted = std::make_shared<bool>(false);
-        d.onPositive = [&journal, accepted] { journal.push_back("positive"); *accepted = true; };
+        d.onPositive = [&journal, accepted] {
+            journal.push_back("positive");
+            *accepted = true;
+        };
         d.onDismissed = [&journal, &show, accepted] {
             journal.push_back("dismissed@" + std::to_string(Time::frameCount()));
             if (!*accepted) show();
@@ -52,7 +59,8 @@ TEST(ScriptedNativeDialog, ScriptedAnswersComeOneFrameAfterEachDialog) {
     dialog.ScriptAnswers({DialogAnswer::Neutral, DialogAnswer::Dismiss, DialogAnswer::Positive});
     show();
     host.RunFrames(5);
-    EXPECT_EQ(journal, (std::vector<std::string>{"neutral", "dismissed@1", "dismissed@2", "positive", "dismissed@3"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"neutral", "dismissed@1", "dismissed@2", "positive", "dismissed@3"}));
     EXPECT_FALSE(dialog.isShowing());
     EXPECT_EQ(dialog.shown().size(), 3u);
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -23,7 +22,8 @@ std::string ReadText(const std::string& path) {
 }
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("gs_sdk_" + std::to_string(::getpid()) + "_" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("gs_sdk_" + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ TEST(AnalyticsEventFile, WritesOneObjectPerLineWithTypesTimesAndFrames) {
     RecordingSocialSdk social;
     RecordingGameAnalytics game;
     RecordingDeviceAnalytics device;
-    for (AnalyticsRecorder* r : std::initializer_list<AnalyticsRecorder*>{&social, &game, &device}) r->SetEventFile(&file);
+    for (AnalyticsRecorder* r : std::initializer_list<AnalyticsRecorder*>{&social, &game, &device})
+        r->SetEventFile(&file);
 
     host.RunFrames(2);
     ParameterMap start;

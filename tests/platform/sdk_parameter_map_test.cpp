@@ -15,9 +15,9 @@ TEST(ParameterMap, KeepsInsertionOrderAndTypes) {
         const char* text;
     };
     const Expected expected[] = {
-        {"level_number", ParameterType::Int32, "7"},    {"neededtime", ParameterType::Float, "12.5"},
+        {"level_number", ParameterType::Int32, "7"},      {"neededtime", ParameterType::Float, "12.5"},
         {"level_random", ParameterType::String, "False"}, {"connection", ParameterType::Bool, "True"},
-        {"completed", ParameterType::OptionalBool, ""},  {"ratio", ParameterType::Float, "0.25"},
+        {"completed", ParameterType::OptionalBool, ""},   {"ratio", ParameterType::Float, "0.25"},
     };
     ASSERT_EQ(m.size(), std::size(expected));
     std::size_t i = 0;

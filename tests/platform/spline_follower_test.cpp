@@ -16,7 +16,8 @@ namespace {
 SplineComputer& StraightTrack(const char* name, Vector3 from, Vector3 to, int points = 5) {
     std::vector<SplinePoint> list;
     for (int i = 0; i < points; ++i)
-        list.push_back({Vector3::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(points - 1))});
+        list.push_back(
+            {Vector3::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(points - 1))});
     auto& track = GameObject::Create(name).AddComponent<SplineComputer>();
     track.SetPoints(std::move(list));
     return track;
@@ -52,7 +53,8 @@ TEST_F(SplineFollowerTest, TravelsAtItsSpeedOverTime) {
     EXPECT_NEAR(follower.GetPercent(), 0.1, 1e-5) << "follow off stands still";
 
     Run(-10.0f, Spline::Direction::Forward, 30);
-    EXPECT_NEAR(follower.transform().position().z, 5.0f, 1e-3f) << "a negative speed travels against the direction";
+    EXPECT_NEAR(follower.transform().position().z, 5.0f, 1e-3f)
+        << "a negative speed travels against the direction";
 }
 
 TEST_F(SplineFollowerTest, StopsAtTheEndsAndReportsThemOnce) {
@@ -75,8 +77,9 @@ TEST_F(SplineFollowerTest, TriggersFireOnlyInTheirDirectionAndDeliverTheFollower
         SplineTrigger::Type type;
         const char* name;
     };
-    for (Kind k : {Kind{SplineTrigger::Type::Forward, "forward"}, Kind{SplineTrigger::Type::Backward, "backward"},
-                   Kind{SplineTrigger::Type::Both, "both"}}) {
+    for (Kind k :
+         {Kind{SplineTrigger::Type::Forward, "forward"}, Kind{SplineTrigger::Type::Backward, "backward"},
+          Kind{SplineTrigger::Type::Both, "both"}}) {
         SplineTrigger& t = group.AddTrigger(0.5, k.type);
         t.AddListener([&, name = k.name](SplineFollower& who) {
             EXPECT_EQ(&who, &follower);
@@ -131,7 +134,9 @@ TEST_F(SplineFollowerTest, ListenerMayReplaceTheTrackTriggersWhileTheyFire) {
     group.AddTrigger(0.3, SplineTrigger::Type::Forward).AddListener([&](SplineFollower&) {
         ++first;
         SplineTriggerGroup replacement;
-        replacement.AddTrigger(0.6, SplineTrigger::Type::Forward).AddListener([&](SplineFollower&) { ++second; });
+        replacement.AddTrigger(0.6, SplineTrigger::Type::Forward).AddListener([&](SplineFollower&) {
+            ++second;
+        });
         track.SetTriggerGroups({replacement});
     });
     group.AddTrigger(0.35, SplineTrigger::Type::Forward).AddListener([&](SplineFollower&) { ++first; });
@@ -187,7 +192,8 @@ TEST_F(SplineFollowerTest, JunctionHandlerCarriesTheOvershootOntoTheNextTrack) {
         if (follower.GetPercent() != 1.0) return;
         const Node::Connection& next = passed[0].node->GetConnections()[1];
         SplineComputer* current = follower.spline();
-        float overshoot = current->CalculateLength(current->GetPointPercent(passed[0].point), follower.result().percent);
+        float overshoot =
+            current->CalculateLength(current->GetPointPercent(passed[0].point), follower.result().percent);
         follower.SetSpline(next.spline.get());
         double start = next.spline->GetPointPercent(next.pointIndex);
         follower.SetPercent(next.spline->Travel(start, overshoot, follower.direction), false, false);

@@ -24,7 +24,8 @@ struct MouseRecorder : Behaviour {
     void OnMouseUpAsButton() override { journal.push_back(gameObject().name() + ".upAsButton"); }
 };
 
-// A main camera at the origin looking along +z; boxes ahead of it are under the screen point where they stand.
+// A main camera at the origin looking along +z; boxes ahead of it are under the screen point where they
+// stand.
 class ColliderRouting : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,7 +59,8 @@ TEST_F(ColliderRouting, PressDragAndReleaseOverTheSameCollider) {
     world.Step();
     world.Move(at + Vector2{3, 0});
     world.Up(at + Vector2{3, 0});
-    EXPECT_EQ(journal, (std::vector<std::string>{"near.down", "near.drag", "near.drag", "near.upAsButton", "near.up"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"near.down", "near.drag", "near.drag", "near.upAsButton",
+                                                 "near.up"}));
 }
 
 TEST_F(ColliderRouting, ReleaseOverAnotherColliderIsOnlyARelease) {

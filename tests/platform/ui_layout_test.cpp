@@ -28,7 +28,8 @@ TEST_P(CanvasScalerFactor, FollowsTheReferenceResolution) {
     scaler.referenceResolution = {720, 1280};
     scaler.screenMatchMode = c.mode;
     scaler.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(scaler.ScaleFactorFor(static_cast<float>(c.width), static_cast<float>(c.height), 320), c.expected, 1e-5f);
+    EXPECT_NEAR(scaler.ScaleFactorFor(static_cast<float>(c.width), static_cast<float>(c.height), 320),
+                c.expected, 1e-5f);
 
     // The canvas takes the factor and still covers the screen exactly.
     Screen::SetSize(c.width, c.height);
@@ -99,12 +100,19 @@ TEST_P(RectUnderParent, PlacesTheRectangleFromAnchorsAndPivot) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, RectUnderParent,
     ::testing::Values(
-        RectCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {-40, -5, 100, 50}},
+        RectCase{
+            "Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {-40, -5, 100, 50}},
         RectCase{"Stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {-190, -90, 380, 180}},
         RectCase{"BottomLeft", {0, 0}, {0, 0}, {0, 0}, {50, 30}, {5, 5}, {-195, -95, 50, 30}},
         RectCase{"TopRight", {1, 1}, {1, 1}, {1, 1}, {60, 40}, {-10, -10}, {130, 50, 60, 40}},
         RectCase{"TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {0, 0}, {-200, 60, 400, 40}},
-        RectCase{"StretchedOffCentrePivot", {0, 0}, {1, 0}, {0.25f, 0}, {-100, 20}, {0, 10}, {-175, -90, 300, 20}}),
+        RectCase{"StretchedOffCentrePivot",
+                 {0, 0},
+                 {1, 0},
+                 {0.25f, 0},
+                 {-100, 20},
+                 {0, 10},
+                 {-175, -90, 300, 20}}),
     [](const ::testing::TestParamInfo<RectCase>& p) { return std::string(p.param.name); });
 
 TEST(RectTransformLayout, ResizingTheParentKeepsAnchoredPositionsAndStretchesChildren) {

@@ -32,7 +32,8 @@ class UiRouting : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
 
-    GameObject& Element(const std::string& name, Transform& parent, Vector2 centre = {360, 640}, Vector2 size = {200, 200}) {
+    GameObject& Element(const std::string& name, Transform& parent, Vector2 centre = {360, 640},
+                        Vector2 size = {200, 200}) {
         GameObject& go = world.MakeElement(name, parent, centre, size);
         go.AddComponent<Recorder>();
         return go;
@@ -104,16 +105,25 @@ TEST_P(UiTopElementNotCatching, LetsTheTapThroughToTheElementBelow) {
 INSTANTIATE_TEST_SUITE_P(
     Blockers, UiTopElementNotCatching,
     ::testing::Values(
-        BlockerCase{"GroupAlphaZero", [](GameObject& top) { top.AddComponent<CanvasGroup>().SetAlpha(0.0f); }},
+        BlockerCase{"GroupAlphaZero",
+                    [](GameObject& top) { top.AddComponent<CanvasGroup>().SetAlpha(0.0f); }},
         BlockerCase{"ParentGroupAlphaZero",
-                    [](GameObject& top) { top.transform().parent()->gameObject().AddComponent<CanvasGroup>().SetAlpha(0.0f); }},
-        BlockerCase{"GroupNotBlockingRaycasts", [](GameObject& top) { top.AddComponent<CanvasGroup>().blocksRaycasts = false; }},
+                    [](GameObject& top) {
+                        top.transform().parent()->gameObject().AddComponent<CanvasGroup>().SetAlpha(0.0f);
+                    }},
+        BlockerCase{"GroupNotBlockingRaycasts",
+                    [](GameObject& top) { top.AddComponent<CanvasGroup>().blocksRaycasts = false; }},
         BlockerCase{"ParentGroupNotBlockingRaycasts",
-                    [](GameObject& top) { top.transform().parent()->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false; }},
+                    [](GameObject& top) {
+                        top.transform().parent()->gameObject().AddComponent<CanvasGroup>().blocksRaycasts =
+                            false;
+                    }},
         BlockerCase{"ObjectInactive", [](GameObject& top) { top.SetActive(false); }},
-        BlockerCase{"ParentInactive", [](GameObject& top) { top.transform().parent()->gameObject().SetActive(false); }},
+        BlockerCase{"ParentInactive",
+                    [](GameObject& top) { top.transform().parent()->gameObject().SetActive(false); }},
         BlockerCase{"ImageDisabled", [](GameObject& top) { top.GetComponent<Image>()->SetEnabled(false); }},
-        BlockerCase{"NotARaycastTarget", [](GameObject& top) { top.GetComponent<Image>()->raycastTarget = false; }},
+        BlockerCase{"NotARaycastTarget",
+                    [](GameObject& top) { top.GetComponent<Image>()->raycastTarget = false; }},
         BlockerCase{"NestedCanvasDisabled",
                     [](GameObject& top) { top.AddComponent<Canvas>().SetEnabled(false); }}),
     [](const ::testing::TestParamInfo<BlockerCase>& p) { return std::string(p.param.name); });
@@ -218,8 +228,8 @@ TEST_F(UiRouting, ADragTakenByAParentEndsThePressWithoutAClick) {
     world.Move({380, 640});
     world.Move({400, 640});
     world.Up({400, 640});
-    EXPECT_EQ(journal, (std::vector<std::string>{"item.down", "list.beginDrag", "item.up", "list.drag", "list.drag",
-                                                 "list.endDrag"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"item.down", "list.beginDrag", "item.up", "list.drag",
+                                                 "list.drag", "list.endDrag"}));
 }
 
 TEST_F(UiRouting, ScaledCanvasesHitWhereTheElementIsDrawn) {

@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/save/DataJson.h"
 #include "core/save/SaveFile.h"
@@ -34,7 +33,8 @@ int Dump(const std::string& path) {
     StandardAssets::Nrbf::DecodeError error;
     if (!StandardAssets::DecodeData(file.bytes, data, error))
         return Fail("cannot decode '" + path + "' " + error.Describe());
-    std::cout << StandardAssets::DataToJson(data).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+    std::cout << StandardAssets::DataToJson(data).dump(2, ' ', false,
+                                                       nlohmann::json::error_handler_t::replace)
               << "\n";
     return 0;
 }

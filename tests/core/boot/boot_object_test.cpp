@@ -20,8 +20,10 @@ namespace {
 class BootObjectTest : public SessionTest::SessionFixture {
 protected:
     BootObjectTest() {
-        engine::SceneManager::Register(0, "Boot", [](engine::Scene&) { GameObject::Create("Boot").AddComponent<Initialize>(); });
-        engine::SceneManager::Register(1, "Game", [](engine::Scene&) { GameObject::Create("Boot").AddComponent<Initialize>(); });
+        engine::SceneManager::Register(
+            0, "Boot", [](engine::Scene&) { GameObject::Create("Boot").AddComponent<Initialize>(); });
+        engine::SceneManager::Register(
+            1, "Game", [](engine::Scene&) { GameObject::Create("Boot").AddComponent<Initialize>(); });
     }
     void Boot() { engine.LoadSceneNow(0); }
     const engine::AlertDialog* dialog() const { return sdk.dialog.current(); }
@@ -151,7 +153,8 @@ struct QualityCase {
     Initialize::Quality quality;
 };
 
-class QualityProfileTest : public SessionTest::SessionFixture, public ::testing::WithParamInterface<QualityCase> {};
+class QualityProfileTest : public SessionTest::SessionFixture,
+                           public ::testing::WithParamInterface<QualityCase> {};
 
 TEST_P(QualityProfileTest, AndroidBelow4500MegabytesGetsLow) {
     engine::Application::SetPlatform(GetParam().platform);

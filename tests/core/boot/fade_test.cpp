@@ -66,7 +66,8 @@ TEST_F(FadeTest, ADestroyedFadeLowersTheGateAndIsNoLongerTheSceneFade) {
     RunUntilFadeRests();
     engine::GameObject::Destroy(fade.gameObject());
     host.RunFrames(1);
-    EXPECT_EQ(LoadScript::maxOperation, -1) << "a finished fade destroyed lowers once more; the gate stays open";
+    EXPECT_EQ(LoadScript::maxOperation, -1)
+        << "a finished fade destroyed lowers once more; the gate stays open";
     EXPECT_EQ(Fade::scr, nullptr);
 }
 

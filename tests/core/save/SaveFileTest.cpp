@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +39,8 @@ protected:
     Data OnDisk() const {
         Data data;
         StandardAssets::Nrbf::DecodeError error;
-        EXPECT_TRUE(StandardAssets::DecodeData(SaveTest::ReadBytes(SavePath()), data, error)) << error.Describe();
+        EXPECT_TRUE(StandardAssets::DecodeData(SaveTest::ReadBytes(SavePath()), data, error))
+            << error.Describe();
         return data;
     }
 
@@ -98,7 +98,8 @@ TEST_P(SaveFileUnreadable, KeepsTheDefaultsLogsOnceAndKeepsTheFileBesideTheNewSa
         EXPECT_EQ(SaveFile::Load(), LoadOutcome::Unreadable);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
-        EXPECT_NE(log.lines()[0].text.find("SA: save file '" + SavePath() + "' is unreadable"), std::string::npos)
+        EXPECT_NE(log.lines()[0].text.find("SA: save file '" + SavePath() + "' is unreadable"),
+                  std::string::npos)
             << log.lines()[0].text;
         EXPECT_NE(log.lines()[0].text.find(SavePath() + ".unreadable"), std::string::npos);
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "core/save/DataJson.h"
@@ -10,9 +9,9 @@
 
 namespace {
 
-using StandardAssets::Data;
 using SaveTest::RunCommand;
 using SaveTest::SaveFileTool;
+using StandardAssets::Data;
 
 TEST(SaveFileTool, DumpPrintsTheFourteenMembersInStreamOrder) {
     SaveTest::TempFolder folder;
@@ -44,8 +43,9 @@ TEST(SaveFileTool, DumpOfADamagedFileSaysWhereAndWhyOnOneLine) {
 
 TEST(SaveFileTool, WriteFillsMissingKeysWithDefaultsAndWritesWhatTheGameWrites) {
     SaveTest::TempFolder folder;
-    const auto result = RunCommand(SaveFileTool() + " write '" + (folder / "data.dat") + "'",
-                            R"({"currentLevel": 12, "haveItems": ["Wing", "Wing", "Kralle"], "soundOn": false})");
+    const auto result =
+        RunCommand(SaveFileTool() + " write '" + (folder / "data.dat") + "'",
+                   R"({"currentLevel": 12, "haveItems": ["Wing", "Wing", "Kralle"], "soundOn": false})");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     Data expected;
     expected.currentLevel = 12;

@@ -53,21 +53,20 @@ std::vector<std::uint8_t> Build(const StreamParts& parts) {
     NrbfWriter w;
     w.Header(1);
     w.Library(2, parts.library);
-    std::vector<MemberInfo> members = {
-        MemberInfo::Primitive("privacyPolicyAccepted", PrimitiveType::Boolean),
-        MemberInfo::Primitive("currentLevel", PrimitiveType::Int32),
-        MemberInfo::Primitive("allLevels", PrimitiveType::Int32),
-        MemberInfo::Primitive("money", PrimitiveType::Int32),
-        MemberInfo::SystemClass("skins", parts.dictionaryType),
-        MemberInfo::SystemClass("select", parts.dictionaryType),
-        MemberInfo::SystemClass("watch", parts.dictionaryType),
-        MemberInfo::Primitive("soundOn", PrimitiveType::Boolean),
-        MemberInfo::Primitive("hapticOn", PrimitiveType::Boolean),
-        MemberInfo::SystemClass("haveItems", parts.listType),
-        MemberInfo::Primitive("saveNextID", PrimitiveType::Int32),
-        MemberInfo::Primitive("savePreID", PrimitiveType::Int32),
-        MemberInfo::Primitive("counter", PrimitiveType::Int32),
-        MemberInfo::Primitive("firstStart", PrimitiveType::Boolean)};
+    std::vector<MemberInfo> members = {MemberInfo::Primitive("privacyPolicyAccepted", PrimitiveType::Boolean),
+                                       MemberInfo::Primitive("currentLevel", PrimitiveType::Int32),
+                                       MemberInfo::Primitive("allLevels", PrimitiveType::Int32),
+                                       MemberInfo::Primitive("money", PrimitiveType::Int32),
+                                       MemberInfo::SystemClass("skins", parts.dictionaryType),
+                                       MemberInfo::SystemClass("select", parts.dictionaryType),
+                                       MemberInfo::SystemClass("watch", parts.dictionaryType),
+                                       MemberInfo::Primitive("soundOn", PrimitiveType::Boolean),
+                                       MemberInfo::Primitive("hapticOn", PrimitiveType::Boolean),
+                                       MemberInfo::SystemClass("haveItems", parts.listType),
+                                       MemberInfo::Primitive("saveNextID", PrimitiveType::Int32),
+                                       MemberInfo::Primitive("savePreID", PrimitiveType::Int32),
+                                       MemberInfo::Primitive("counter", PrimitiveType::Int32),
+                                       MemberInfo::Primitive("firstStart", PrimitiveType::Boolean)};
     w.ClassWithMembersAndTypes(1, parts.className, members, 2);
     w.Boolean(true);
     w.Int32(3);
@@ -123,9 +122,9 @@ void SkinsDictionary(NrbfWriter& w, std::int32_t id) {
     w.Int32(2);
     w.Byte(static_cast<std::uint8_t>(BinaryType::SystemClass));
     w.LengthPrefixedString("Pair");
-    w.SystemClassWithMembersAndTypes(-(id + 3), "Pair",
-                                     {MemberInfo::Of("key", BinaryType::String),
-                                      MemberInfo::Primitive("value", PrimitiveType::Boolean)});
+    w.SystemClassWithMembersAndTypes(
+        -(id + 3), "Pair",
+        {MemberInfo::Of("key", BinaryType::String), MemberInfo::Primitive("value", PrimitiveType::Boolean)});
     w.ObjectString(id + 4, "Rex");
     w.Boolean(true);
     w.ClassWithId(-(id + 5), -(id + 3));
@@ -185,21 +184,22 @@ std::vector<ToleranceCase> Cases() {
                          return p;
                      },
                      Expected({"A", "D"})});
-    cases.push_back({"ForeignLibraryAndTypeNames",
-                     [] {
-                         StreamParts p;
-                         p.library = "Some.Other.Game, Version=9.8.7.6, Culture=neutral, PublicKeyToken=0123456789abcdef";
-                         p.className = "StandardAssets.Data";
-                         p.dictionaryType = "Anything at all";
-                         p.listType = "My.Own.StringList";
-                         p.laterObjects = [](NrbfWriter& w) {
-                             ListOf(w, "My.Own.StringList", 1);
-                             w.ArraySingleString(kArray, 1);
-                             w.ObjectString(10, "Horn");
-                         };
-                         return p;
-                     },
-                     Expected({"Horn"})});
+    cases.push_back(
+        {"ForeignLibraryAndTypeNames",
+         [] {
+             StreamParts p;
+             p.library = "Some.Other.Game, Version=9.8.7.6, Culture=neutral, PublicKeyToken=0123456789abcdef";
+             p.className = "StandardAssets.Data";
+             p.dictionaryType = "Anything at all";
+             p.listType = "My.Own.StringList";
+             p.laterObjects = [](NrbfWriter& w) {
+                 ListOf(w, "My.Own.StringList", 1);
+                 w.ArraySingleString(kArray, 1);
+                 w.ObjectString(10, "Horn");
+             };
+             return p;
+         },
+         Expected({"Horn"})});
     Data withSkins = Expected({"Rex"});
     withSkins.skins = DictionaryEntries{{"Rex", true}, {"Ptera", false}};
     withSkins.select = DictionaryEntries{};
@@ -220,8 +220,8 @@ std::vector<ToleranceCase> Cases() {
                              w.Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
                              w.Int32(1);
                              w.Int32(2);
-                             w.SystemClassWithMembersAndTypes(41, "Dictionary",
-                                                              {MemberInfo::Primitive("Version", PrimitiveType::Int32)});
+                             w.SystemClassWithMembersAndTypes(
+                                 41, "Dictionary", {MemberInfo::Primitive("Version", PrimitiveType::Int32)});
                              w.Int32(0);
                              ListOf(w, list, 1);
                              w.ArraySingleString(kArray, 1);
@@ -328,7 +328,8 @@ namespace {
 // comparers and value-type pairs, a repeated item as a reference and a long null run.
 TEST(SaveReaderTolerance, ReadsAFileOfTheStandardSerializer) {
     std::ifstream in(std::string(GS_TEST_DATA_DIR) + "/save/reference_dictionaries.dat", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     Data decoded;
     DecodeError error;
     ASSERT_TRUE(StandardAssets::DecodeData(bytes, decoded, error)) << error.Describe();

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "core/Values.h"
@@ -47,7 +46,8 @@ protected:
     }
 
     static SaveTest::CommandResult Reference(const std::string& arguments, const std::string& input = "") {
-        return SaveTest::RunCommand("'" + std::string(GS_MONO) + "' '" + GS_SAVE_REFERENCE + "' " + arguments, input);
+        return SaveTest::RunCommand("'" + std::string(GS_MONO) + "' '" + GS_SAVE_REFERENCE + "' " + arguments,
+                                    input);
     }
 
     // What the reference makes of `path`, as the JSON object savefile dump prints.
@@ -99,13 +99,14 @@ TEST_F(SaveReference, FilesTheReferenceSerialisesAreReadIntoTheSameValues) {
     for (const auto& [name, data, capacity] : ReferenceRecords()) {
         const std::string path = folder_ / (std::string(name) + ".dat");
         const std::string json = StandardAssets::DataToJson(data).dump();
-        const auto written = Reference("write '" + path + "'" + (capacity >= 0 ? " " + std::to_string(capacity) : ""), json);
+        const auto written =
+            Reference("write '" + path + "'" + (capacity >= 0 ? " " + std::to_string(capacity) : ""), json);
         ASSERT_EQ(written.exitCode, 0) << name << ": " << written.err;
 
         Data decoded;
         StandardAssets::Nrbf::DecodeError error;
-        ASSERT_TRUE(StandardAssets::DecodeData(SaveTest::ReadBytes(path), decoded, error)) << name << ": "
-                                                                                           << error.Describe();
+        ASSERT_TRUE(StandardAssets::DecodeData(SaveTest::ReadBytes(path), decoded, error))
+            << name << ": " << error.Describe();
         EXPECT_EQ(decoded, data) << name;
 
         const auto dumped = SaveTest::RunCommand(SaveTest::SaveFileTool() + " dump '" + path + "'");
@@ -118,7 +119,8 @@ TEST_F(SaveReference, TheGameLoadsAReferenceFileIntoItsState) {
     Data data = SaveTest::SampleRecords()[3].data;  // non-ASCII items with a repeat
     data.currentLevel = 17;
     data.skins = DictionaryEntries{{"Rex", true}};
-    const auto written = Reference("write '" + (folder_ / "data.dat") + "'", StandardAssets::DataToJson(data).dump());
+    const auto written =
+        Reference("write '" + (folder_ / "data.dat") + "'", StandardAssets::DataToJson(data).dump());
     ASSERT_EQ(written.exitCode, 0) << written.err;
     StandardAssets::SaveFile::SetFolder(folder_.path());
     ASSERT_EQ(StandardAssets::SaveFile::Load(), StandardAssets::LoadOutcome::Loaded);

@@ -64,7 +64,8 @@ struct CommandResult {
 inline CommandResult RunCommand(const std::string& command, const std::string& input = "") {
     TempFolder io;
     WriteText(io / "in", input);
-    const std::string line = command + " < '" + (io / "in") + "' > '" + (io / "out") + "' 2> '" + (io / "err") + "'";
+    const std::string line =
+        command + " < '" + (io / "in") + "' > '" + (io / "out") + "' 2> '" + (io / "err") + "'";
     const int status = std::system(line.c_str());
     CommandResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -73,7 +74,9 @@ inline CommandResult RunCommand(const std::string& command, const std::string& i
     return result;
 }
 
-inline std::string SaveFileTool() { return std::string(GS_BIN_DIR) + "/savefile"; }
+inline std::string SaveFileTool() {
+    return std::string(GS_BIN_DIR) + "/savefile";
+}
 
 struct NamedRecord {
     const char* name;
@@ -112,7 +115,10 @@ inline std::vector<NamedRecord> SampleRecords() {
     extremes.counter = -7;
     extremes.hapticOn = false;
 
-    return {{"Defaults", Data{}}, {"Typical", typical}, {"ManyRepeatedItems", many}, {"NonAsciiText", text},
+    return {{"Defaults", Data{}},
+            {"Typical", typical},
+            {"ManyRepeatedItems", many},
+            {"NonAsciiText", text},
             {"Extremes", extremes}};
 }
 

@@ -41,7 +41,8 @@ protected:
         std::vector<std::pair<std::string, float>> shown;
         const float start = engine::Time::time();
         while (engine::Time::time() - start < seconds) {
-            if (shown.empty() || shown.back().first != text->text()) shown.emplace_back(text->text(), engine::Time::time() - start);
+            if (shown.empty() || shown.back().first != text->text())
+                shown.emplace_back(text->text(), engine::Time::time() - start);
             host.RunFrames(1);
         }
         return shown;

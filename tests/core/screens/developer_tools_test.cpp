@@ -108,9 +108,8 @@ TEST_F(ScreenshotTest, KeyFPausesAndResumesTheGameTime) {
 }
 
 TEST_F(ScreenshotTest, OnlyTheFirstToolStaysAndItSurvivesSceneLoads) {
-    engine::SceneManager::Register(1, "Other", [](engine::Scene&) {
-        GameObject::Create("Screenshots").AddComponent<SA_Screenshots>();
-    });
+    engine::SceneManager::Register(
+        1, "Other", [](engine::Scene&) { GameObject::Create("Screenshots").AddComponent<SA_Screenshots>(); });
     engine.LoadSceneNow(1);
     engine.LoadSceneNow(1);
     host.RunFrames(1);

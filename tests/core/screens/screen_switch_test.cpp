@@ -45,7 +45,8 @@ protected:
     static std::string Pattern() {
         const CanvasChecker& c = *CanvasChecker::scr;
         std::string out;
-        for (const engine::Ref<GameObject>* slot : {&c.game, &c.menu, &c.settings, &c.level, &c.coins, &c.shop, &c.chest})
+        for (const engine::Ref<GameObject>* slot :
+             {&c.game, &c.menu, &c.settings, &c.level, &c.coins, &c.shop, &c.chest})
             out += !*slot ? '-' : ((*slot)->activeSelf() ? '1' : '0');
         return out;
     }
@@ -53,8 +54,9 @@ protected:
     engine::Engine engine;
 };
 
-const std::vector<CanvasType> kAllScreens{CanvasType::Game,  CanvasType::Menu, CanvasType::Settings, CanvasType::Level,
-                                          CanvasType::Coins, CanvasType::Shop, CanvasType::Chest};
+const std::vector<CanvasType> kAllScreens{CanvasType::Game,  CanvasType::Menu,  CanvasType::Settings,
+                                          CanvasType::Level, CanvasType::Coins, CanvasType::Shop,
+                                          CanvasType::Chest};
 
 TEST_F(ScreensTest, CanvasesAreClassifiedByTheirTypeAndALaterCanvasOfATypeWins) {
     engine.BeginBuild();
@@ -65,13 +67,15 @@ TEST_F(ScreensTest, CanvasesAreClassifiedByTheirTypeAndALaterCanvasOfATypeWins) 
     GameObject& game = Canvas(CanvasType::Game, "Game");
     GameObject& untyped = GameObject::Create("Untyped");
     GameObject& laterMenu = Canvas(CanvasType::Menu, "LaterMenu");
-    for (GameObject* canvas : {&firstMenu, &none, &game, &untyped, &laterMenu}) checker.c.emplace_back(canvas);
+    for (GameObject* canvas : {&firstMenu, &none, &game, &untyped, &laterMenu})
+        checker.c.emplace_back(canvas);
     checker.c.emplace_back(nullptr);
     engine.EndBuild();
     EXPECT_EQ(CanvasChecker::scr, &checker);
     EXPECT_EQ(checker.menu.get(), &laterMenu);
     EXPECT_EQ(checker.game.get(), &game);
-    for (const engine::Ref<GameObject>* empty : {&checker.settings, &checker.level, &checker.coins, &checker.shop, &checker.chest})
+    for (const engine::Ref<GameObject>* empty :
+         {&checker.settings, &checker.level, &checker.coins, &checker.shop, &checker.chest})
         EXPECT_FALSE(*empty);
 }
 
@@ -89,14 +93,15 @@ TEST_P(ScreenTableTest, EachScreenShowsItsCanvases) {
     EXPECT_EQ(Pattern(), GetParam().pattern);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenTableTest,
-    ::testing::Values(ScreenCase{"Menu", &StaticObjects::OpenMenu, "0101100"},
-                      ScreenCase{"Game", &StaticObjects::OpenGame, "1001100"},
-                      ScreenCase{"Settings", &StaticObjects::OpenSettings, "0010000"},
-                      ScreenCase{"Shop", &StaticObjects::OpenShop, "0000110"},
-                      ScreenCase{"Chest", &StaticObjects::OpenChest, "0000101"}),
-    [](const ::testing::TestParamInfo<ScreenCase>& screen) { return std::string(screen.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTableTest,
+                         ::testing::Values(ScreenCase{"Menu", &StaticObjects::OpenMenu, "0101100"},
+                                           ScreenCase{"Game", &StaticObjects::OpenGame, "1001100"},
+                                           ScreenCase{"Settings", &StaticObjects::OpenSettings, "0010000"},
+                                           ScreenCase{"Shop", &StaticObjects::OpenShop, "0000110"},
+                                           ScreenCase{"Chest", &StaticObjects::OpenChest, "0000101"}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& screen) {
+                             return std::string(screen.param.name);
+                         });
 
 TEST_F(ScreensTest, WithoutShopAndChestCanvasesTheShopShowsOnlyTheCoins) {
     Build({CanvasType::Game, CanvasType::Menu, CanvasType::Settings, CanvasType::Level, CanvasType::Coins});
@@ -129,8 +134,10 @@ TEST_P(MenuVariantTest, OnlyTheConfiguredVariantIsActive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, MenuVariantTest,
-                         ::testing::Values(VariantCase{Version::Amur, "Amur"}, VariantCase{Version::Koala, "Koala"},
-                                           VariantCase{Version::Viper, "Viper"}, VariantCase{Version::Cat, "Cat"},
+                         ::testing::Values(VariantCase{Version::Amur, "Amur"},
+                                           VariantCase{Version::Koala, "Koala"},
+                                           VariantCase{Version::Viper, "Viper"},
+                                           VariantCase{Version::Cat, "Cat"},
                                            VariantCase{static_cast<Version>(7), "Amur Koala Viper Cat"}));
 
 }  // namespace

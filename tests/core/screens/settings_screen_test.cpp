@@ -36,15 +36,19 @@ protected:
         for (int i = 0; i < 4; ++i) {
             GameObject& variant = GameObject::Create(names[i], &go.transform());
             slots[i]->settings = &variant;
-            slots[i]->soundButton = &GameObject::Create("Sound", &variant.transform()).AddComponent<FakeButton>();
-            slots[i]->hapticButton = &GameObject::Create("Haptic", &variant.transform()).AddComponent<FakeButton>();
+            slots[i]->soundButton =
+                &GameObject::Create("Sound", &variant.transform()).AddComponent<FakeButton>();
+            slots[i]->hapticButton =
+                &GameObject::Create("Haptic", &variant.transform()).AddComponent<FakeButton>();
         }
         engine.EndBuild();
         go.SetActive(true);
         return screen;
     }
     static FakeButton& Sound(SettingsScript::Version& v) { return static_cast<FakeButton&>(*v.soundButton); }
-    static FakeButton& Haptic(SettingsScript::Version& v) { return static_cast<FakeButton&>(*v.hapticButton); }
+    static FakeButton& Haptic(SettingsScript::Version& v) {
+        return static_cast<FakeButton&>(*v.hapticButton);
+    }
 };
 
 TEST_F(SettingsScreenTest, EnablingShowsTheAmurVariantWithColoursAndLabels) {
@@ -64,7 +68,7 @@ TEST_F(SettingsScreenTest, OtherDesignsShowTheStateByColourAndKeepTheirTexts) {
     for (Version version : {Version::Koala, Version::Viper, Version::Cat}) {
         ConfigOverride design(Config::DesignSettings.version, version);
         SettingsScript& screen = Build();
-        SettingsScript::Version& current = version == Version::Koala ? screen.Koala
+        SettingsScript::Version& current = version == Version::Koala   ? screen.Koala
                                            : version == Version::Viper ? screen.Viper
                                                                        : screen.Cat;
         EXPECT_TRUE(current.settings->activeSelf());

@@ -37,8 +37,10 @@ struct LevelFlowScene {
         using StandardAssets::CanvasType;
         engine::GameObject& screens = engine::GameObject::Create("Screens");
         auto& checker = screens.AddComponent<StandardAssets::CanvasChecker>();
-        for (auto [type, name] : {std::pair{CanvasType::Game, "GameCanvas"}, {CanvasType::Menu, "MenuCanvas"},
-                                  {CanvasType::Settings, "SettingsCanvas"}, {CanvasType::Level, "LevelCanvas"},
+        for (auto [type, name] : {std::pair{CanvasType::Game, "GameCanvas"},
+                                  {CanvasType::Menu, "MenuCanvas"},
+                                  {CanvasType::Settings, "SettingsCanvas"},
+                                  {CanvasType::Level, "LevelCanvas"},
                                   {CanvasType::Coins, "CoinsCanvas"}})
             checker.c.emplace_back(&Canvas(type, name));
         screens.AddComponent<StandardAssets::StaticObjects>();

@@ -63,7 +63,8 @@ protected:
 
     // Runs until the fade of the scene is at rest.
     void RunUntilFadeRests() {
-        host.RunUntil([] { return StandardAssets::Fade::scr == nullptr || !StandardAssets::Fade::scr->animate; }, 600);
+        host.RunUntil(
+            [] { return StandardAssets::Fade::scr == nullptr || !StandardAssets::Fade::scr->animate; }, 600);
     }
 
     SaveTest::TempFolder folder;

@@ -17,7 +17,8 @@ struct ScreenCase {
     float scale;
 };
 
-class CameraScaleTest : public SessionTest::SessionFixture, public ::testing::WithParamInterface<ScreenCase> {};
+class CameraScaleTest : public SessionTest::SessionFixture,
+                        public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(CameraScaleTest, FollowsTheMainCameraAspectOfTheScreen) {
     const ScreenCase screen = GetParam();
@@ -62,9 +63,8 @@ TEST(Colors, AlphaReplacementAndHsvInDegreesAndPercent) {
 class HapticTest : public SessionTest::SessionFixture {
 protected:
     HapticTest() {
-        engine::SceneManager::Register(0, "Boot", [](engine::Scene&) {
-            engine::GameObject::Create("Boot").AddComponent<Initialize>();
-        });
+        engine::SceneManager::Register(
+            0, "Boot", [](engine::Scene&) { engine::GameObject::Create("Boot").AddComponent<Initialize>(); });
         engine.LoadSceneNow(0);
         Values::hapticAvailable = true;
     }
@@ -95,8 +95,10 @@ TEST_P(HapticGateTest, PlaysOnlyWhenAvailableSwitchedOnAndReady) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, HapticGateTest,
-                         ::testing::Values(GateCase{true, true, true, true}, GateCase{false, true, true, false},
-                                           GateCase{true, false, true, false}, GateCase{true, true, false, false}));
+                         ::testing::Values(GateCase{true, true, true, true},
+                                           GateCase{false, true, true, false},
+                                           GateCase{true, false, true, false},
+                                           GateCase{true, true, false, false}));
 
 TEST_F(HapticTest, AtMostOnePulsePerThrottleIntervalAndRequestsBetweenAreDropped) {
     SA::PlayHaptic(HapticKind::LightImpact);

@@ -38,7 +38,9 @@ TEST_F(LevelFlowTest, StartGameOpensTheGameScreenAndActivatesOnlyTheConfiguredVa
 
 TEST_F(LevelFlowTest, FirstTimeStartEventOnlyAtTheFirstStartOfAnInstallation) {
     int firstStarts = 0;
-    SA::Hooks::sendEvents = [&](SA::EventType type, int) { firstStarts += type == SA::EventType::FirstTimeStart; };
+    SA::Hooks::sendEvents = [&](SA::EventType type, int) {
+        firstStarts += type == SA::EventType::FirstTimeStart;
+    };
     SA::StartGame();
     SA::StartGame();
     EXPECT_EQ(firstStarts, 1);
