@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvfb xauth libgl1-mesa-dri)
-desktop_pkgs=(libsdl2-dev libgl-dev libfreetype-dev zlib1g-dev fonts-dejavu-core sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
+desktop_pkgs=(libsdl2-dev libgl-dev libfreetype-dev zlib1g-dev fonts-dejavu-core fonts-comfortaa fonts-league-spartan sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(build test desktop)

@@ -22,6 +22,13 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector2
     return Create(std::move(texture), whole, pivot, pixelsPerUnit);
 }
 
+std::shared_ptr<Sprite> Sprite::FromArt(std::string name, std::shared_ptr<const VectorArt> art) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->art = std::move(art);
+    return sprite;
+}
+
 std::shared_ptr<Sprite> Sprite::BuiltIn(std::string_view name) {
     static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> shared;
     auto it = shared.find(name);

@@ -8,6 +8,7 @@
 #include "platform/core/Hash.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
+#include "platform/render/VectorArt.h"
 
 namespace engine {
 
@@ -30,8 +31,12 @@ public:
         return BuiltIn(std::string(kIconPrefix) + std::string(id));
     }
 
+    // A sprite drawn from vector artwork, rasterised by the back end at the size it is shown.
+    static std::shared_ptr<Sprite> FromArt(std::string name, std::shared_ptr<const VectorArt> art);
+
     std::string name;
     std::shared_ptr<Texture> texture;
+    std::shared_ptr<const VectorArt> art;
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
