@@ -429,7 +429,7 @@ ContainerHolder& MakeCarousel(const LabContent& content, Transform* anchor) {
     return holder;
 }
 
-TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
+TafelScript& MakeBoard(const SkinPage& page, const StatList& startStats, int i, Transform* parent) {
     GameObject& g = Child("StatBoard " + std::to_string(i), parent,
                           kBoardOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
     auto& canvas = g.AddComponent<engine::Canvas>();
@@ -437,7 +437,7 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
     auto& board = g.AddComponent<TafelScript>();
     BoardPlate(g);
     for (StatType type : page.board) {
-        board.nextStats.push_back({type, TafelScript::BaseValue(type)});
+        board.nextStats.push_back({type, StatScript::GetValue(type, startStats)});
         const int row = static_cast<int>(board.values.size());
         GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform());
         BoardRect(bar, {0.0f, kBoardFirstRow - kBoardRowStep * static_cast<float>(row)},
@@ -544,6 +544,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     delta.AddComponent<DeltaScript>();
     auto& stats = Child("Stats", &root.transform()).AddComponent<StatScript>();
     stats.myStats = content.startStats;
+    stats.startStats = content.startStats;
     stats.rightStats = content.rivalStartStats;
     stats.leftStats = content.rivalStartStats;
     Child("RivalPool", &root.transform()).AddComponent<ValuesScript>().bodys = content.rivals;
@@ -657,7 +658,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
         c.levelUnlock = page.levelUnlock;
         c.pos = {kPageSpacing * static_cast<float>(i), 0.0f, 0.0f};
         c.skin = page.skin;
-        c.tafel = &MakeBoard(page, static_cast<int>(i), &root.transform());
+        c.tafel = &MakeBoard(page, content.startStats, static_cast<int>(i), &root.transform());
         GameObject& levelLabel = Child("LevelLabel", &c.tafel->transform());
         BoardRect(levelLabel, {0.0f, kBoardFirstRow + 48.0f}, {kBoardWidth, 40.0f});
         c.txtLevel = &levelLabel.AddComponent<engine::Text>();
