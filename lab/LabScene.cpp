@@ -48,8 +48,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Where things stand, in world units. Page i of the camera is 6 units along x; the lab set moves with it.
-constexpr float kPageSpacing = 6.0f;
+// Where things stand, in world units. Page i of the camera is kPageSpacing units along x; the lab set moves
+// with it.
+constexpr float kPageSpacing = DinoCondition::kPageSpacing;
 // Framed for a portrait screen: the start pad on the left and the syringe on the right stay in view.
 const Vector3 kCameraOffset{0.0f, 2.3f, -6.6f};
 const Vector3 kCameraLookAt{0.0f, 0.9f, 0.0f};
