@@ -11,6 +11,8 @@
 #include "lab/DinoColor.h"
 #include "lab/DinoCondition.h"
 #include "lab/DinoSkinAnzeige.h"
+#include "lab/EndItemLink.h"
+#include "lab/LabHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
@@ -671,6 +673,16 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.pages = &pages;
     MakeSkinDisplay(content, ui);
     return lab;
+}
+
+void ResetLabState() {
+    CameraScroll::index = 0;
+    EndItemLink::nextItem = {};
+    EndItemLink::nextIsEpic = false;
+    DeltaScript::deltaX = 0.0f;
+    DeltaScript::deltaY = 0.0f;
+    ContainerScript::clickThis = nullptr;
+    LabHooks::Clear();
 }
 
 LabContent LoadShippedLabContent() {
