@@ -1,7 +1,7 @@
 #pragma once
 // Glyphs of TrueType faces rasterised on demand (FreeType) into one coverage atlas, per face and pixel size.
-// Faces are found at run time: resources/fonts/<name>.ttf first, then the DejaVu faces that Debian's
-// fonts-dejavu-core installs.
+// Faces are found at run time: <resource folder>/fonts/<name>.ttf first, then the DejaVu faces that Debian's
+// fonts-dejavu-core installs, looked up by ResourceFinder::FindFont.
 #include <cstdint>
 #include <string>
 #include <string_view>
