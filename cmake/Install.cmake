@@ -1,13 +1,26 @@
 # Installing the desktop game under any prefix (cmake --install), and its Debian package (scripts/package.sh).
 # The layout is fixed, because the program finds its resources as ../share/genosprint from its own folder:
-#   bin/genosprint, share/genosprint/ (resources), share/applications/, share/icons/hicolor/.
+#   bin/genosprint, share/genosprint/ (resources), share/applications/, share/icons/hicolor/<size>/apps/.
 option(GS_INSTALL_FONTS "Copy the DejaVu faces into the installed resource folder (for systems without \
 the fonts-dejavu-core package; the Debian package depends on that package instead)" OFF)
 
 install(TARGETS genosprint RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION share/genosprint PATTERN "*.sh" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/install/genosprint.desktop DESTINATION share/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/desktop/install/genosprint.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+# The icon is drawn by our own program at the sizes desktop menus ask for most.
+add_executable(genosprint_icon ${CMAKE_SOURCE_DIR}/desktop/install/make_icon.cpp)
+target_link_libraries(genosprint_icon PRIVATE gs_desktop)
+gs_strict_warnings(genosprint_icon)
+set(GS_ICONS "")
+foreach(size 48 128 256)
+  set(icon ${CMAKE_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps/genosprint.png)
+  add_custom_command(OUTPUT ${icon} COMMAND genosprint_icon ${icon} ${size} DEPENDS genosprint_icon
+                     COMMENT "Drawing the ${size} px icon")
+  install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  list(APPEND GS_ICONS ${icon})
+endforeach()
+add_custom_target(genosprint_icons ALL DEPENDS ${GS_ICONS})
 
 if(GS_INSTALL_FONTS)
   # DejaVu's licence allows copies; it goes with them.
