@@ -1,12 +1,13 @@
 // The boot scene and the game scene: which objects each holds and in which order they are created.
-// Creation order is behaviour order: objects get their created and enabled steps in this order.
+// Creation order is behaviour order: objects get their created and enabled steps in this order. Every screen
+// is built from the design kit: colours, radii, fonts, icons and sizes come from the design settings.
 #include "app/Scenes.h"
 
 #include <string>
 
 #include "app/GameScene.h"
-#include "app/SceneStyle.h"
 #include "app/Subsystems.h"
+#include "core/Config.h"
 #include "core/boot/Fade.h"
 #include "core/boot/Initialize.h"
 #include "core/boot/LoadBar.h"
@@ -28,9 +29,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/device/Application.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Sprite.h"
 #include "platform/runtime/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
@@ -38,12 +37,29 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
+#include "uikit/Animations.h"
+#include "uikit/KitLayout.h"
+#include "uikit/KitWidgets.h"
+#include "uikit/TextWidgets.h"
+#include "uikit/VersionLook.h"
 
 namespace GenoSprint {
 
 using engine::GameObject;
 using engine::RectTransform;
+using StandardAssets::ButtonSpec;
 using StandardAssets::CanvasType;
+using StandardAssets::kBottom;
+using StandardAssets::kMiddle;
+using StandardAssets::kTop;
+using StandardAssets::kTopRight;
+using StandardAssets::Place;
+using StandardAssets::UIButtonHeight;
+using StandardAssets::UIButtonSize;
+using StandardAssets::UIColors;
+using StandardAssets::UIIcon;
+using StandardAssets::UiObject;
+using StandardAssets::UIVFX;
 
 namespace {
 
@@ -52,43 +68,63 @@ constexpr const char* kVariantNames[] = {"Amur", "Koala", "Viper", "Cat"};
 constexpr int kScreenOrder = 0;
 constexpr int kPanelOrder = 10;
 constexpr int kFadeOrder = 100;
+const engine::Color kWhite = engine::Color::white();
 
-// A root canvas scaled from the 720 x 1280 reference screen.
+// A root canvas scaled from the 720 x 1280 portrait reference by the kit's canvas set-up.
 GameObject& RootCanvas(const std::string& name, int sortingOrder) {
     GameObject& go = RectTransform::CreateObject(name).gameObject();
     go.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-    auto& scaler = go.AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {720.0f, 1280.0f};
+    go.AddComponent<engine::CanvasScaler>();
+    go.AddComponent<StandardAssets::CanvasSetup>().ownCamera = true;
     return go;
 }
 
 GameObject& ScreenCanvas(const std::string& name, CanvasType type) {
     GameObject& go = RootCanvas(name, kScreenOrder);
     go.AddComponent<StandardAssets::CanvasTypeHolder>().canvasType = type;
+    go.GetComponent<StandardAssets::CanvasSetup>()->canvasType = type;
     return go;
 }
 
-engine::Text& Label(const std::string& name, GameObject& parent, const std::string& text, int fontSize = 48,
-                    engine::Color color = kPaper) {
-    auto& label = StyledLabel(UiObject(name, parent).AddComponent<engine::Text>(), fontSize, color);
-    label.SetText(text);
-    return label;
+engine::Text& Label(const std::string& name, GameObject& parent, const std::string& text, int fontSize,
+                    engine::Color color = kWhite) {
+    return StandardAssets::KitText(parent, name, text, fontSize, color);
 }
 
-// A full-screen plain colour that never catches taps.
-engine::Image& Backdrop(GameObject& parent, engine::Color color) {
-    auto& image = UiObject("Background", parent).AddComponent<engine::Image>();
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
+// A full-screen veil that dims what is behind a panel and catches the taps meant for it.
+void Veil(GameObject& parent, float alpha) {
+    auto& image = UiObject("Veil", parent).AddComponent<engine::Image>();
+    const StandardAssets::Palette& palette =
+        StandardAssets::Resources::GetColors(StandardAssets::CurrentLook().panel);
+    image.color = palette[StandardAssets::kBackground].WithAlpha(alpha);
 }
 
-// Reference-canvas points used for placing; anchors are fractions of the parent.
-constexpr engine::Vector2 kBottom{0.5f, 0.0f};
-constexpr engine::Vector2 kTop{0.5f, 1.0f};
-constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
-constexpr engine::Vector2 kMiddle{0.5f, 0.5f};
+// The version's sky over the whole screen.
+void Sky(GameObject& parent) {
+    GameObject& go = UiObject("Sky", parent);
+    go.AddComponent<engine::RawImage>().raycastTarget = false;
+    go.AddComponent<StandardAssets::UIGradient>().skyColor = StandardAssets::CurrentLook().sky;
+}
+
+StandardAssets::ButtonScript& Button(GameObject& parent, const std::string& name, const ButtonSpec& spec,
+                                     engine::Vector2 anchor, engine::Vector2 offset) {
+    StandardAssets::ButtonScript& button = StandardAssets::KitButton(parent, name, spec);
+    RectTransform& rect = RectTransform::Of(button.gameObject());
+    Place(rect, anchor, offset, rect.sizeDelta());
+    return button;
+}
+
+template <class F>
+void OnClick(StandardAssets::ButtonScript& button, F&& action) {
+    button.gameObject().GetComponent<StandardAssets::ButtonClick>()->onClick.Add(std::forward<F>(action));
+}
+
+// A ribbon with a title across the top edge of a panel.
+void Ribbon(GameObject& panel, const std::string& title, UIColors color, float width) {
+    GameObject& ribbon = StandardAssets::KitPanel(panel, "Ribbon", {width, 96.0f}, color, 10.0f);
+    Place(ribbon, kTop, {0.0f, 44.0f}, {width, 96.0f});
+    Place(*Label("Title", ribbon, title, 54).rectTransform(), kMiddle, {0.0f, 4.0f}, {width - 40.0f, 80.0f});
+}
 
 engine::Camera& MainCamera() {
     GameObject& go = GameObject::Create("Main Camera");
@@ -106,42 +142,39 @@ void SceneFade() {
 
 // [SECTION] boot scene
 
-// The loading variant of one design: the game's title on a bold ground and a rounded bar that fills with
-// the load.
+// The loading variant: the version's sky, the game's title on a ribbon and a bar that fills with the load.
 void LoadingVariant(GameObject& variant) {
-    const PaletteColors blue = PaletteOf(StandardAssets::UIColors::blue);
-    const PaletteColors gold = PaletteOf(StandardAssets::UIColors::gold);
-    Backdrop(variant, blue.back);
-    auto& band = UiObject("Band", variant).AddComponent<engine::Image>();
-    Place(*band.rectTransform(), kBottom, {0.0f, 0.0f}, {720.0f, 420.0f});
-    band.color = blue.background;
-    band.raycastTarget = false;
-    auto& title = Label("Title", variant, engine::Application::productName(), 96);
-    Place(*title.rectTransform(), kMiddle, {0.0f, 160.0f}, {680.0f, 140.0f});
-    auto& shadow = title.gameObject().AddComponent<engine::Shadow>();
-    shadow.effectColor = blue.background;
-    shadow.effectDistance = {0.0f, -8.0f};
-    auto& tagline = Label("Tagline", variant, "GROW YOUR DINO. WIN THE RACE!", 30, blue.gloss);
-    Place(*tagline.rectTransform(), kMiddle, {0.0f, 60.0f}, {680.0f, 60.0f});
+    const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
+    Sky(variant);
+    GameObject& plate = StandardAssets::KitPanel(variant, "TitlePlate", {640.0f, 190.0f}, look.panel, 18.0f);
+    Place(plate, kMiddle, {0.0f, 160.0f}, {640.0f, 190.0f});
+    auto& title = Label("Title", plate, engine::Application::productName(), 100);
+    Place(*title.rectTransform(), kMiddle, {0.0f, 6.0f}, {600.0f, 150.0f});
+    auto& tagline = Label("Tagline", variant, "Grow your dino. Win the race!", 34);
+    Place(*tagline.rectTransform(), kMiddle, {0.0f, 20.0f}, {680.0f, 60.0f});
+    tagline.gameObject().AddComponent<engine::Outline>();
 
+    const engine::Color back =
+        StandardAssets::Resources::GetColors(look.panel)[StandardAssets::kBackground].WithAlpha(0.8f);
+    const engine::Color fill = StandardAssets::Resources::GetColors(look.accent)[StandardAssets::kFront];
     GameObject& track = UiObject("LoadTrack", variant);
     Place(RectTransform::Of(track), kBottom, {0.0f, 240.0f}, {520.0f, 56.0f});
     auto& trackImage = track.AddComponent<engine::RoundedImage>();
-    trackImage.SetRadius(28.0f);
-    trackImage.color = kPaper.WithAlpha(0.25f);
+    trackImage.color = back;
     trackImage.raycastTarget = false;
+    track.AddComponent<StandardAssets::BarDesign>();
     GameObject& bar = UiObject("LoadBar", track);
     RectTransform::Of(bar).SetOffsetMin({8.0f, 8.0f});
     RectTransform::Of(bar).SetOffsetMax({-8.0f, -8.0f});
     auto& image = bar.AddComponent<engine::RoundedImage>();
-    image.SetRadius(20.0f);
-    image.color = gold.front;
+    image.color = fill;
     image.raycastTarget = false;
     image.type = engine::Image::Type::Filled;
     image.fillMethod = engine::Image::FillMethod::Horizontal;
     image.SetFillAmount(0.0f);
+    bar.AddComponent<StandardAssets::BarDesign>();
     bar.AddComponent<StandardAssets::LoadBar>();
-    auto& loadingText = Label("LoadingText", variant, "LOADING...", 32, blue.gloss);
+    auto& loadingText = Label("LoadingText", variant, "Loading...", 32);
     Place(*loadingText.rectTransform(), kBottom, {0.0f, 310.0f}, {520.0f, 50.0f});
 }
 
@@ -170,25 +203,37 @@ void MenuScreen(GameSceneObjects& objects) {
     auto& menu = canvas.AddComponent<StandardAssets::MenuScript>();
     engine::Ref<GameObject>* slots[] = {&menu.Amur, &menu.Koala, &menu.Viper, &menu.Cat};
     for (int i = 0; i < 4; ++i) *slots[i] = &UiObject(kVariantNames[i], canvas);
-    // The start hint sits low over the lab on a rounded plate (the plate belongs to the Amur design); taps
-    // go through it to the lab below.
+    // The start hint sits low over the lab on the accent's plate (shown by the Amur design); taps go through
+    // it to the lab below.
+    const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
     GameObject& hint = UiObject("StartCondition", canvas);
-    Place(RectTransform::Of(hint), kBottom, {0.0f, 150.0f}, {460.0f, 96.0f});
+    Place(RectTransform::Of(hint), kBottom, {0.0f, 150.0f}, {470.0f, 100.0f});
     auto& start = hint.AddComponent<StandardAssets::StartCondition>();
-    auto& plate = Plate(hint, StandardAssets::UIColors::gold, 48.0f, 8.0f);
+    const StandardAssets::Palette& palette = StandardAssets::Resources::GetColors(look.accent);
+    auto& thickness = UiObject("Back", hint).AddComponent<engine::RoundedImage>();
+    RectTransform::Of(thickness.gameObject()).SetAnchoredPosition({0.0f, -8.0f});
+    thickness.color = palette[StandardAssets::kBack];
+    thickness.raycastTarget = false;
+    thickness.gameObject().AddComponent<StandardAssets::BarDesign>();
+    auto& plate = UiObject("Face", hint).AddComponent<engine::RoundedImage>();
+    plate.color = palette[StandardAssets::kFront];
     plate.raycastTarget = false;
+    plate.gameObject().AddComponent<StandardAssets::BarDesign>();
     start.image = &plate;
-    start.text = &Label("Text", hint, "", 44);
-    auto& version = Label("VersionText", canvas, "", 22, kPaper.WithAlpha(0.8f));
+    auto& text = Label("Text", hint, "", 44);
+    text.gameObject().AddComponent<engine::Outline>().effectColor = palette[StandardAssets::kBackground];
+    start.text = &text;
+    auto& version = Label("VersionText", canvas, "", 22, kWhite.WithAlpha(0.85f));
     Place(*version.rectTransform(), kBottom, {0.0f, 24.0f}, {400.0f, 32.0f});
     version.gameObject().AddComponent<StandardAssets::VersionsText>();
-    engine::Button& settings = RoundedButton("SettingsButton", canvas, "", StandardAssets::UIColors::blue);
-    Place(RectTransform::Of(settings.gameObject()), kTopRight, {-28.0f, -36.0f}, {96.0f, 96.0f});
-    auto& icon = UiObject("Icon", settings.gameObject()).AddComponent<engine::Image>();
-    icon.sprite = engine::Sprite::Icon("Settings");
-    icon.color = kPaper;
-    icon.raycastTarget = false;
-    settings.onClick.Add([] {
+    auto& settings = Button(canvas, "SettingsButton",
+                            {.size = UIButtonSize::Round,
+                             .color = look.panel,
+                             .icon = UIIcon::Settings,
+                             .iconOn = true,
+                             .text = ""},
+                            kTopRight, {-28.0f, -36.0f});
+    OnClick(settings, [] {
         if (StandardAssets::StaticObjects::scr) StandardAssets::StaticObjects::scr->OpenSettings();
     });
     objects.menuCanvas = &canvas;
@@ -210,65 +255,115 @@ engine::ControllerPtr CountdownController() {
     return controller;
 }
 
-// The race screen with the countdown; its text is the countdown's first child and starts hidden.
+// The race screen with the countdown; its text is the countdown's first child and starts hidden. The numbers
+// change every step, so they carry a plain outline in the panel's deep colour rather than the kit's shadow.
 void GameScreen(GameSceneObjects& objects) {
     GameObject& canvas = ScreenCanvas("GameCanvas", CanvasType::Game);
     GameObject& countdown = UiObject("Countdown", canvas);
-    auto& number = Label("Text", countdown, "", 200);
-    Place(*number.rectTransform(), kMiddle, {0.0f, 200.0f}, {600.0f, 260.0f});
-    auto& outline = number.gameObject().AddComponent<engine::Outline>();
-    outline.effectColor = PaletteOf(StandardAssets::UIColors::blue).background;
-    outline.effectDistance = {4.0f, -4.0f};
-    number.gameObject().SetActive(false);
+    GameObject& numberObject = RectTransform::CreateObject("Text", &countdown.transform()).gameObject();
+    Place(numberObject, kMiddle, {0.0f, 200.0f}, {600.0f, 260.0f});
+    auto& number = numberObject.AddComponent<engine::Text>();
+    number.font = StandardAssets::Resources::GetFont();
+    number.fontSize = 220;
+    number.color = kWhite;
+    number.alignment = engine::TextAnchor::MiddleCenter;
+    number.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    number.verticalOverflow = engine::VerticalWrapMode::Overflow;
+    number.raycastTarget = false;
+    auto& outline = numberObject.AddComponent<engine::Outline>();
+    outline.effectColor = StandardAssets::Resources::GetColors(
+        StandardAssets::CurrentLook().panel)[StandardAssets::kBackground];
+    outline.effectDistance = {5.0f, -5.0f};
+    numberObject.SetActive(false);
     countdown.AddComponent<engine::Animator>().SetController(CountdownController());
     objects.countdown = &countdown.AddComponent<StandardAssets::CountdownScript>();
     objects.gameCanvas = &canvas;
 }
 
-// One settings variant: a panel with the sound and haptic toggles, the privacy page and the way back.
-void SettingsVariant(GameObject& variant, StandardAssets::SettingsScript& settings,
-                     StandardAssets::SettingsScript::Version& slot) {
-    using Option = StandardAssets::SettingsScript::Option;
-    const PaletteColors blue = PaletteOf(StandardAssets::UIColors::blue);
-    Backdrop(variant, blue.background.WithAlpha(0.75f));
-    GameObject& panel = UiObject("Panel", variant);
-    Place(RectTransform::Of(panel), kMiddle, {0.0f, 0.0f}, {600.0f, 760.0f});
-    auto& panelImage = panel.AddComponent<engine::RoundedImage>();
-    panelImage.SetRadius(48.0f);
-    panelImage.color = kPaper;
-    auto& title = Label("Title", panel, "SETTINGS", 60, blue.background);
-    Place(*title.rectTransform(), kTop, {0.0f, -24.0f}, {560.0f, 90.0f});
+// [SECTION] settings
+
+using SettingsOption = StandardAssets::SettingsScript::Option;
+
+auto OptionAction(StandardAssets::SettingsScript& settings, SettingsOption o) {
     engine::Ref<StandardAssets::SettingsScript> screen(&settings);
-    auto option = [screen](Option o) {
-        return [screen, o] {
-            if (screen) screen->ChangeOption(static_cast<int>(o));
-        };
+    return [screen, o] {
+        if (screen) screen->ChangeOption(static_cast<int>(o));
     };
+}
+
+// Amur: one row per option, a caption and an ON / OFF button the screen colours by the state.
+void OptionRows(GameObject& panel, StandardAssets::SettingsScript& settings,
+                StandardAssets::SettingsScript::Version& slot) {
     struct Row {
         const char* name;
         const char* caption;
-        Option option;
+        UIIcon icon;
+        SettingsOption option;
         float y;
     };
-    for (const Row& row :
-         {Row{"Sound", "SOUND", Option::Sound, 220.0f}, Row{"Haptic", "HAPTICS", Option::Haptic, 80.0f}}) {
-        auto& caption = Label(std::string(row.name) + "Label", panel, row.caption, 44, kInk);
+    for (const Row& row : {Row{"Sound", "Sound", UIIcon::Sound, SettingsOption::Sound, 150.0f},
+                           Row{"Haptic", "Haptics", UIIcon::Haptic, SettingsOption::Haptic, 20.0f}}) {
+        auto& icon =
+            StandardAssets::KitIcon(panel, std::string(row.name) + "Icon", row.icon, {64.0f, 64.0f}, kWhite);
+        Place(*icon.rectTransform(), kMiddle, {-210.0f, row.y}, {64.0f, 64.0f});
+        auto& caption = Label(std::string(row.name) + "Label", panel, row.caption, 44);
         caption.alignment = engine::TextAnchor::MiddleLeft;
-        Place(*caption.rectTransform(), kMiddle, {-110.0f, row.y}, {300.0f, 90.0f});
-        engine::Button& toggle =
-            RoundedButton(std::string(row.name) + "Button", panel, "ON", StandardAssets::UIColors::green);
-        Place(RectTransform::Of(toggle.gameObject()), kMiddle, {150.0f, row.y}, {180.0f, 90.0f});
-        toggle.onClick.Add(option(row.option));
-        (row.option == Option::Sound ? slot.soundButton : slot.hapticButton) =
-            toggle.gameObject().GetComponent<PaletteButton>();
+        Place(*caption.rectTransform(), kMiddle, {-60.0f, row.y}, {220.0f, 90.0f});
+        auto& toggle = Button(panel, std::string(row.name) + "Button",
+                              {.size = UIButtonSize::XSmall, .color = UIColors::green, .text = "ON"}, kMiddle,
+                              {150.0f, row.y});
+        toggle.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+        OnClick(toggle, OptionAction(settings, row.option));
+        (row.option == SettingsOption::Sound ? slot.soundButton : slot.hapticButton) = &toggle;
     }
-    engine::Button& privacy =
-        RoundedButton("PrivacyPolicy", panel, "PRIVACY POLICY", StandardAssets::UIColors::blue);
-    Place(RectTransform::Of(privacy.gameObject()), kMiddle, {0.0f, -90.0f}, {480.0f, 100.0f});
-    privacy.onClick.Add(option(Option::PrivacyPolicy));
-    engine::Button& back = RoundedButton("Back", panel, "BACK", StandardAssets::UIColors::gold);
-    Place(RectTransform::Of(back.gameObject()), kMiddle, {0.0f, -240.0f}, {480.0f, 100.0f});
-    back.onClick.Add([] {
+}
+
+// The other designs: two big icon toggles side by side, green when on and red when off.
+void OptionTiles(GameObject& panel, StandardAssets::SettingsScript& settings,
+                 StandardAssets::SettingsScript::Version& slot) {
+    struct Tile {
+        const char* name;
+        UIIcon icon;
+        SettingsOption option;
+        float x;
+    };
+    for (const Tile& tile : {Tile{"Sound", UIIcon::Sound, SettingsOption::Sound, -110.0f},
+                             Tile{"Haptic", UIIcon::Haptic, SettingsOption::Haptic, 110.0f}}) {
+        auto& toggle = Button(panel, std::string(tile.name) + "Button",
+                              {.size = UIButtonSize::Round,
+                               .color = UIColors::green,
+                               .icon = tile.icon,
+                               .iconOn = true,
+                               .text = ""},
+                              kMiddle, {tile.x, 110.0f});
+        toggle.transform().SetLocalScale({1.8f, 1.8f, 1.0f});
+        OnClick(toggle, OptionAction(settings, tile.option));
+        (tile.option == SettingsOption::Sound ? slot.soundButton : slot.hapticButton) = &toggle;
+    }
+}
+
+// One settings variant: the veil, a panel with its ribbon, the toggles, the privacy page and a close button.
+void SettingsVariant(GameObject& variant, StandardAssets::SettingsScript& settings,
+                     StandardAssets::SettingsScript::Version& slot, bool rows) {
+    const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
+    Veil(variant, 0.7f);
+    GameObject& panel = StandardAssets::KitPanel(variant, "Panel", {600.0f, 640.0f}, look.panel);
+    Place(panel, kMiddle, {0.0f, -20.0f}, {600.0f, 640.0f});
+    Ribbon(panel, "Settings", look.accent, 420.0f);
+    if (rows)
+        OptionRows(panel, settings, slot);
+    else
+        OptionTiles(panel, settings, slot);
+    auto& privacy =
+        Button(panel, "PrivacyPolicy",
+               {.size = UIButtonSize::Large, .color = look.accent, .text = "Privacy policy", .fontSize = 36},
+               kMiddle, {0.0f, -150.0f});
+    OnClick(privacy, OptionAction(settings, SettingsOption::PrivacyPolicy));
+    auto& close = Button(
+        panel, "Back",
+        {.size = UIButtonSize::Round, .color = UIColors::red, .icon = UIIcon::x, .iconOn = true, .text = ""},
+        kTopRight, {30.0f, 30.0f});
+    OnClick(close, [] {
         if (StandardAssets::StaticObjects::scr) StandardAssets::StaticObjects::scr->OpenMenu();
     });
 }
@@ -281,12 +376,56 @@ void SettingsScreen(GameSceneObjects& objects) {
     for (int i = 0; i < 4; ++i) {
         GameObject& variant = UiObject(kVariantNames[i], canvas);
         slots[i]->settings = &variant;
-        SettingsVariant(variant, settings, *slots[i]);
+        SettingsVariant(variant, settings, *slots[i], i == 0);
     }
     objects.settingsCanvas = &canvas;
 }
 
-// The win and lose panels of each variant; the plain continue buttons go on to the next level.
+// [SECTION] result panels
+
+// Shows the headline and the panel one after another, each popping up as it comes.
+void PopInTurn(GameObject& list, std::initializer_list<GameObject*> groups) {
+    auto& popups = list.AddComponent<StandardAssets::AnimationPopupList>();
+    for (GameObject* group : groups) {
+        group->AddComponent<StandardAssets::AnimationPopup>();
+        popups.parentList.childList.push_back({{engine::Ref<GameObject>(group)}});
+    }
+}
+
+// A win or lose panel: the veil, the outcome's ribbon and a continue button; the reward offer joins the win
+// panel later.
+GameObject& ResultPanel(GameObject& variant, bool win) {
+    const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
+    const auto& endPanel = StandardAssets::Config::GameSettings.EndPanel;
+    GameObject& panel = UiObject(win ? "WinPanel" : "LosePanel", variant);
+    panel.SetActive(false);
+    Veil(panel, 0.55f);
+    GameObject& headline =
+        StandardAssets::KitPanel(panel, "Headline", {560.0f, 140.0f},
+                                 win ? endPanel.levelEndBarColorWin : endPanel.levelEndBarColorLose, 16.0f);
+    Place(headline, kMiddle, {0.0f, 450.0f}, {560.0f, 140.0f});
+    Place(
+        *Label("Text", headline, win ? endPanel.endBarTextWin : endPanel.endBarTextLose, 76).rectTransform(),
+        kMiddle, {0.0f, 6.0f}, {520.0f, 120.0f});
+    auto& next = Button(panel, "Continue",
+                        {.size = UIButtonSize::Large,
+                         .color = win ? look.action : UIColors::gold,
+                         .height = UIButtonHeight::big,
+                         .icon = win ? UIIcon::None : UIIcon::Restart,
+                         .iconOn = !win,
+                         .vfx = UIVFX::gloss,
+                         .text = win ? "Continue" : "Try again",
+                         .fontSize = 44},
+                        kBottom, {0.0f, 200.0f});
+    next.gameObject().AddComponent<StandardAssets::AnimationPopup>();
+    OnClick(next, [] {
+        if (StandardAssets::GameScript::scr) StandardAssets::GameScript::scr->Option(0.0f);
+    });
+    PopInTurn(panel, {&headline});
+    return panel;
+}
+
+// The win and lose panels of each variant; the continue buttons go on to the next level.
 void ResultPanels(GameSceneObjects& objects, StandardAssets::GameScript& flow) {
     GameObject& canvas = RootCanvas("PanelCanvas", kPanelOrder);
     StandardAssets::GameScript::Version* slots[] = {&flow.Amur, &flow.Koala, &flow.Viper, &flow.Cat};
@@ -294,22 +433,8 @@ void ResultPanels(GameSceneObjects& objects, StandardAssets::GameScript& flow) {
         GameObject& variant = UiObject(kVariantNames[i], canvas);
         variant.SetActive(false);
         slots[i]->version = &variant;
-        for (const char* panelName : {"WinPanel", "LosePanel"}) {
-            GameObject& panel = UiObject(panelName, variant);
-            panel.SetActive(false);
-            const bool win = std::string(panelName) == "WinPanel";
-            Backdrop(panel, PaletteOf(StandardAssets::UIColors::blue).background.WithAlpha(0.6f));
-            auto& headline = Label("Headline", panel, win ? "COMPLETED" : "FAILED", 96);
-            Place(*headline.rectTransform(), kMiddle, {0.0f, 200.0f}, {680.0f, 140.0f});
-            engine::Button& next =
-                RoundedButton("Continue", panel, "CONTINUE",
-                              win ? StandardAssets::UIColors::green : StandardAssets::UIColors::gold);
-            Place(RectTransform::Of(next.gameObject()), kBottom, {0.0f, 220.0f}, {440.0f, 110.0f});
-            next.onClick.Add([] {
-                if (StandardAssets::GameScript::scr) StandardAssets::GameScript::scr->Option(0.0f);
-            });
-            (std::string(panelName) == "WinPanel" ? slots[i]->winPanel : slots[i]->losePanel) = &panel;
-        }
+        slots[i]->winPanel = &ResultPanel(variant, true);
+        slots[i]->losePanel = &ResultPanel(variant, false);
     }
     objects.panelCanvas = &canvas;
 }
@@ -354,17 +479,19 @@ void RegisterScenes() {
     engine::SceneManager::Register(kGameScene, "Game", BuildGameScene);
 }
 
-// The fade comes first: the boot step may open the consent dialog over it, and the loading screen's gate
-// must see the fade's hold from the start.
+// The kit's lookups come first, then the fade: the boot step may open the consent dialog over it, and the
+// loading screen's gate must see the fade's hold from the start.
 void BuildBootScene(engine::Scene&) {
+    StandardAssets::KitResources();
     SceneFade();
+    MainCamera();  // before the canvases, whose set-up matches the camera's shape
     LoadingScreen();
     BootObject();
-    MainCamera();
 }
 
 // Started here without a boot, the boot object switches to the boot scene at once.
 void BuildGameScene(engine::Scene& scene) {
+    StandardAssets::KitResources();
     GameObject::Create("Boot").AddComponent<StandardAssets::Initialize>();
     GameObject::Create("Settings").AddComponent<::Settings>();
     GameSceneObjects objects{scene};

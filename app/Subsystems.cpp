@@ -2,7 +2,6 @@
 #include "app/Subsystems.h"
 
 #include "app/GameScene.h"
-#include "app/SceneStyle.h"
 #include "core/session/ProcessState.h"
 #include "lab/LabScene.h"
 #include "monetization/Monetization.h"
@@ -11,6 +10,7 @@
 #include "presentation/SoundManager.h"
 #include "race/RaceScene.h"
 #include "rewards/IconMover.h"
+#include "uikit/KitState.h"
 
 namespace GenoSprint {
 
@@ -18,6 +18,7 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&SoundManager::ClearRequests);
     StandardAssets::AddProcessStateReset(&ResetMonetizationState);
     StandardAssets::AddProcessStateReset(&ResetLabState);
+    StandardAssets::AddProcessStateReset(&StandardAssets::ResetKitState);
 }
 
 void ResetProcess() {
@@ -37,10 +38,7 @@ void ContributeToGameScene(GameSceneObjects& scene) {
     BuildRaceObjects(lab, content);
     AddMonetization();
     if (scene.gameScript != nullptr)
-        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) {
-            AddCoinFlight(*offer);
-            StyleRewardOffer(*offer);
-        }
+        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) AddCoinFlight(*offer);
 }
 
 }  // namespace GenoSprint

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/Scenes.h"
+#include "core/config/DesignKeys.h"
 #include "core/screens/SA_Screenshots.h"
 #include "desktop/Overlays.h"
 #include "desktop/Png.h"
@@ -210,6 +211,7 @@ int RunGame(const Options& options) {
     }
 
     GenoSprint::SetDevelopmentKeys(options.developmentKeys);
+    if (!options.design.empty()) StandardAssets::SetDesignKeys(options.design);
     GenoSprint::RegisterScenes();
     engine.LoadSceneNow(GenoSprint::kBootScene);
 

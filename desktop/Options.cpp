@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "core/config/DesignKeys.h"
+
 namespace engine::desktop {
 
 namespace {
@@ -86,6 +88,10 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&) { return o.benchmark = true; }},
         {"--quiet", nullptr, "no summary at the end",
          [](Options& o, const std::string&) { return o.quiet = true; }},
+        {"--design", "KEY=VALUE,..",
+         "design keys of the UI: version, uiColorDesign, uiShapeDesign, uiOutline, uiFont (e.g. "
+         "version=Koala)",
+         [](Options& o, const std::string& v) { return StandardAssets::IsDesignKeyList(o.design = v); }},
         {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",
          [](Options& o, const std::string&) { return o.developmentKeys = true; }},
     };

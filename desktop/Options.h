@@ -24,6 +24,7 @@ struct Options {
     bool benchmark = false;  // print frame time figures at the end
     bool quiet = false;
     bool developmentKeys = false;  // F G H J X Y drive the level flow
+    std::string design;            // design keys chosen at start-up: "version=Koala,uiColorDesign=mono"
 
     // Fixed step is implied by a scripted run, a frame count and headless mode, so that runs repeat exactly.
     bool UsesFixedStep() const { return fixedStep || headless || frames >= 0 || !inputFile.empty(); }

@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/render/VectorArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -719,6 +720,17 @@ void GlRenderer::DrawImage(const Image& image, const Rect& rect, Color color, fl
             DrawIcon(sprite->builtInName(), rect, color, ppu);
             return;
         }
+    } else if (sprite && sprite->art) {
+        // Artwork is drawn on a square; a kept aspect centres that square in the rectangle.
+        Rect fitted = rect;
+        if (image.preserveAspect) {
+            const float side = std::min(rect.width, rect.height);
+            fitted =
+                Rect(rect.x + (rect.width - side) * 0.5f, rect.y + (rect.height - side) * 0.5f, side, side);
+        }
+        q.local = q.shape = fitted;
+        q.mode = UiMode::Textured;
+        q.texture = TextureFor(ArtTexture(*sprite->art, fitted, ppu));
     } else if (sprite && sprite->texture) {
         q.mode = UiMode::Textured;
         q.texture = TextureFor(sprite->texture.get());
@@ -740,6 +752,28 @@ void GlRenderer::DrawImage(const Image& image, const Rect& rect, Color color, fl
         }
     }
     batch_.Add(q);
+}
+
+const Texture* GlRenderer::ArtTexture(const VectorArt& art, const Rect& rect, float ppu) {
+    // Sizes step by 8 pixels so that a popping or shrinking element reuses a few rasters.
+    auto pixels = [ppu](float units) {
+        const int n = static_cast<int>(std::ceil(units * ppu / 8.0f)) * 8;
+        return std::clamp(n, 8, 1024);
+    };
+    const int w = pixels(rect.width), h = pixels(rect.height);
+    std::shared_ptr<Texture>& texture = artTextures_[{&art, w, h}];
+    if (texture) return texture.get();
+    std::vector<std::uint8_t> coverage;
+    art.Rasterize(w, h, coverage);
+    texture = std::make_shared<Texture>(w, h);
+    texture->wrapMode = TextureWrapMode::Clamp;
+    texture->filterMode = FilterMode::Bilinear;
+    std::vector<Color> colors(coverage.size());
+    for (std::size_t i = 0; i < coverage.size(); ++i)
+        colors[i] = Color(1.0f, 1.0f, 1.0f, static_cast<float>(coverage[i]) / 255.0f);
+    texture->SetPixels(colors);
+    texture->Apply();
+    return texture.get();
 }
 
 void GlRenderer::DrawIcon(NameHash icon, const Rect& rect, Color color, float ppu) {

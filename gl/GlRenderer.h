@@ -4,7 +4,9 @@
 // into an off-screen target (multisampled when the quality settings ask for it), so the last frame can be
 // read back for screenshots at any time, then copied to the window.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,7 @@
 namespace engine {
 class Mesh;
 class Texture;
+class VectorArt;
 class Material;
 class Image;
 class RawImage;
@@ -111,6 +114,8 @@ private:
     void DrawBody(Graphic& graphic, const Rect& rect, Color color, float pixelsPerUnit);
     const GpuMesh* MeshFor(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
+    // The artwork rasterised at the size it covers on screen (kept for later frames at that size).
+    const Texture* ArtTexture(const VectorArt& art, const Rect& rect, float pixelsPerUnit);
     void PurgeUnused();
 
     GlProgram meshProgram_, skyProgram_, spriteProgram_, uiProgram_;
@@ -132,6 +137,7 @@ private:
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
+    std::map<std::tuple<const VectorArt*, int, int>, std::shared_ptr<Texture>> artTextures_;
     std::unordered_map<const void*, std::unique_ptr<Mesh>> skinned_;
     OverlayPainter* overlay_ = nullptr;
     int width_ = 1, height_ = 1;

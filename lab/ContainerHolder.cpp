@@ -13,7 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
-#include "platform/ui/Button.h"
+#include "uikit/Buttons.h"
 
 namespace GenoSprint {
 
@@ -51,7 +51,7 @@ void ContainerHolder::Start() {
     if (TafelScript::scr) TafelScript::scr->NextValues();
     cam = engine::Camera::main();
     if (engine::Transform* t = trUnlockButton.get())
-        if (auto* button = t->gameObject().GetComponent<engine::Button>())
+        if (auto* button = t->gameObject().GetComponent<StandardAssets::ButtonClick>())
             button->onClick.Add([this] { Click(); });
     CheckSnap();
 }

@@ -1,6 +1,7 @@
 #include "lab/LabLinks.h"
 
 #include "core/screens/CanvasChecker.h"
+#include "uikit/Buttons.h"
 
 namespace GenoSprint::LabLinks {
 
@@ -10,7 +11,7 @@ bool SettingsShown() {
 }
 
 bool SwitchButtonPressed() {
-    return false;
+    return ButtonSwitch::press;
 }
 
 }  // namespace GenoSprint::LabLinks

@@ -7,8 +7,7 @@ namespace GenoSprint::LabLinks {
 /// The settings screen is shown; lab taps and drags are ignored meanwhile.
 bool SettingsShown();
 
-/// A switch button of the UI is held (the design kit's switch). The switch is not part of the game yet, so
-/// nothing is ever held: this reads false until it exists.
+/// A switch button of the UI is held (the design kit's switch, the lab's common / epic switch).
 bool SwitchButtonPressed();
 
 }  // namespace GenoSprint::LabLinks

@@ -24,8 +24,10 @@
 #include "lab/ValuesScript.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -35,13 +37,17 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Button.h"
+#include "platform/runtime/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "uikit/Buttons.h"
+#include "uikit/KitWidgets.h"
+#include "uikit/VersionLook.h"
 
 namespace GenoSprint {
 namespace {
@@ -284,16 +290,6 @@ void BoldText(engine::Text& text, int size) {
     text.color = engine::Color::white();
 }
 
-void Caption(GameObject& parent, const std::string& words, int size) {
-    engine::RectTransform& rect = engine::RectTransform::CreateObject("Text", &parent.transform());
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    auto& text = rect.gameObject().AddComponent<engine::Text>();
-    BoldText(text, size);
-    text.SetText(words);
-}
-
 // The tutorial's hint: large white letters with a dark outline, readable over any part of the lab.
 void HintLook(engine::Text& text) {
     BoldText(text, 52);
@@ -528,6 +524,122 @@ DinoSkinAnzeige& MakeSkinDisplay(const LabContent& content, Transform* ui) {
     return display;
 }
 
+// [SECTION] lab buttons
+
+using StandardAssets::UIColors;
+
+// Moves the switch's knob to the side its animation's "right" bool names, on real time.
+class SwitchKnob : public engine::Behaviour {
+public:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::RoundedImage> face;
+    float travel = 75.0f;
+    engine::Color common, epic;
+
+    void LateUpdate() override {
+        engine::Animator* animator = anim.get();
+        if (animator == nullptr) return;
+        const bool right = animator->GetBool(kRight);
+        engine::RectTransform& rect = engine::RectTransform::Of(gameObject());
+        const engine::Vector2 p = rect.anchoredPosition();
+        const float x = engine::Mathf::MoveTowards(p.x, right ? travel : -travel,
+                                                   engine::Time::unscaledDeltaTime() * travel * 10.0f);
+        rect.SetAnchoredPosition({x, p.y});
+        if (engine::RoundedImage* f = face.get()) f->color = right ? epic : common;
+    }
+
+private:
+    static inline const engine::NameHash kRight = engine::HashName("right");
+};
+
+// The switch's pointer events: held while pressed; a tap on a half moves the switch there and shows that
+// list.
+class SwitchInput : public engine::Behaviour,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler,
+                    public engine::IPointerClickHandler {
+public:
+    engine::Ref<ButtonSwitch> toggle;
+    engine::Ref<ContainerHolder> carousel;
+
+    void OnPointerDown(engine::PointerEventData&) override {
+        if (ButtonSwitch* s = toggle.get()) s->Press();
+    }
+    void OnPointerUp(engine::PointerEventData&) override {
+        if (ButtonSwitch* s = toggle.get()) s->Release();
+    }
+    void OnPointerClick(engine::PointerEventData& data) override {
+        const auto corners = engine::RectTransform::Of(gameObject()).GetWorldCorners();
+        const bool epic = data.position.x > (corners[0].x + corners[2].x) * 0.5f;
+        if (ButtonSwitch* s = toggle.get()) s->SetBool(epic);
+        if (ContainerHolder* c = carousel.get()) c->SetCurrentContainers(epic);
+    }
+};
+
+engine::ControllerPtr SwitchController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "ListSwitch";
+    controller->AddParameter("right", engine::ParameterType::Bool);
+    controller->AddState(controller->AddLayer("Base"), "idle", nullptr);
+    return controller;
+}
+
+// The list switch: a dark track with the two list names and a knob in the kit's colours over the current one.
+void ListSwitch(Transform* ui, LabObjects& lab) {
+    using StandardAssets::Resources;
+    GameObject& root = engine::RectTransform::CreateObject("ListSwitch", ui).gameObject();
+    PlaceTopLeft(engine::RectTransform::Of(root), {28.0f, -40.0f}, {320.0f, 86.0f});
+    auto& track = root.AddComponent<engine::RoundedImage>();
+    track.SetRadius(43.0f);
+    track.color =
+        Resources::GetColors(StandardAssets::CurrentLook().panel)[StandardAssets::kBackground].WithAlpha(
+            0.85f);
+    GameObject& knob = engine::RectTransform::CreateObject("Knob", &root.transform()).gameObject();
+    engine::RectTransform::Of(knob).SetSizeDelta({156.0f, 70.0f});
+    auto& face = knob.AddComponent<engine::RoundedImage>();
+    face.SetRadius(35.0f);
+    face.raycastTarget = false;
+    knob.AddComponent<engine::Shadow>().effectDistance = {0.0f, -5.0f};
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetController(SwitchController());
+    auto& mover = knob.AddComponent<SwitchKnob>();
+    mover.anim = &animator;
+    mover.face = &face;
+    mover.common = Resources::GetColors(UIColors::blue)[StandardAssets::kFront];
+    mover.epic = Resources::GetColors(UIColors::purple)[StandardAssets::kFront];
+    engine::RectTransform::Of(knob).SetAnchoredPosition({-mover.travel, 0.0f});
+    auto& toggle = root.AddComponent<ButtonSwitch>();
+    auto& input = root.AddComponent<SwitchInput>();
+    input.toggle = &toggle;
+    input.carousel = lab.carousel;
+    for (bool epic : {false, true}) {
+        GameObject& half =
+            engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", &root.transform())
+                .gameObject();
+        auto& halfRect = engine::RectTransform::Of(half);
+        halfRect.SetSizeDelta({156.0f, 70.0f});
+        halfRect.SetAnchoredPosition({epic ? 75.0f : -75.0f, 0.0f});
+        StandardAssets::KitText(half, "Text", epic ? "Epic" : "Common", 30, engine::Color::white());
+        (epic ? lab.carousel->buttonEpic : lab.carousel->buttonCommon) = &half;
+    }
+    ButtonSwitch::syringeCarrying = [] { return SyringScript::Busy(); };
+}
+
+// The unlock button over a locked container: the kit's gold button with the ad icon.
+void UnlockButton(Transform* ui, LabObjects& lab) {
+    StandardAssets::ButtonScript& unlock =
+        StandardAssets::KitButton(ui->gameObject(), "UnlockButton",
+                                  {.size = StandardAssets::UIButtonSize::Small,
+                                   .color = UIColors::gold,
+                                   .icon = StandardAssets::UIIcon::Ad,
+                                   .iconOn = true,
+                                   .vfx = StandardAssets::UIVFX::gloss,
+                                   .text = "Unlock",
+                                   .fontSize = 36});
+    unlock.gameObject().SetActive(false);
+    lab.carousel->trUnlockButton = &unlock.transform();
+}
+
 // Presses on the backdrop start a page swipe.
 class ScrollArea : public engine::Behaviour {
 public:
@@ -625,26 +737,9 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     green.SetActive(false);
     lab.startButton->greenhalo = &green;
 
-    GameObject& unlockButton = engine::RectTransform::CreateObject("UnlockButton", ui).gameObject();
-    unlockButton.AddComponent<engine::Image>();
-    unlockButton.AddComponent<engine::Button>();
-    unlockButton.SetActive(false);
-    lab.carousel->trUnlockButton = &unlockButton.transform();
-    // The list selector: two buttons that switch between the common and the epic containers.
-    ContainerHolder* carousel = lab.carousel;
-    for (bool epic : {false, true}) {
-        engine::RectTransform& rect =
-            engine::RectTransform::CreateObject(epic ? "ButtonEpic" : "ButtonCommon", ui);
-        GameObject& selector = rect.gameObject();
-        PlaceTopLeft(rect, {28.0f, epic ? -150.0f : -36.0f}, {190.0f, 90.0f});
-        auto& plate = selector.AddComponent<engine::Image>();
-        plate.sprite = engine::Sprite::BuiltIn(engine::Sprite::kRoundedRect);
-        plate.color = epic ? Hex(0xBF00FF) : Hex(0x00A2FF);
-        Caption(selector, epic ? "EPIC" : "COMMON", 32);
-        selector.AddComponent<engine::Button>().onClick.Add(
-            [carousel, epic] { carousel->SetCurrentContainers(epic); });
-        (epic ? lab.carousel->buttonEpic : lab.carousel->buttonCommon) = &selector;
-    }
+    UnlockButton(ui, lab);
+    // The list selector: the kit's switch between the common and the epic containers.
+    ListSwitch(ui, lab);
     GameObject& overlay = engine::RectTransform::CreateObject("LabOverlay", ui).gameObject();
     engine::RectTransform::CreateObject("Panel", &overlay.transform());
     lab.carousel->animFade = &AddAnimator(overlay, "overlay");

@@ -1,5 +1,6 @@
 #include "monetization/RewardOfferPanel.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,18 +10,27 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/VectorArt.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "uikit/KitLayout.h"
+#include "uikit/KitWidgets.h"
+#include "uikit/VersionLook.h"
 
 namespace GenoSprint {
 
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
+using StandardAssets::UIColors;
 
 namespace {
+
+constexpr float kDialRadius = 230.0f;
+constexpr Vector2 kHub{0.0f, 150.0f};
 
 GameObject& Box(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
     RectTransform& rect = RectTransform::CreateObject(name, &parent.transform());
@@ -28,13 +38,6 @@ GameObject& Box(const std::string& name, GameObject& parent, Vector2 position, V
     rect.SetAnchoredPosition(position);
     rect.SetSizeDelta(size);
     return rect.gameObject();
-}
-
-engine::Text& Label(const std::string& name, GameObject& parent, Vector2 position, int fontSize) {
-    auto& label = Box(name, parent, position, {400.0f, 80.0f}).AddComponent<engine::Text>();
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.fontSize = fontSize;
-    return label;
 }
 
 // Swings the needle from 181 to 359 degrees and back, every 2.4 s.
@@ -51,46 +54,127 @@ engine::ControllerPtr NeedleController() {
     return controller;
 }
 
-// The tap area is a rounded image, so that the scene's look can give it corners and a colour.
-void BindClick(GameObject& object, engine::Ref<MultiRV> offer, void (MultiRV::*method)()) {
-    object.AddComponent<engine::RoundedImage>();
-    object.AddComponent<engine::Button>().onClick.Add([offer, method] {
-        if (MultiRV* target = offer.get()) (target->*method)();
-    });
+template <class F>
+void OnClick(StandardAssets::ButtonScript& button, F&& action) {
+    button.gameObject().GetComponent<StandardAssets::ButtonClick>()->onClick.Add(std::forward<F>(action));
+}
+
+// The needle rests pointing left and turns anticlockwise, so 181..359 degrees sweep the upper half from the
+// right to the left. Each sector of the dial is a wedge of the half disc between two needle angles.
+Vector2 Direction(float needleDegrees) {
+    const float a = needleDegrees * 3.14159265f / 180.0f;
+    return {-std::cos(a), -std::sin(a)};
+}
+
+std::shared_ptr<engine::Sprite> Wedge(float fromDegrees, float toDegrees) {
+    std::vector<Vector2> points{{0.5f, 0.5f}};
+    for (float a = fromDegrees;; a += 4.0f) {
+        const Vector2 d = Direction(std::fmin(a, toDegrees));
+        points.push_back({0.5f + d.x * 0.5f, 0.5f + d.y * 0.5f});
+        if (a >= toDegrees) break;
+    }
+    auto art = std::make_shared<engine::VectorArt>();
+    art->Polygon(std::move(points));
+    return engine::Sprite::FromArt("Dial wedge", std::move(art));
+}
+
+// The multiplier dial: one wedge per sector, lighter the larger the multiplier, with its number.
+void Dial(GameObject& root) {
+    struct Sector {
+        float from, to;
+        int multiplier;
+        UIColors color;
+    };
+    const Sector sectors[] = {{180, 208, 5, UIColors::red},
+                              {208, 253, 4, UIColors::purple},
+                              {253, 298, 3, UIColors::blue},
+                              {298, 360, 2, UIColors::green}};
+    GameObject& dial = Box("Dial", root, kHub, {kDialRadius * 2.0f, kDialRadius * 2.0f});
+    auto& rim = Box("Rim", dial, {0.0f, 0.0f}, {kDialRadius * 2.0f + 28.0f, kDialRadius * 2.0f + 28.0f})
+                    .AddComponent<engine::Image>();
+    rim.sprite = Wedge(180.0f, 360.0f);
+    rim.color = StandardAssets::Resources::GetColors(
+        StandardAssets::CurrentLook().panel)[StandardAssets::kBackground];
+    rim.raycastTarget = false;
+    for (const Sector& s : sectors) {
+        auto& wedge = StandardAssets::UiObject("Sector x" + std::to_string(s.multiplier), dial)
+                          .AddComponent<engine::Image>();
+        wedge.sprite = Wedge(s.from, s.to);
+        wedge.color = StandardAssets::Resources::GetColors(s.color)[StandardAssets::kFront];
+        wedge.raycastTarget = false;
+        const Vector2 d = Direction((s.from + s.to) * 0.5f);
+        auto& number = StandardAssets::KitText(dial, "Multiplier", "x" + std::to_string(s.multiplier), 40,
+                                               engine::Color::white());
+        StandardAssets::Place(*number.rectTransform(), StandardAssets::kMiddle,
+                              {d.x * kDialRadius * 0.68f, d.y * kDialRadius * 0.68f}, {90.0f, 50.0f});
+        number.gameObject().AddComponent<engine::Outline>().effectColor = engine::Color(0, 0, 0, 0.35f);
+    }
 }
 
 }  // namespace
 
 MultiRV& BuildRewardOffer(GameObject& winPanel) {
-    GameObject& root = Box("RewardOffer", winPanel, {0.0f, -150.0f}, {600.0f, 700.0f});
+    GameObject& root = Box("RewardOffer", winPanel, {0.0f, -60.0f}, {600.0f, 700.0f});
     auto& offer = root.AddComponent<MultiRV>();
     offer.value = kOfferBaseCoins;
 
-    GameObject& needle = Box("Needle", root, {0.0f, 200.0f}, {16.0f, 220.0f});
-    needle.AddComponent<engine::Image>();
+    Dial(root);
+    GameObject& needle = Box("Needle", root, kHub, {kDialRadius - 20.0f, 18.0f});
+    RectTransform::Of(needle).SetPivot({1.0f, 0.5f});
+    RectTransform::Of(needle).SetAnchoredPosition(kHub);
+    auto& needleImage = needle.AddComponent<engine::RoundedImage>();
+    needleImage.SetRadius(9.0f);
+    needleImage.color = engine::Color(0.12f, 0.12f, 0.16f, 1.0f);
+    needleImage.raycastTarget = false;
+    auto& hub = Box("Hub", root, kHub, {54.0f, 54.0f}).AddComponent<engine::RoundedImage>();
+    hub.SetRadius(27.0f);
+    hub.color = needleImage.color;
+    hub.raycastTarget = false;
     auto& swing = needle.AddComponent<engine::Animator>();
     swing.SetController(NeedleController());
     needle.transform().SetLocalEulerAngles({0.0f, 0.0f, 181.0f});
     offer.rotate = &needle.transform();
     offer.anim = &swing;
 
-    GameObject& button = Box("OfferButton", root, {0.0f, -60.0f}, {440.0f, 140.0f});
-    BindClick(button, &offer, &MultiRV::Click);
-    offer.button = &button;
-    offer.txtGet = &Label("Get", button, {0.0f, 25.0f}, 48);
-    offer.txtValue = &Label("Value", button, {0.0f, -30.0f}, 40);
-    offer.trIconStart = &Box("IconStart", button, {0.0f, 0.0f}, {0.0f, 0.0f}).transform();
+    auto& value = StandardAssets::KitText(root, "Value", "", 56, engine::Color::white());
+    StandardAssets::Place(*value.rectTransform(), StandardAssets::kMiddle, {0.0f, 70.0f}, {400.0f, 70.0f});
+    value.gameObject().AddComponent<engine::Outline>().effectColor = engine::Color(0, 0, 0, 0.35f);
+    offer.txtValue = &value;
 
-    GameObject& noThanks = Box("NoThanks", root, {0.0f, -240.0f}, {300.0f, 70.0f});
-    BindClick(noThanks, &offer, &MultiRV::ClickNoThanks);
-    Label("Text", noThanks, {0.0f, 0.0f}, 32).SetText("NO, THANKS");
-    offer.noThanks = &noThanks;
+    StandardAssets::ButtonScript& button =
+        StandardAssets::KitButton(root, "OfferButton",
+                                  {.size = StandardAssets::UIButtonSize::Large,
+                                   .color = UIColors::gold,
+                                   .height = StandardAssets::UIButtonHeight::biggest,
+                                   .icon = StandardAssets::UIIcon::Ad,
+                                   .iconOn = true,
+                                   .vfx = StandardAssets::UIVFX::glow,
+                                   .text = "Get x2",
+                                   .fontSize = 48});
+    RectTransform::Of(button.gameObject()).SetAnchoredPosition({0.0f, -40.0f});
+    OnClick(button, [o = engine::Ref<MultiRV>(&offer)] {
+        if (MultiRV* target = o.get()) target->Click();
+    });
+    offer.button = &button.gameObject();
+    offer.txtGet = button.button.buttonText.get();
+    offer.trIconStart = &Box("IconStart", button.gameObject(), {0.0f, 0.0f}, {0.0f, 0.0f}).transform();
+
+    StandardAssets::ButtonScript& noThanks =
+        StandardAssets::KitButton(root, "NoThanks",
+                                  {.size = StandardAssets::UIButtonSize::Small,
+                                   .transparent = true,
+                                   .text = "No, thanks",
+                                   .fontSize = 32});
+    RectTransform::Of(noThanks.gameObject()).SetAnchoredPosition({0.0f, -170.0f});
+    OnClick(noThanks, [o = engine::Ref<MultiRV>(&offer)] {
+        if (MultiRV* target = o.get()) target->ClickNoThanks();
+    });
+    offer.noThanks = &noThanks.gameObject();
 
     if (engine::Transform* plain = winPanel.transform().Find("Continue"))
         offer.normalButton = &plain->gameObject();
     return offer;
 }
-
 std::vector<MultiRV*> AddRewardOffers(StandardAssets::GameScript& flow) {
     std::vector<MultiRV*> offers;
     for (StandardAssets::GameScript::Version* variant : {&flow.Amur, &flow.Koala, &flow.Viper, &flow.Cat})

@@ -236,6 +236,10 @@ void ButtonClick::OnPointerUp(engine::PointerEventData&) {
 }
 
 void ButtonClick::OnPointerClick(engine::PointerEventData&) {
+    Click();
+}
+
+void ButtonClick::Click() {
     if (oneTime && once) return;
     onClick.Invoke();
     SA::PlayHaptic(HapticKind::MediumImpact);

@@ -109,6 +109,8 @@ public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
     void OnPointerClick(engine::PointerEventData& data) override;
+    /// The click as a tap gives it: the action (unless a one-time button already ran it) and its pulse.
+    void Click();
     void LateUpdate() override;
     /// One frame of the press animation.
     void Step(float dt);

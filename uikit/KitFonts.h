@@ -14,18 +14,16 @@ namespace StandardAssets {
 
 struct KitFontFace {
     const char* name;
-    const char* file;     // file name inside the folders searched
+    const char* file;     // the face's file
+    const char* folder;   // the folder its Debian package installs it in, under the system's font folders
     const char* package;  // the Debian package that ships it
 };
 
 /// Index 0 and index 1 of the kit's fonts.
 const std::vector<KitFontFace>& KitFontFaces();
 
-/// The folders searched for a face, in order: the game's resource folder, then the system font folders.
-std::vector<std::string> FontFolders();
-
-/// The kit's fonts, each with the file found for it (none when missing: the renderer's fallback font).
-std::vector<std::shared_ptr<engine::Font>> LoadKitFonts(
-    const std::vector<std::string>& folders = FontFolders());
+/// The kit's fonts, each with the file found for it in <resource folder>/fonts/ or the system's font folders
+/// (none when missing: the renderer's fallback font).
+std::vector<std::shared_ptr<engine::Font>> LoadKitFonts(const std::string& resourceFolder);
 
 }  // namespace StandardAssets

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Config.h"
+#include "platform/content/Resources.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -54,7 +55,7 @@ float PanelRadius() {
 }  // namespace
 
 Resources& KitResources() {
-    static const std::vector<std::shared_ptr<engine::Font>> fonts = LoadKitFonts();
+    static const std::vector<std::shared_ptr<engine::Font>> fonts = LoadKitFonts(engine::Resources::root());
     static const Resources::Icons amur = IconSet(Version::Amur), koala = IconSet(Version::Koala),
                                   viper = IconSet(Version::Viper), cat = IconSet(Version::Cat);
     auto& resources = GameObject::Create("Resources").AddComponent<Resources>();
@@ -138,6 +139,9 @@ ButtonScript& KitButton(GameObject& parent, const std::string& name, const Butto
 engine::Text& KitText(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                       engine::Color color, UIShadow shadow) {
     RectTransform& rect = RectTransform::CreateObject(name, &parent.transform());
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});  // over the parent until the caller places it
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
     auto& t = rect.gameObject().AddComponent<engine::Text>();
     t.SetText(text);
     t.fontSize = fontSize;

@@ -38,7 +38,7 @@ Resources& KitResources();
 /// A kit button under `parent`: root (ButtonScript, ButtonClick) with its scaling transform as first child.
 ButtonScript& KitButton(engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
 
-/// A text that takes the kit's font, upper case and shadow.
+/// A text over its parent that takes the kit's font, upper case and shadow.
 engine::Text& KitText(engine::GameObject& parent, const std::string& name, const std::string& text,
                       int fontSize, engine::Color color, UIShadow shadow = UIShadow::ShadowEnabled);
 

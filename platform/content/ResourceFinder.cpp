@@ -128,6 +128,7 @@ FoundPath ResourceFinder::FindFont(const FontFace& face, const std::string& reso
     if (!resourceFolder.empty()) candidates.push_back(Normal(fs::path(resourceFolder) / "fonts" / file));
     for (const std::string& data : DataFolders()) {
         candidates.push_back(Normal(fs::path(data) / "fonts/truetype" / face.folder / file));
+        candidates.push_back(Normal(fs::path(data) / "fonts/opentype" / face.folder / file));
         candidates.push_back(Normal(fs::path(data) / "fonts" / face.folder / file));
     }
     return FirstExisting(std::move(candidates));

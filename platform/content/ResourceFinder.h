@@ -22,7 +22,7 @@ struct ResourceLookup {
 };
 
 // One face of a Debian font package: the file and the folder the package installs it in, under
-// <data dir>/fonts/truetype/ (or <data dir>/fonts/).
+// <data dir>/fonts/truetype/, <data dir>/fonts/opentype/ (or <data dir>/fonts/).
 struct FontFace {
     std::string_view file;
     std::string_view folder;

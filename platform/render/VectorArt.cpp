@@ -77,8 +77,7 @@ VectorArt& VectorArt::Circle(Vector2 centre, float radius, bool cut) {
     s.a = centre;
     s.radius = radius;
     s.cut = cut;
-    shapes_.push_back(std::move(s));
-    return *this;
+    return Add(std::move(s));
 }
 
 VectorArt& VectorArt::Ring(Vector2 centre, float radius, float thickness, float arcFrom, float arcTo,
@@ -91,8 +90,7 @@ VectorArt& VectorArt::Ring(Vector2 centre, float radius, float thickness, float 
     s.arcFrom = arcFrom;
     s.arcTo = arcTo;
     s.cut = cut;
-    shapes_.push_back(std::move(s));
-    return *this;
+    return Add(std::move(s));
 }
 
 VectorArt& VectorArt::Box(Vector2 centre, Vector2 halfSize, float cornerRadius, float rotation, bool cut) {
@@ -103,8 +101,7 @@ VectorArt& VectorArt::Box(Vector2 centre, Vector2 halfSize, float cornerRadius, 
     s.radius = cornerRadius;
     s.rotation = rotation;
     s.cut = cut;
-    shapes_.push_back(std::move(s));
-    return *this;
+    return Add(std::move(s));
 }
 
 VectorArt& VectorArt::Capsule(Vector2 from, Vector2 to, float radius, bool cut) {
@@ -114,8 +111,7 @@ VectorArt& VectorArt::Capsule(Vector2 from, Vector2 to, float radius, bool cut) 
     s.b = to;
     s.radius = radius;
     s.cut = cut;
-    shapes_.push_back(std::move(s));
-    return *this;
+    return Add(std::move(s));
 }
 
 VectorArt& VectorArt::Polygon(std::vector<Vector2> points, bool cut) {
@@ -123,6 +119,33 @@ VectorArt& VectorArt::Polygon(std::vector<Vector2> points, bool cut) {
     s.kind = Kind::Polygon;
     s.points = std::move(points);
     s.cut = cut;
+    return Add(std::move(s));
+}
+
+VectorArt& VectorArt::Add(Shape s) {
+    float reach = s.radius + s.width;
+    Vector2 lo = s.a, hi = s.a;
+    switch (s.kind) {
+        case Kind::Box:
+            reach = std::sqrt(s.b.x * s.b.x + s.b.y * s.b.y);  // any rotation stays inside this circle
+            break;
+        case Kind::Capsule:
+            lo = {std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y)};
+            hi = {std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)};
+            break;
+        case Kind::Polygon:
+            reach = 0.0f;
+            lo = hi = s.points.empty() ? Vector2{} : s.points.front();
+            for (const Vector2& p : s.points) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            break;
+        default:
+            break;
+    }
+    s.boundsMin = {lo.x - reach, lo.y - reach};
+    s.boundsMax = {hi.x + reach, hi.y + reach};
     shapes_.push_back(std::move(s));
     return *this;
 }
@@ -149,6 +172,9 @@ float VectorArt::Distance(const Shape& s, Vector2 p) {
 float VectorArt::CoverageAt(Vector2 p, float pixel) const {
     float coverage = 0.0f;
     for (const Shape& s : shapes_) {
+        if (p.x < s.boundsMin.x - pixel || p.y < s.boundsMin.y - pixel || p.x > s.boundsMax.x + pixel ||
+            p.y > s.boundsMax.y + pixel)
+            continue;  // no coverage from this shape, so nothing to add or cut
         const float c = Mathf::Clamp01(0.5f - Distance(s, p) / std::max(pixel, 1e-6f));
         coverage = s.cut ? std::min(coverage, 1.0f - c) : std::max(coverage, c);
     }

@@ -24,7 +24,8 @@ public:
         // Ring arc: the ring is kept where the angle from +x (degrees, anticlockwise) lies in [from, to].
         float arcFrom = 0.0f;
         float arcTo = 360.0f;
-        std::vector<Vector2> points;  // polygon corners in order
+        std::vector<Vector2> points;   // polygon corners in order
+        Vector2 boundsMin, boundsMax;  // a box around the shape: points outside it are not covered
     };
 
     VectorArt& Circle(Vector2 centre, float radius, bool cut = false);
@@ -47,6 +48,7 @@ public:
     static float Distance(const Shape& shape, Vector2 p);
 
 private:
+    VectorArt& Add(Shape shape);
     std::vector<Shape> shapes_;
 };
 

@@ -138,8 +138,11 @@ void Canvas::CollectSorted(std::vector<Canvas*>& out) {
     // Overlays draw over camera canvases; camera canvases follow their camera's depth.
     auto key = [](Canvas* c) {
         Canvas* root = c->rootCanvas();
-        const Camera* cam =
-            root->renderMode != RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+        // A world-space canvas without a camera of its own is seen through the main camera.
+        const Camera* cam = root->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr
+                            : root->worldCamera                                ? root->worldCamera.get()
+                            : root->renderMode == RenderMode::WorldSpace       ? Camera::main()
+                                                                               : nullptr;
         const bool overlay = !cam;
         return std::tuple<bool, float, int>(overlay, cam ? cam->depth : 0.0f, c->sortingOrder);
     };

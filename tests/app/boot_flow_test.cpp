@@ -20,6 +20,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/ui/Button.h"
 #include "tests/core/save/SaveTestSupport.h"
+#include "uikit/Buttons.h"
 
 using namespace StandardAssets;
 
@@ -171,7 +172,7 @@ TEST(BootFlow, AnotherLevelReloadsTheGameSceneBehindTheFade) {
     engine::GameObject* panelWin = engine::GameObject::Find("WinPanel");
     ASSERT_NE(panelWin, nullptr);
     EXPECT_TRUE(panelWin->activeInHierarchy());
-    panelWin->GetComponentInChildren<engine::Button>()->Press();
+    panelWin->GetComponentInChildren<StandardAssets::ButtonClick>()->Click();  // the plain continue button
     ASSERT_TRUE(game.RunUntilMenu(game.now() + 3.0));
     EXPECT_FALSE(flow) << "the old scene is gone";
     EXPECT_NE(engine::GameObject::Find("GameScript"), nullptr);

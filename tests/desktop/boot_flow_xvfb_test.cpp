@@ -191,9 +191,9 @@ TEST_F(BootFlowOnScreen, LoadingScreenShowsWithoutADialogOnceConsentIsSaved) {
     EXPECT_NE(r.output.find("shown 0 time(s)"), std::string::npos) << r.output;
     RgbaImage loading = ReadPng(Path("loading.png"));
     EXPECT_LT(DarkShare(loading), 0.01) << "the boot fade still covers the loading screen";
-    // A bold blue ground with the title in white letters across its middle.
-    EXPECT_TRUE(Near(At(loading, kWidth / 2.0f, kHeight - 100.0f), 0x005EFF))
-        << "the loading screen lost its ground";
+    // The blue sky (its lower two thirds the preset's light bottom colour) with the title in white letters on
+    // its plate across the middle.
+    EXPECT_TRUE(Near(At(loading, kWidth / 2.0f, 100.0f), 0x9FE7FF)) << "the loading screen lost its sky";
     bool titleInk = false;
     for (float x = 40.0f; x < kWidth - 40.0f && !titleInk; x += 1.0f)
         titleInk = Near(At(loading, x, kHeight / 2.0f + 160.0f), 0xFFFFFF, 20);

@@ -38,6 +38,9 @@ TEST(Options, ValuesAreCheckedAndHeadlessStopsByItself) {
         {{"--bogus"}, false},
         {{"--shot-frames", "5,9"}, false},  // needs --screenshot
         {{"--screenshot", "a.png", "--shot-frames", "5,9"}, true},
+        {{"--design", "version=Koala,uiColorDesign=mono"}, true},
+        {{"--design", "version=Lion"}, false},
+        {{"--design", "colour=red"}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error.empty(), c.ok) << c.args[0];
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "tests/core/save/SaveTestSupport.h"
 #include "tests/lab/LabFixture.h"
+#include "uikit/Buttons.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -132,17 +133,17 @@ TEST_F(Carousel, TheUnlockButtonOpensTheContainerOnlyWhenTheRewardIsGranted) {
     EndItemState::saveNextID = 2;
     Build(SmallContent());
     ContainerScript& fly = Container(3);
-    engine::Button& unlock = *lab.carousel->trUnlockButton->gameObject().GetComponent<engine::Button>();
+    auto& unlock = *lab.carousel->trUnlockButton->gameObject().GetComponent<StandardAssets::ButtonClick>();
     fly.OnMouseDown();
     fly.OnMouseUpAsButton();
     ASSERT_TRUE(unlock.gameObject().activeSelf());
 
-    unlock.Press();  // no ad is loaded: nothing is granted
+    unlock.Click();  // no ad is loaded: nothing is granted
     EXPECT_FALSE(fly.unlocked);
     EXPECT_TRUE(unlock.gameObject().activeSelf());
 
     StandardAssets::AdScript::free = true;
-    unlock.Press();
+    unlock.Click();
     StandardAssets::AdScript::free = false;
     EXPECT_TRUE(fly.unlocked);
     EXPECT_FALSE(fly.korken->activeSelf());

@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/uikit/UikitTestSupport.h"
 #include "uikit/IconArt.h"
 #include "uikit/KitFonts.h"
@@ -157,23 +158,28 @@ TEST_F(WidgetsTest, EdgesAreBlendedOverOnePixelAtAnySize) {
     }
 }
 
-TEST_F(WidgetsTest, FontsAreFoundInTheFoldersAndAMissingOneIsLoggedAndFallsBack) {
-    SaveTest::TempFolder fonts;
-    const std::string dir = fonts.path() + "/";
-    const std::string faceFile = KitFontFaces()[1].file;
-    std::vector<std::uint8_t> bytes{0, 1, 0, 0};
-    ASSERT_TRUE(engine::FileSystem::WriteAtomically(dir + faceFile, bytes));
+// The second face sits where its Debian package installs it (an OpenType folder); the first is nowhere.
+TEST_F(WidgetsTest, FontsAreFoundWhereTheirPackagesPutThemAndAMissingOneIsLoggedAndFallsBack) {
+    SaveTest::TempFolder tree;
+    const std::string system = tree.path() + "/system";
+    const KitFontFace& present = KitFontFaces()[1];
+    const std::string installed = system + "/fonts/opentype/" + present.folder + "/" + present.file;
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(system + "/fonts/opentype/" + present.folder));
+    ASSERT_TRUE(engine::FileSystem::WriteAtomically(installed, std::vector<std::uint8_t>{0, 1, 0, 0}));
+    ScopedEnv dataHome("XDG_DATA_HOME", (tree.path() + "/home").c_str());
+    ScopedEnv dataDirs("XDG_DATA_DIRS", system.c_str());
     std::vector<std::string> warnings;
     engine::Log::SetSink([&](engine::LogLevel level, std::string_view m) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(m);
     });
-    const auto found = LoadKitFonts({dir + "missing/", dir});
+    const auto found = LoadKitFonts(tree.path() + "/resources");
     engine::Log::SetSink(nullptr);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->file, "") << "not there: the renderer's fallback face";
-    EXPECT_EQ(found[1]->file, dir + faceFile);
+    EXPECT_EQ(found[1]->file, installed);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(KitFontFaces()[0].package), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("fallback"), std::string::npos) << warnings[0];
 }
 
 }  // namespace
