@@ -7,57 +7,14 @@
 #include <regex>
 #include <sstream>
 
-#include "desktop/Overlays.h"
-#include "desktop/Png.h"
-#include "desktop/bench/XvfbSession.h"
 #include "platform/core/FileSystem.h"
+#include "tests/desktop/XvfbGame.h"
 
 using namespace engine::desktop;
+using namespace DesktopTest;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kGame = std::string(GS_BIN_DIR) + "/genosprint";
-constexpr int kWidth = 720, kHeight = 1280;
-// The consent dialog's OK button, pressed at frame 100.
-const engine::Vector2 kOk = DialogLayout::For(kWidth, kHeight, true).positive.center();
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-RgbaImage ReadPng(const std::string& path) {
-    RgbaImage image;
-    std::string bytes = Slurp(path);
-    std::string error;
-    EXPECT_TRUE(DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), image, &error))
-        << path << ": " << error;
-    return image;
-}
-
-// Pixel at (x, y) in game coordinates (origin bottom left).
-const std::uint8_t* At(const RgbaImage& image, float x, float y) {
-    return image.At(static_cast<int>(x), image.height - 1 - static_cast<int>(y));
-}
-
-bool Near(const std::uint8_t* px, unsigned rgb, int tolerance = 12) {
-    const int want[3] = {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
-    for (int c = 0; c < 3; ++c)
-        if (std::abs(px[c] - want[c]) > tolerance) return false;
-    return true;
-}
-
-double DarkShare(const RgbaImage& image) {
-    std::size_t dark = 0, n = static_cast<std::size_t>(image.width) * image.height;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t* p = &image.pixels[i * 4];
-        if (p[0] < 10 && p[1] < 10 && p[2] < 10) ++dark;
-    }
-    return static_cast<double>(dark) / static_cast<double>(n);
-}
 
 std::size_t DistinctColours(const RgbaImage& image) {
     std::vector<std::uint32_t> seen;
@@ -89,56 +46,14 @@ LabShare LabArea(const RgbaImage& image) {
     return s;
 }
 
-class BootFlowOnScreen : public ::testing::Test {
+class BootFlowOnScreen : public XvfbGame {
 protected:
-    static void SetUpTestSuite() { xvfb_ = new XvfbSession(); }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-
-    void SetUp() override {
-        ASSERT_TRUE(xvfb_->running()) << xvfb_->error();
-        dir_ = fs::temp_directory_path() / ("gs_desktop_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ofstream(Path("input.txt")) << "# press OK on the consent dialog\n"
-                                         << "frame 100 down " << kOk.x << " " << kOk.y << "\n"
-                                         << "frame 102 up " << kOk.x << " " << kOk.y << "\n";
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir_);
-    }
-
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-    ProcessResult Game(std::vector<std::string> args, bool windowed) {
-        std::vector<std::string> all = {kGame, "--seed", "7", "--input", Path("input.txt")};
-        if (!windowed)
-            all.push_back("--headless");
-        else
-            all.insert(all.end(), {"--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
-        all.insert(all.end(), args.begin(), args.end());
-        ProcessResult r =
-            RunProcess(all, {{"DISPLAY", xvfb_->display()},
-                             {"SDL_AUDIODRIVER", "dummy"},
-                             {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                             // Mesa and X keep their allocations to the end; not ours to report.
-                             {"ASAN_OPTIONS", "detect_leaks=0"}});
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        return r;
-    }
-
     // The frame from which the game scene is shown, from the game's log.
     static int SwitchFrame(const std::string& output) {
         std::smatch m;
         if (!std::regex_search(output, m, std::regex("Scene: 1 \\(Game\\) from frame ([0-9]+)"))) return -1;
         return std::stoi(m[1]);
     }
-
-    static inline XvfbSession* xvfb_ = nullptr;
-    fs::path dir_;
 };
 
 }  // namespace

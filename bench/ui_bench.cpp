@@ -1,0 +1,74 @@
+// The UI frame of the win panel with every effect running: the game ends a level, the win panel shows with
+// its popping headline, the continue button's gloss sweep, the reward offer's glowing button and swinging
+// needle; every second the panel's popup list starts over, so the popups keep animating. Reports µs and heap
+// allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/Scenes.h"
+#include "app/Subsystems.h"
+#include "bench/AllocCounter.h"
+#include "core/SA.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/HeadlessHost.h"
+#include "platform/sdk/Sdk.h"
+#include "uikit/Animations.h"
+
+namespace {
+
+std::string BenchDataFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp ? tmp : "/tmp") + "/genosprint-ui-bench";
+}
+
+void BM_WinPanelFrame(benchmark::State& state) {
+    GenoSprint::ResetProcess();
+    engine::Application::SetPersistentDataPath(BenchDataFolder());
+    {
+        engine::Engine engine;
+        engine::HeadlessSdks sdks(engine);
+        engine::HeadlessHost host(engine);
+        GenoSprint::RegisterScenes();
+        engine.LoadSceneNow(GenoSprint::kBootScene);
+        for (int i = 0; i < 600; ++i) {
+            host.RunFrames(1);
+            if (!sdks.dialog.shown().empty()) sdks.dialog.Answer(engine::DialogAnswer::Positive);
+        }
+        StandardAssets::SA::StartGame();
+        host.RunFrames(30);
+        StandardAssets::SA::End(true, 0.0f);
+        host.RunFrames(300);  // the end-of-level wait, then the panel and its first popups
+        engine::GameObject* panel = engine::GameObject::Find("WinPanel");
+        auto* popups = panel ? panel->GetComponent<StandardAssets::AnimationPopupList>() : nullptr;
+        if (popups == nullptr || !panel->activeInHierarchy()) {
+            state.SkipWithError("the win panel did not show");
+            return;
+        }
+        const std::int64_t restartEvery = state.range(0);
+        auto restartPopups = [&](std::int64_t frame) {
+            if (restartEvery == 0 || frame % restartEvery != 0) return;
+            popups->SetEnabled(false);
+            popups->SetEnabled(true);
+        };
+        for (std::int64_t f = 1; f <= 120; ++f) {  // warm-up: every raster and list at its size
+            restartPopups(f);
+            host.RunFrames(1);
+        }
+        const std::uint64_t before = bench::AllocationCount();
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            restartPopups(++frames);
+            host.RunFrames(1);
+        }
+        const double allocs = static_cast<double>(bench::AllocationCount() - before);
+        state.counters["allocs_per_frame"] = allocs / static_cast<double>(frames);
+    }
+    GenoSprint::ResetProcess();
+}
+// Argument: frames between two restarts of the popup list (0: the popups settle and only gloss, glow and
+// the needle run).
+BENCHMARK(BM_WinPanelFrame)->Arg(60)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
