@@ -121,6 +121,11 @@ bool GlRenderer::Init() {
         !uiProgram_.Build("ui", shaders::kUiVertex, shaders::kUiFragment))
         return false;
     glGenVertexArrays(1, &emptyVao_);
+    // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
+    GLint maxTexture = 0, maxRenderbuffer = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    if (maxTexture > 0 && maxRenderbuffer > 0) maxTargetSize_ = std::min(maxTexture, maxRenderbuffer);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -217,8 +222,15 @@ void GlRenderer::DestroyTarget() {
 }
 
 void GlRenderer::BeginFrame(const FrameInfo& frame) {
-    width_ = std::max(1, frame.screenWidth);
-    height_ = std::max(1, frame.screenHeight);
+    width_ = std::clamp(frame.screenWidth, 1, maxTargetSize_);
+    height_ = std::clamp(frame.screenHeight, 1, maxTargetSize_);
+    if ((width_ != frame.screenWidth || height_ != frame.screenHeight) && !reportedTargetLimit_) {
+        reportedTargetLimit_ = true;
+        Log::Warning("Renderer: a screen of " + std::to_string(frame.screenWidth) + " x " +
+                     std::to_string(frame.screenHeight) + " is beyond the driver's limit of " +
+                     std::to_string(maxTargetSize_) + "; drawing " + std::to_string(width_) + " x " +
+                     std::to_string(height_));
+    }
     frame_ = frame.frame;
     drawCalls_ = 0;
     batch_.ResetCounters();
