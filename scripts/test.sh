@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
-# first in the normal build, then under the address and undefined-behaviour sanitizers.
+# first in the normal build, then under the address and undefined-behaviour sanitizers;
+# then each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +18,6 @@ done
 
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05
+
+echo "=== fuzz targets (20 s each)"
+scripts/fuzz.sh 20
