@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs. Groups: build, test, desktop, fuzz, web (default: all).
+# Installs the Debian packages the project needs. Groups: build, test, desktop, fuzz, web (default: these
+# five), and bench (the Godot 3 peer scene of desktop_bench; not needed to build or test).
 # fuzz: clang with libFuzzer and the sanitizer runtimes, for fuzz/.
 # web: the WebAssembly build (Emscripten, stb_truetype) and the headless browser its test drives.
 # As root it installs what is missing; otherwise it prints the exact command to run.
@@ -10,6 +11,7 @@ test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvf
 fuzz_pkgs=(clang libclang-rt-14-dev)
 desktop_pkgs=(libsdl2-dev libgl-dev libstb-dev zlib1g-dev fonts-dejavu-core sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
 web_pkgs=(emscripten libstb-dev chromium nodejs fonts-dejavu-core)
+bench_pkgs=(godot3)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(build test desktop fuzz web)
@@ -21,7 +23,8 @@ for g in "${groups[@]}"; do
     desktop) wanted+=("${desktop_pkgs[@]}") ;;
     fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
     web) wanted+=("${web_pkgs[@]}"); command -v npm >/dev/null || wanted+=(npm) ;;
-    *) echo "deps.sh: unknown group '$g' (build, test, desktop, fuzz, web)" >&2; exit 2 ;;
+    bench) wanted+=("${bench_pkgs[@]}") ;;
+    *) echo "deps.sh: unknown group '$g' (build, test, desktop, fuzz, web, bench)" >&2; exit 2 ;;
   esac
 done
 
