@@ -33,19 +33,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static const std::string shippedDna = fuzzing::SourceFile("resources/lab/dna.json");
+    static const LabContent shipped = [] {
+        LabContent c;
+        GenoSprint::ParseLabDna(fuzzing::SourceFile("resources/lab/dna.json"), "lab/dna", c);
+        return c;
+    }();
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    LabContent content;
+    LabContent content = shipped;
     switch (data[0] % 4) {
         case 0:
             GenoSprint::ParseLabDna(text, "lab/dna", content);
             break;
         case 1:
-            GenoSprint::ParseLabDna(shippedDna, "lab/dna", content);
             GenoSprint::ParseLabContainers(text, "lab/containers", content);
             break;
         case 2:
-            GenoSprint::ParseLabDna(shippedDna, "lab/dna", content);
             GenoSprint::ParseLabRivals(text, "lab/rivals", content);
             break;
         default:

@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!EncodeDataWithinLimits(first, SaveFile::kMaxFileBytes, encoded, refused)) return 0;
     Data second;
     if (!DecodeData(encoded, second, error)) std::abort();  // the game wrote what it cannot read
-    if (!(second == first)) std::abort();                    // the round trip changed the record
+    if (!(second == first)) std::abort();                   // the round trip changed the record
     return 0;
 }

@@ -1,5 +1,7 @@
 // Any text as a level template: parsing either fails with errors naming the place or gives a template,
 // which is then built into objects under a fresh engine.
+#include "platform/content/Template.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/content/EngineComponents.h"
-#include "platform/content/Template.h"
 #include "platform/runtime/Engine.h"
 
 namespace {

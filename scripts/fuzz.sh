@@ -27,5 +27,5 @@ for target in "${targets[@]}"; do
   echo "=== fuzz $target: ${seconds} s"
   "build-fuzz/bin/fuzz_$target" "${args[@]}" "$work" "fuzz/corpus/$target" 2>"build-fuzz/$target.log" ||
     { tail -n 60 "build-fuzz/$target.log"; echo "fuzz $target: failed, see build-fuzz/artifacts/" >&2; exit 1; }
-  grep -E "DONE|stat::number_executed_units" "build-fuzz/$target.log" | tail -n 2
+  grep -E "DONE|stat::number_of_executed_units" "build-fuzz/$target.log" | tail -n 2
 done
