@@ -1,11 +1,11 @@
 #include "lab/LabContent.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/content/JsonText.h"
+#include "platform/content/JsonValue.h"
 #include "platform/core/Log.h"
 
 namespace GenoSprint {
@@ -51,18 +51,13 @@ bool ReadRangedInt(const Json& value, const std::string& field, IntRange range, 
         error = "'" + field + "' is not a whole number";
         return false;
     }
-    // Beyond the signed 64-bit range only as an unsigned number, which no range here reaches.
-    const bool inRange =
-        value.is_number_unsigned()
-            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(range.max) &&
-                  static_cast<std::int64_t>(value.get<std::uint64_t>()) >= range.min
-            : value.get<std::int64_t>() >= range.min && value.get<std::int64_t>() <= range.max;
-    if (!inRange) {
+    std::int64_t wide = 0;
+    if (!engine::JsonInteger(value, wide) || wide < range.min || wide > range.max) {
         error = "'" + field + "' is " + value.dump() + ", outside " + std::to_string(range.min) + " to " +
                 std::to_string(range.max);
         return false;
     }
-    out = static_cast<std::int32_t>(value.get<std::int64_t>());
+    out = static_cast<std::int32_t>(wide);
     return true;
 }
 
@@ -107,21 +102,10 @@ bool ReadBool(const Json& entry, const char* key, bool& out, std::string& error)
 bool ReadColor(const Json& entry, const char* key, engine::Color& out, std::string& error) {
     auto it = entry.find(key);
     if (it == entry.end()) return true;
-    std::string s = it->is_string() ? it->get<std::string>() : std::string();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') {
+    if (!it->is_string() || !engine::ParseHexColor(it->get<std::string>(), out)) {
         error = std::string("'") + key + "' is not a colour like \"#RRGGBB\"";
         return false;
     }
-    int bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-        const char* first = s.data() + 1 + i * 2;
-        auto [ptr, ec] = std::from_chars(first, first + 2, bytes[i], 16);
-        if (ec != std::errc() || ptr != first + 2) {
-            error = std::string("'") + key + "' is not a colour like \"#RRGGBB\"";
-            return false;
-        }
-    }
-    out = engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
     return true;
 }
 

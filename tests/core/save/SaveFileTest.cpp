@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
-#include "rewards/EndItemState.h"
 #include "tests/core/save/SaveTestSupport.h"
 
 namespace {
