@@ -221,6 +221,7 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     height_ = std::max(1, frame.screenHeight);
     frame_ = frame.frame;
     drawCalls_ = 0;
+    triangles_ = 0;
     batch_.ResetCounters();
     EnsureTarget(width_, height_, QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : fbo_);
@@ -247,6 +248,7 @@ void GlRenderer::DrawScene(const SceneView& view) {
     }
     batch_.Flush();
     drawCalls_ += batch_.drawCalls();
+    triangles_ += batch_.triangles();
 }
 
 void GlRenderer::EndFrame() {
@@ -461,6 +463,7 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     ++drawCalls_;
+    ++triangles_;
 }
 
 void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
@@ -534,6 +537,7 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
             glBindTexture(GL_TEXTURE_2D, TextureFor(material ? material->mainTexture.get() : nullptr));
             glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
             ++drawCalls_;
+            triangles_ += gpu->indexCount / 3;
         }
     }
     glBindVertexArray(0);
@@ -624,6 +628,7 @@ void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, i
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites_.size()));
     glBindVertexArray(0);
     ++drawCalls_;
+    triangles_ += static_cast<std::int64_t>(sprites_.size() / 3);
     sprites_.clear();
 }
 

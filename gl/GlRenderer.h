@@ -55,7 +55,11 @@ public:
 
     // The last finished frame, top row first.
     bool Capture(RgbaImage& out);
+    // What the last frame drew: draw calls and triangles.
     int drawCalls() const { return drawCalls_; }
+    std::int64_t triangles() const { return triangles_; }
+    // Waits until the GPU has finished everything submitted (benchmarks tell drawing from presenting).
+    void Finish() { glFinish(); }
 
     // Used by ScreenPainter.
     UiBatch& batch() { return batch_; }
@@ -137,6 +141,7 @@ private:
     int width_ = 1, height_ = 1;
     std::int64_t frame_ = 0;
     int drawCalls_ = 0;
+    std::int64_t triangles_ = 0;
 };
 
 // Pixel-space drawing for overlays: origin bottom left.
