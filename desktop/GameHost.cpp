@@ -1,6 +1,7 @@
 #include "desktop/GameHost.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -56,10 +57,19 @@ struct FrameStats {
     std::vector<float> logicMs;    // input and the engine step
     std::vector<float> drawMs;     // the render pipeline until the GPU has finished the frame
     std::vector<float> presentMs;  // the swap to the window
+    double cpuSeconds = 0.0;       // processor time of every thread of the process over the measured frames
     int drawCalls = 0;             // of the last measured frame
     std::int64_t triangles = 0;
     double firstFrameSeconds = -1.0;  // process start to the first frame on screen
 };
+
+// Processor time of the whole process (the rasteriser's threads included), user and system.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double Mean(const std::vector<float>& values) {
     double total = 0.0;
@@ -77,9 +87,10 @@ void PrintBenchmark(const FrameStats& stats) {
     };
     std::printf(
         "benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f logic_ms=%.3f "
-        "draw_ms=%.3f present_ms=%.3f draw_calls=%d triangles=%lld first_frame_s=%.3f\n",
+        "draw_ms=%.3f present_ms=%.3f cpu_ms=%.3f draw_calls=%d triangles=%lld first_frame_s=%.3f\n",
         stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean, Mean(stats.logicMs),
-        Mean(stats.drawMs), Mean(stats.presentMs), stats.drawCalls, static_cast<long long>(stats.triangles),
+        Mean(stats.drawMs), Mean(stats.presentMs),
+        stats.cpuSeconds * 1000.0 / static_cast<double>(stats.frameMs.size()), stats.drawCalls, static_cast<long long>(stats.triangles),
         stats.firstFrameSeconds);
 }
 
@@ -238,6 +249,7 @@ int RunGame(const Options& options) {
     bool running = true;
     while (running && (options.frames < 0 || frame < options.frames)) {
         const auto frameStart = Clock::now();
+        const double cpuAtStart = options.benchmark ? ProcessCpuSeconds() : 0.0;
         if (window) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -288,6 +300,7 @@ int RunGame(const Options& options) {
             stats.logicMs.push_back(static_cast<float>(logicSeconds * 1000.0));
             stats.drawMs.push_back(static_cast<float>(drawSeconds * 1000.0));
             stats.presentMs.push_back(static_cast<float>(presentSeconds * 1000.0));
+            stats.cpuSeconds += ProcessCpuSeconds() - cpuAtStart;
             if (renderer) {
                 stats.drawCalls = renderer->drawCalls();
                 stats.triangles = renderer->triangles();
