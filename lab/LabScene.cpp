@@ -40,9 +40,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
-#include "race/GameResources.h"
-#include "race/LevelValues.h"
-#include "race/PlayerScript.h"
 
 namespace GenoSprint {
 namespace {
@@ -361,7 +358,7 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content) {
 }
 
 LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position,
-                        const LabContent& content, PlayerScript& runner) {
+                        const LabContent& content) {
     GameObject& g = Child(name, parent, position);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
     AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
@@ -376,7 +373,6 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     Child("Model", &rig.transform());
     dino.animRig = &AddAnimator(rig, "body");
     dino.rotate = &g.transform();
-    dino.myPlayer = &runner;
     FillCatalogue(dino, content);
     return dino;
 }
@@ -552,24 +548,6 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     stats.leftStats = content.rivalStartStats;
     Child("RivalPool", &root.transform()).AddComponent<ValuesScript>().bodys = content.rivals;
 
-    // Race entry points: the registry, the level record and one runner per dinosaur.
-    GameObject& raceRoot = GameObject::Create("Race");
-    lab.race = &raceRoot.AddComponent<GameResources>();
-    lab.race->rightStats = content.rivalStartStats;
-    lab.race->leftStats = content.rivalStartStats;
-    lab.levelValues = &Child("Level", &raceRoot.transform()).AddComponent<LevelValues>();
-    for (const char* name : {"Runner Player", "Runner Left", "Runner Right"}) {
-        auto& runner = Child(name, &raceRoot.transform()).AddComponent<PlayerScript>();
-        runner.isPlayer = lab.runners.empty();
-        runner.right = lab.runners.size() == 2;
-        lab.runners.push_back(&runner);
-        lab.race->players.push_back(&runner);
-    }
-    GameObject& raceCamera = Child("RaceCamera", &raceRoot.transform(), {0.0f, 4.0f, -8.0f});
-    raceCamera.SetTag("MainCamera");
-    raceCamera.AddComponent<engine::Camera>().depth = 1.0f;
-    raceCamera.SetActive(false);
-
     // Camera rig: one position per skin page.
     GameObject& rig = Child("LabCameraRig", &root.transform(), kCameraOffset);
     lab.cameraScroll = &rig.AddComponent<CameraScroll>();
@@ -586,8 +564,6 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.labCamera = sceneCamera ? sceneCamera : &cameraObject.AddComponent<engine::Camera>();
     lab.labCamera->depth = 1.0f;
     lab.labCamera->fieldOfView = kLabFieldOfView;
-    lab.race->labCamera = &cameraObject;
-    lab.race->gameCamera = &raceCamera;
     lab.cameraScroll->leftArrow = &engine::RectTransform::CreateObject("ArrowLeft", ui).gameObject();
     lab.cameraScroll->rightArrow = &engine::RectTransform::CreateObject("ArrowRight", ui).gameObject();
 
@@ -600,11 +576,11 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     RoomLook(backdrop, &anchor.transform());
     lab.backdrop = &backdrop;
 
-    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, *lab.runners[0]);
+    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content);
     lab.player->isPlayer = true;
-    lab.leftRival = &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z},
-                                  content, *lab.runners[1]);
-    lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content, *lab.runners[2]);
+    lab.leftRival =
+        &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z}, content);
+    lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content);
     lab.rightRival->right = true;
 
     auto& color = lab.player->gameObject().AddComponent<DinoColor>();
@@ -704,8 +680,8 @@ LabContent LoadShippedLabContent() {
     });
 }
 
-void BuildLab(GameObject* menuCanvas, engine::Camera* mainCamera) {
-    BuildLabObjects(LoadShippedLabContent(), menuCanvas ? &menuCanvas->transform() : nullptr, mainCamera);
+LabObjects BuildLab(const LabContent& content, GameObject* menuCanvas, engine::Camera* mainCamera) {
+    return BuildLabObjects(content, menuCanvas ? &menuCanvas->transform() : nullptr, mainCamera);
 }
 
 }  // namespace GenoSprint

@@ -1,4 +1,4 @@
-#include "desktop/FontAtlas.h"
+#include "gl/FontAtlas.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -9,7 +9,7 @@
 
 #include "platform/core/Log.h"
 
-namespace engine::desktop {
+namespace engine::gl {
 
 namespace {
 
@@ -195,4 +195,4 @@ const Glyph& FontAtlas::Get(int face, int pixelSize, char32_t codePoint) {
     return glyphs_[key] = g;
 }
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

@@ -13,7 +13,7 @@
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
-namespace engine::desktop {
+namespace engine::gl {
 
 struct Glyph {
     // Atlas area in pixels; empty for blanks.
@@ -77,4 +77,4 @@ private:
 // Decodes one UTF-8 code point at `at` and advances it; malformed bytes read as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& at);
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

@@ -1,9 +1,9 @@
-#include "desktop/TextLayout.h"
+#include "gl/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::desktop {
+namespace engine::gl {
 
 namespace {
 
@@ -201,4 +201,4 @@ void TextLayout::Layout(FontAtlas& atlas, const TextLook& look, const Rect& rect
     blockHeight_ = blockPx * scale;
 }
 
-}  // namespace engine::desktop
+}  // namespace engine::gl
