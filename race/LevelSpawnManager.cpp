@@ -3,6 +3,7 @@
 #include "core/Values.h"
 #include "platform/core/Log.h"
 #include "race/CourseBuilder.h"
+#include "race/LevelValues.h"
 #include "race/LevelChoice.h"
 
 namespace GenoSprint {

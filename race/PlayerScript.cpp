@@ -444,7 +444,7 @@ void PlayerScript::SetLabPlayerToGame() {
     SetSpeeds(stats, 0.0f);
     bool tallHead = false;
     if (const LabPlayer* lab = myLab.get())
-        for (DNA d : kTallHeads) tallHead = tallHead || lab->HaveDNA(d);
+        for (DNA d : DnaGroups::kTallHeads) tallHead = tallHead || lab->HaveDNA(d);
     const float b = tallHead ? 0.8f : 0.45f;
     if (engine::Transform* c = crown.get()) c->SetLocalPosition({0.0f, h + b, -0.5f});
     if (engine::ParticleSystem* stun = psStun.get()) stun->transform().SetLocalPosition({0.0f, h + 0.4f, 0.0f});
