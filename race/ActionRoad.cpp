@@ -56,16 +56,21 @@ void ActionRoad::StartAction(PlayerScript& pl) {
         case RoadType::Swim:
             if (pl.isPlayer) {
                 StandardAssets::SA::PlayHaptic(HapticKind::MediumImpact);
-                SoundManager::PlaySound(SoundManager::SoundType::Water, 0.2f, engine::Random::Range(0.75f, 1.25f),
-                                        0.0f);
+                SoundManager::PlaySound(SoundManager::SoundType::Water, 0.2f,
+                                        engine::Random::Range(0.75f, 1.25f), 0.0f);
             }
             pl.SetSwim(true);
             if (engine::ParticleSystem* splash = pl.psWaterSplash.get()) splash->Play();
             if (engine::ParticleSystem* loop = pl.psWaterLoop.get()) loop->Play();
             break;
-        case RoadType::Laufband: pl.SetLaufband(true); break;
-        case RoadType::Balance: pl.SetBalance(true); break;
-        case RoadType::Normal: break;
+        case RoadType::Laufband:
+            pl.SetLaufband(true);
+            break;
+        case RoadType::Balance:
+            pl.SetBalance(true);
+            break;
+        case RoadType::Normal:
+            break;
     }
 }
 
@@ -75,10 +80,15 @@ void ActionRoad::StopAction(PlayerScript& pl) {
             pl.SetSwim(false);
             if (engine::ParticleSystem* loop = pl.psWaterLoop.get()) loop->Stop();
             break;
-        case RoadType::Laufband: pl.SetLaufband(false); break;
-        case RoadType::Balance: pl.SetBalance(false); break;
+        case RoadType::Laufband:
+            pl.SetLaufband(false);
+            break;
+        case RoadType::Balance:
+            pl.SetBalance(false);
+            break;
         case RoadType::Climb:
-        case RoadType::Normal: break;
+        case RoadType::Normal:
+            break;
     }
 }
 

@@ -49,8 +49,9 @@ void CameraScript::Follow(const engine::Transform& target) {
         return;
     }
     const float dt = engine::Time::deltaTime();
-    tr->SetPositionAndRotation(engine::Vector3::Lerp(tr->position(), wanted, std::min(1.0f, v.posSpeed * dt)),
-                               engine::Quaternion::Slerp(tr->rotation(), facing, std::min(1.0f, v.rotSpeed * dt)));
+    tr->SetPositionAndRotation(
+        engine::Vector3::Lerp(tr->position(), wanted, std::min(1.0f, v.posSpeed * dt)),
+        engine::Quaternion::Slerp(tr->rotation(), facing, std::min(1.0f, v.rotSpeed * dt)));
 }
 
 float CameraVirtualAndNormalFOV::FittedFieldOfView(float aspect, float horizontal, float referenceAspect) {
@@ -77,7 +78,8 @@ void CameraVirtualAndNormalFOV::Update() {
 }
 
 void CameraVirtualAndNormalFOV::FixFOVNormalCam() {
-    if (engine::Camera* c = cam.get()) c->fieldOfView = FittedFieldOfView(c->aspect(), defaultFOV, defaultAspect);
+    if (engine::Camera* c = cam.get())
+        c->fieldOfView = FittedFieldOfView(c->aspect(), defaultFOV, defaultAspect);
 }
 
 void CameraVirtualAndNormalFOV::FixFOVVirtualCam() {
@@ -102,7 +104,8 @@ void CameraScale::Start() {
 void CamResolutionIndependent::Start() {
     virtualCamera = gameObject().GetComponent<engine::VirtualCamera>();
     transposer = gameObject().GetComponent<engine::FramingTransposer>();
-    if (engine::FramingTransposer* t = transposer.get()) t->cameraDistance *= StandardAssets::SA::CameraScale();
+    if (engine::FramingTransposer* t = transposer.get())
+        t->cameraDistance *= StandardAssets::SA::CameraScale();
 }
 
 }  // namespace GenoSprint

@@ -19,10 +19,10 @@ struct KindName {
     const char* name;
     SectionKind kind;
 };
-constexpr KindName kKinds[] = {{"run", SectionKind::Run},         {"swim", SectionKind::Swim},
-                               {"treadmill", SectionKind::Treadmill}, {"balance", SectionKind::Balance},
-                               {"climb", SectionKind::Climb},     {"fork", SectionKind::Fork},
-                               {"finish", SectionKind::Finish}};
+constexpr KindName kKinds[] = {
+    {"run", SectionKind::Run},         {"swim", SectionKind::Swim},   {"treadmill", SectionKind::Treadmill},
+    {"balance", SectionKind::Balance}, {"climb", SectionKind::Climb}, {"fork", SectionKind::Fork},
+    {"finish", SectionKind::Finish}};
 
 // Collects faults with the file and the field path they belong to.
 class Reader {
@@ -62,7 +62,9 @@ public:
     static std::string Join(const std::string& where, const std::string& key) {
         return where.empty() ? key : where + "." + key;
     }
-    static std::string Item(const std::string& where, std::size_t i) { return where + "[" + std::to_string(i) + "]"; }
+    static std::string Item(const std::string& where, std::size_t i) {
+        return where + "[" + std::to_string(i) + "]";
+    }
 
 private:
     static std::string Text(float v) {
@@ -148,7 +150,8 @@ std::optional<CourseSection> ReadSection(Reader& r, const Json& j, const std::st
     } else if (j.contains("height")) {
         r.Fail(Reader::Join(where, "height"), "only climb sections have a height");
     }
-    if (branch && s.kind == SectionKind::Finish) r.Fail(Reader::Join(where, "kind"), "the finish cannot be in a branch");
+    if (branch && s.kind == SectionKind::Finish)
+        r.Fail(Reader::Join(where, "kind"), "the finish cannot be in a branch");
     ReadThings(r, j, where, "walls", s.length, true, s.walls);
     ReadThings(r, j, where, "mines", s.length, false, s.mines);
     ReadThings(r, j, where, "obstacles", s.length, false, s.obstacles);
@@ -174,9 +177,12 @@ void CheckOrder(Reader& r, const std::vector<CourseSection>& sections) {
         const std::string at = Reader::Item("sections", i);
         const SectionKind kind = sections[i].kind;
         const bool last = i + 1 == sections.size();
-        if (kind == SectionKind::Finish && !last) r.Fail(Reader::Join(at, "kind"), "the finish must be the last section");
-        if (last && kind != SectionKind::Finish) r.Fail(Reader::Join(at, "kind"), "the last section must be the finish");
-        if (kind == SectionKind::Fork && i == 0) r.Fail(Reader::Join(at, "kind"), "a course cannot begin with a fork");
+        if (kind == SectionKind::Finish && !last)
+            r.Fail(Reader::Join(at, "kind"), "the finish must be the last section");
+        if (last && kind != SectionKind::Finish)
+            r.Fail(Reader::Join(at, "kind"), "the last section must be the finish");
+        if (kind == SectionKind::Fork && i == 0)
+            r.Fail(Reader::Join(at, "kind"), "a course cannot begin with a fork");
         if (kind == SectionKind::Fork && i > 0 && sections[i - 1].kind == SectionKind::Climb)
             r.Fail(Reader::Join(at, "kind"), "a climb must lead onto a single track, not a fork");
     }
@@ -207,12 +213,14 @@ std::optional<Course> ParseCourse(std::string_view text, std::string file, std::
             r.Fail("name", "expected a text");
     }
     if (auto it = doc.find("start"); it != doc.end()) {
-        if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() && (*it)[2].is_number())
+        if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() &&
+            (*it)[2].is_number())
             course.start = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
         else
             r.Fail("start", "expected [x, y, z]");
     }
-    if (r.Required(doc, "", "sections")) course.sections = ReadSections(r, doc["sections"], "sections", false);
+    if (r.Required(doc, "", "sections"))
+        course.sections = ReadSections(r, doc["sections"], "sections", false);
     if (r.ok()) CheckOrder(r, course.sections);
     if (!r.ok()) return std::nullopt;
     return course;
@@ -220,15 +228,16 @@ std::optional<Course> ParseCourse(std::string_view text, std::string file, std::
 
 std::optional<Course> LoadCourse(std::string_view path) {
     const std::string file = std::string(path) + ".json";
-    engine::FileSystem::ReadResult read = engine::FileSystem::ReadAll(engine::Resources::root() + "/" + file, kMaxCourseBytes);
+    engine::FileSystem::ReadResult read =
+        engine::FileSystem::ReadAll(engine::Resources::root() + "/" + file, kMaxCourseBytes);
     if (read.status == engine::FileSystem::ReadStatus::NotFound) return std::nullopt;
     if (read.status != engine::FileSystem::ReadStatus::Ok) {
         engine::Log::Error("Course " + file + ": cannot be read");
         return std::nullopt;
     }
     std::vector<std::string> errors;
-    std::optional<Course> course =
-        ParseCourse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), file, errors);
+    std::optional<Course> course = ParseCourse(
+        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), file, errors);
     for (const std::string& e : errors) engine::Log::Error("Course " + e);
     return course;
 }

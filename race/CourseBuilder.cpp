@@ -40,10 +40,10 @@ using RaceLook::Paint;
 using RaceLook::Shape;
 
 constexpr float kPointSpacing = 2.0f;
-constexpr float kMarkerInset = 0.3f;    // section markers sit this far inside their track's ends
-constexpr float kBranchSpread = 2.6f;   // how far a fork's branches part to each side
+constexpr float kMarkerInset = 0.3f;   // section markers sit this far inside their track's ends
+constexpr float kBranchSpread = 2.6f;  // how far a fork's branches part to each side
 constexpr float kGroundY = -0.6f;
-constexpr float kBeamHalfWidth = 0.45f;
+constexpr float kBeamHalfWidth = 1.7f;  // the wingless steering range on a beam is -1.5 .. 1.5
 constexpr float kPodiumDistance = 4.0f;
 constexpr float kPodiumSpacing = 2.2f;
 
@@ -55,9 +55,9 @@ float BranchShift(float side, float u) {
 }
 
 struct Branch {
-    float side = 0.0f;        // -1 left, +1 right, 0 on the main line
-    float startZ = 0.0f;      // where the branch parts
-    float length = 0.0f;      // of the whole branch
+    float side = 0.0f;    // -1 left, +1 right, 0 on the main line
+    float startZ = 0.0f;  // where the branch parts
+    float length = 0.0f;  // of the whole branch
 };
 
 class Expander {
@@ -129,16 +129,19 @@ private:
     void Markers(SplineComputer& track, bool withEnd) {
         const float length = track.CalculateLength();
         engine::SplineTriggerGroup group;
-        group.AddTrigger(track.Travel(0.0, std::min(kMarkerInset, length * 0.25f)), engine::SplineTrigger::Type::Forward);
+        group.AddTrigger(track.Travel(0.0, std::min(kMarkerInset, length * 0.25f)),
+                         engine::SplineTrigger::Type::Forward);
         if (withEnd)
-            group.AddTrigger(track.Travel(1.0, std::min(kMarkerInset, length * 0.25f), engine::Spline::Direction::Backward),
+            group.AddTrigger(track.Travel(1.0, std::min(kMarkerInset, length * 0.25f),
+                                          engine::Spline::Direction::Backward),
                              engine::SplineTrigger::Type::Forward);
         else
             group.triggers.back().position = 1.0;
         track.AddTriggerGroup(std::move(group));
     }
 
-    void Section(const CourseSection& s, std::size_t index, const Branch& branch, const std::string& prefix = {}) {
+    void Section(const CourseSection& s, std::size_t index, const Branch& branch,
+                 const std::string& prefix = {}) {
         const std::string name = prefix + std::to_string(index) + " " + KindName(s.kind);
         if (s.kind == SectionKind::Fork) return Fork(s, name);
         const Vector3 from = cursor_;
@@ -192,23 +195,35 @@ private:
 
     static RoadType RoadOf(SectionKind kind) {
         switch (kind) {
-            case SectionKind::Swim: return RoadType::Swim;
-            case SectionKind::Treadmill: return RoadType::Laufband;
-            case SectionKind::Balance: return RoadType::Balance;
-            case SectionKind::Climb: return RoadType::Climb;
-            default: return RoadType::Normal;
+            case SectionKind::Swim:
+                return RoadType::Swim;
+            case SectionKind::Treadmill:
+                return RoadType::Laufband;
+            case SectionKind::Balance:
+                return RoadType::Balance;
+            case SectionKind::Climb:
+                return RoadType::Climb;
+            default:
+                return RoadType::Normal;
         }
     }
 
     static const char* KindName(SectionKind kind) {
         switch (kind) {
-            case SectionKind::Run: return "Run";
-            case SectionKind::Swim: return "Swim";
-            case SectionKind::Treadmill: return "Treadmill";
-            case SectionKind::Balance: return "Balance";
-            case SectionKind::Climb: return "Climb";
-            case SectionKind::Fork: return "Fork";
-            case SectionKind::Finish: return "Finish";
+            case SectionKind::Run:
+                return "Run";
+            case SectionKind::Swim:
+                return "Swim";
+            case SectionKind::Treadmill:
+                return "Treadmill";
+            case SectionKind::Balance:
+                return "Balance";
+            case SectionKind::Climb:
+                return "Climb";
+            case SectionKind::Fork:
+                return "Fork";
+            case SectionKind::Finish:
+                return "Finish";
         }
         return "Section";
     }
@@ -244,7 +259,8 @@ private:
     }
 
     void Wall(Vector3 at, float width) {
-        GameObject& g = Volume("BrickWall", RaceNames::kBrickwallTag, at, {width, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
+        GameObject& g =
+            Volume("BrickWall", RaceNames::kBrickwallTag, at, {width, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
         auto& animator = g.AddComponent<engine::Animator>();
         if (auto c = RaceController("wall")) animator.SetController(c);
         g.AddComponent<BrickWall>();
@@ -257,19 +273,23 @@ private:
             for (int c = 0; c < columns; ++c) {
                 const float shift = (row % 2) ? brick * 0.25f : -brick * 0.25f;
                 const float x = -width * 0.5f + brick * (static_cast<float>(c) + 0.5f) + shift;
-                Shape("Brick", &bricks.transform(), PrimitiveType::Cube, {std::clamp(x, -width * 0.5f + brick * 0.5f, width * 0.5f - brick * 0.5f), 0.25f + 0.5f * static_cast<float>(row), 0.0f},
+                Shape("Brick", &bricks.transform(), PrimitiveType::Cube,
+                      {std::clamp(x, -width * 0.5f + brick * 0.5f, width * 0.5f - brick * 0.5f),
+                       0.25f + 0.5f * static_cast<float>(row), 0.0f},
                       {brick * 0.94f, 0.46f, 0.5f}, (row + c) % 2 ? red : light);
             }
         GameObject& cracks = RaceLook::Child("Cracks", &g.transform());
         auto dark = Paint("Crack", Hex(0x3B1F1A));
         for (int i = 0; i < 3; ++i)
-            Shape("Crack", &cracks.transform(), PrimitiveType::Cube, {-0.6f + 0.6f * static_cast<float>(i), 1.0f, -0.27f},
-                  {0.08f, 1.2f, 0.02f}, dark, {0.0f, 0.0f, 25.0f - 25.0f * static_cast<float>(i)});
+            Shape("Crack", &cracks.transform(), PrimitiveType::Cube,
+                  {-0.6f + 0.6f * static_cast<float>(i), 1.0f, -0.27f}, {0.08f, 1.2f, 0.02f}, dark,
+                  {0.0f, 0.0f, 25.0f - 25.0f * static_cast<float>(i)});
         cracks.SetActive(false);
         GameObject& rubble = RaceLook::Child("Rubble", &g.transform());
         for (int i = 0; i < 5; ++i)
             Shape("Rubble", &rubble.transform(), PrimitiveType::Cube,
-                  {-width * 0.4f + width * 0.2f * static_cast<float>(i), 0.12f, 0.3f * static_cast<float>(i % 2)},
+                  {-width * 0.4f + width * 0.2f * static_cast<float>(i), 0.12f,
+                   0.3f * static_cast<float>(i % 2)},
                   {0.35f, 0.22f, 0.3f}, red, {0.0f, 37.0f * static_cast<float>(i), 0.0f});
         rubble.SetActive(false);
     }
@@ -278,21 +298,23 @@ private:
         GameObject& g = Volume("Mine", RaceNames::kMineTag, at, {0.9f, 0.6f, 0.9f}, {0.0f, 0.3f, 0.0f});
         RaceLook::Draw(g, engine::Mesh::Primitive(PrimitiveType::Sphere), Paint("Mine", Hex(0x2B2D42)));
         g.transform().SetLocalScale({0.8f, 0.35f, 0.8f});
-        Shape("Light", &g.transform(), PrimitiveType::Sphere, {0.0f, 0.5f, 0.0f}, {0.3f, 0.6f, 0.3f}, Paint("Mine light", Hex(0xEF233C)));
+        Shape("Light", &g.transform(), PrimitiveType::Sphere, {0.0f, 0.5f, 0.0f}, {0.3f, 0.6f, 0.3f},
+              Paint("Mine light", Hex(0xEF233C)));
         auto& mine = g.AddComponent<MineScript>();
         mine.psExplode = &RaceLook::Blast(things_, at + Vector3(0.0f, 0.4f, 0.0f));
     }
 
     void Obstacle(Vector3 at) {
-        GameObject& g = Volume("Obstacle", RaceNames::kObstacleTag, at, {1.4f, 1.4f, 1.0f}, {0.0f, 0.7f, 0.0f});
+        GameObject& g =
+            Volume("Obstacle", RaceNames::kObstacleTag, at, {1.4f, 1.4f, 1.0f}, {0.0f, 0.7f, 0.0f});
         auto& obstacle = g.AddComponent<ObstacleScript>();
         obstacle.col = g.GetComponent<engine::BoxCollider>();
         auto wood = Paint("Crate", Hex(0xB07D48));
         auto band = Paint("Crate band", Hex(0x7F5539));
         for (int i = 0; i < 4; ++i) {
             GameObject& piece = Shape("Piece", &g.transform(), PrimitiveType::Cube,
-                                      {i % 2 ? 0.33f : -0.33f, i < 2 ? 0.33f : 1.0f, 0.0f}, {0.62f, 0.62f, 0.62f},
-                                      i % 3 ? wood : band);
+                                      {i % 2 ? 0.33f : -0.33f, i < 2 ? 0.33f : 1.0f, 0.0f},
+                                      {0.62f, 0.62f, 0.62f}, i % 3 ? wood : band);
             auto& body = piece.AddComponent<engine::Rigidbody>();
             body.isKinematic = true;
             body.drag = 0.5f;
@@ -300,9 +322,10 @@ private:
     }
 
     void Jump(Vector3 at) {
-        GameObject& g = Volume("JumpMarker", RaceNames::kJumpTag, at, {2.0f * kTrackHalfWidth, 1.0f, 0.6f}, {0.0f, 0.5f, 0.0f});
-        Shape("Ramp", &g.transform(), PrimitiveType::Cube, {0.0f, 0.08f, 0.0f}, {2.0f * kTrackHalfWidth, 0.16f, 0.6f},
-              Paint("Jump stripe", Hex(0xFFD166)));
+        GameObject& g = Volume("JumpMarker", RaceNames::kJumpTag, at, {2.0f * kTrackHalfWidth, 1.0f, 0.6f},
+                               {0.0f, 0.5f, 0.0f});
+        Shape("Ramp", &g.transform(), PrimitiveType::Cube, {0.0f, 0.08f, 0.0f},
+              {2.0f * kTrackHalfWidth, 0.16f, 0.6f}, Paint("Jump stripe", Hex(0xFFD166)));
     }
 
     // [SECTION] surfaces
@@ -312,30 +335,38 @@ private:
         GameObject& g = RaceLook::Child(track.gameObject().name() + " surface", looks_);
         switch (s.kind) {
             case SectionKind::Swim: {
-                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, kGroundY, -0.35f), Paint("Water bed", Hex(0x1D4E89)));
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, kGroundY, -0.35f),
+                               Paint("Water bed", Hex(0x1D4E89)));
                 GameObject& water = RaceLook::Child("Water", looks_);
                 RaceLook::Draw(water, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, 0.0f, 0.05f),
                                Paint("Water", Hex(0x4CC9F0).WithAlpha(0.75f)));
                 break;
             }
             case SectionKind::Treadmill: {
-                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY), Paint("Treadmill frame", Hex(0x8D99AE)));
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
+                               Paint("Treadmill frame", Hex(0x8D99AE)));
                 GameObject& belt = RaceLook::Child("Belt", looks_);
-                auto& r = RaceLook::Draw(belt, RaceLook::Slab(track, kTrackHalfWidth - 0.3f, 0.0f, 0.0f, 0.04f), RaceLook::BeltPaint());
+                auto& r =
+                    RaceLook::Draw(belt, RaceLook::Slab(track, kTrackHalfWidth - 0.3f, 0.0f, 0.0f, 0.04f),
+                                   RaceLook::BeltPaint());
                 belt.AddComponent<TextureScroll>().renderer = &r;
                 break;
             }
             case SectionKind::Balance:
-                RaceLook::Draw(g, RaceLook::Slab(track, kBeamHalfWidth, 0.0f, -0.25f), Paint("Beam", Hex(0xA47148)));
+                RaceLook::Draw(g, RaceLook::Slab(track, kBeamHalfWidth, 0.0f, -0.25f),
+                               Paint("Beam", Hex(0xA47148)));
                 for (float side : {-1.0f, 1.0f}) {
                     GameObject& pit = RaceLook::Child("Pit", looks_);
-                    RaceLook::Draw(pit, RaceLook::Slab(track, (kTrackHalfWidth - kBeamHalfWidth) * 0.5f,
-                                                       side * (kTrackHalfWidth + kBeamHalfWidth) * 0.5f, kGroundY, -1.2f),
-                                   Paint("Pit", Hex(0x2E4057)));
+                    RaceLook::Draw(
+                        pit,
+                        RaceLook::Slab(track, (kTrackHalfWidth - kBeamHalfWidth) * 0.5f,
+                                       side * (kTrackHalfWidth + kBeamHalfWidth) * 0.5f, kGroundY, -1.2f),
+                        Paint("Pit", Hex(0x2E4057)));
                 }
                 break;
             case SectionKind::Finish:
-                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY), Paint("Finish road", Hex(0xF4D58D)));
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
+                               Paint("Finish road", Hex(0xF4D58D)));
                 break;
             default:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
@@ -346,9 +377,9 @@ private:
 
     void Cliff(Vector3 foot, float height) {
         const float top = foot.y + height;
-        GameObject& g = Shape("ClimbWall", looks_, PrimitiveType::Cube,
-                              {foot.x, (top + kGroundY) * 0.5f, foot.z + 1.0f}, {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f},
-                              Paint("Climbing wall", Hex(0x9C6644)));
+        GameObject& g =
+            Shape("ClimbWall", looks_, PrimitiveType::Cube, {foot.x, (top + kGroundY) * 0.5f, foot.z + 1.0f},
+                  {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f}, Paint("Climbing wall", Hex(0x9C6644)));
         auto grip = Paint("Climbing grip", Hex(0x06D6A0));
         for (int i = 0; i < 6; ++i)
             Shape("Grip", &g.transform(), PrimitiveType::Sphere,
@@ -358,7 +389,8 @@ private:
 
     void Ground() {
         const float end = last_ ? last_->GetPointPosition(last_->pointCount() - 1).z : course_.start.z;
-        Shape("Ground", root_, PrimitiveType::Cube, {course_.start.x, kGroundY - 0.05f, (course_.start.z + end) * 0.5f},
+        Shape("Ground", root_, PrimitiveType::Cube,
+              {course_.start.x, kGroundY - 0.05f, (course_.start.z + end) * 0.5f},
               {60.0f, 0.1f, end - course_.start.z + 80.0f}, Paint("Meadow", Hex(0x90BE6D)));
     }
 
@@ -371,31 +403,33 @@ private:
         auto& follower = g.AddComponent<engine::SplineFollower>();
         follower.SetPercent(1.0);
         auto& finish = g.AddComponent<EndMechanic>();
-        Shape("FinishLine", &g.transform(), PrimitiveType::Cube, {0.0f, 0.03f, 0.0f}, {2.0f * kTrackHalfWidth, 0.06f, 0.5f},
-              Paint("Finish line", Hex(0xFFFFFF)));
+        Shape("FinishLine", &g.transform(), PrimitiveType::Cube, {0.0f, 0.03f, 0.0f},
+              {2.0f * kTrackHalfWidth, 0.06f, 0.5f}, Paint("Finish line", Hex(0xFFFFFF)));
         for (float side : {-1.0f, 1.0f})
-            Shape("Post", &g.transform(), PrimitiveType::Cylinder, {side * (kTrackHalfWidth + 0.2f), 1.5f, 0.0f},
-                  {0.2f, 1.5f, 0.2f}, Paint("Finish post", Hex(0xEF476F)));
-        Shape("Banner", &g.transform(), PrimitiveType::Cube, {0.0f, 3.0f, 0.0f}, {2.0f * kTrackHalfWidth + 0.6f, 0.5f, 0.1f},
-              Paint("Finish banner", Hex(0x118AB2)));
+            Shape("Post", &g.transform(), PrimitiveType::Cylinder,
+                  {side * (kTrackHalfWidth + 0.2f), 1.5f, 0.0f}, {0.2f, 1.5f, 0.2f},
+                  Paint("Finish post", Hex(0xEF476F)));
+        Shape("Banner", &g.transform(), PrimitiveType::Cube, {0.0f, 3.0f, 0.0f},
+              {2.0f * kTrackHalfWidth + 0.6f, 0.5f, 0.1f}, Paint("Finish banner", Hex(0x118AB2)));
 
         GameObject& holder = RaceLook::Child("Podium", root_);
         holder.transform().SetPosition(end + Vector3(0.0f, 0.0f, kPodiumDistance));
         const float xs[3] = {0.0f, -kPodiumSpacing, kPodiumSpacing};
         const unsigned colours[3] = {0xFFD60A, 0xC0C0C0, 0xCD7F32};
         for (int i = 0; i < 3; ++i) {
-            GameObject& cylinder = RaceLook::Child("Cylinder " + std::to_string(i + 1), &holder.transform(), {xs[i], 0.0f, 0.0f});
+            GameObject& cylinder = RaceLook::Child("Cylinder " + std::to_string(i + 1), &holder.transform(),
+                                                   {xs[i], 0.0f, 0.0f});
             cylinder.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-            Shape("Column", &cylinder.transform(), PrimitiveType::Cylinder, {0.0f, -2.0f, 0.0f}, {1.9f, 2.0f, 1.9f},
-                  Paint("Podium " + std::to_string(i + 1), Hex(colours[i])));
+            Shape("Column", &cylinder.transform(), PrimitiveType::Cylinder, {0.0f, -2.0f, 0.0f},
+                  {1.9f, 2.0f, 1.9f}, Paint("Podium " + std::to_string(i + 1), Hex(colours[i])));
         }
         finish.cylinderHolder = &holder.transform();
         finish.psConfetti = &RaceLook::Confetti(&holder.transform(), {0.0f, 0.5f, 1.5f});
 
         GameObject& camera = RaceLook::Child("FinishCamera", root_);
         camera.transform().SetPosition(end + Vector3(0.0f, 4.2f, kPodiumDistance - 8.5f));
-        camera.transform().SetRotation(engine::Quaternion::LookRotation(Vector3(0.0f, 1.2f, kPodiumDistance) -
-                                                                         Vector3(0.0f, 4.2f, kPodiumDistance - 8.5f)));
+        camera.transform().SetRotation(engine::Quaternion::LookRotation(
+            Vector3(0.0f, 1.2f, kPodiumDistance) - Vector3(0.0f, 4.2f, kPodiumDistance - 8.5f)));
         auto& c = camera.AddComponent<engine::Camera>();
         c.depth = 2.0f;
         c.fieldOfView = 60.0f;

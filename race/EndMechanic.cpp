@@ -5,6 +5,7 @@
 
 #include "core/SA.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/ParticleSystem.h"
@@ -30,7 +31,8 @@ bool SameRotation(engine::Quaternion a, engine::Quaternion b) {
 
 void EndMechanic::Start() {
     if (!LevelValues::scr) return;
-    if (auto* f = gameObject().GetComponent<engine::SplineFollower>()) f->SetSpline(LevelValues::scr->lastSpline.get());
+    if (auto* f = gameObject().GetComponent<engine::SplineFollower>())
+        f->SetSpline(LevelValues::scr->lastSpline.get());
 }
 
 void EndMechanic::SetUpPodium() {
@@ -60,7 +62,8 @@ void EndMechanic::ReachedEnd(engine::Transform& dino) {
     }
     const auto k = static_cast<std::size_t>(counter);
     if (counter < 0 || k >= dinos.size() || !cylinders[k]) {
-        engine::Log::Warning("EndMechanic: no podium place left for " + dino.gameObject().name() + "; ignored");
+        engine::Log::Warning("EndMechanic: no podium place left for " + dino.gameObject().name() +
+                             "; ignored");
         return;
     }
     dinos[k] = &dino;
@@ -91,7 +94,10 @@ void EndMechanic::Walk(std::size_t k) {
     if (!SameXZ(body->position(), c)) return;
     std::vector<engine::Animator*> animators;
     body->gameObject().GetComponentsInChildren(animators, true);
-    for (engine::Animator* a : animators) a->SetBool(RaceNames::kRun, false);
+    for (engine::Animator* a : animators)
+        if (a->runtimeAnimatorController() &&
+            a->runtimeAnimatorController()->FindParameter(RaceNames::kRun) >= 0)
+            a->SetBool(RaceNames::kRun, false);
     dinoWalksToCylinder[k] = false;
     dinoRotates[k] = true;
 }
@@ -101,8 +107,8 @@ void EndMechanic::Turn(std::size_t k) {
     engine::Transform* cylinder = cylinders[k].get();
     if (!dinoRotates[k] || !body || !cylinder) return;
     const engine::Quaternion facing = engine::Quaternion::LookRotation(cylinder->forward());
-    body->SetRotation(
-        engine::Quaternion::RotateTowards(body->rotation(), facing, rotationSpeed * engine::Time::deltaTime()));
+    body->SetRotation(engine::Quaternion::RotateTowards(body->rotation(), facing,
+                                                        rotationSpeed * engine::Time::deltaTime()));
     if (!SameRotation(body->rotation(), facing)) return;
     dinoRotates[k] = false;
     dinoAndCylinderGoUp[k] = true;

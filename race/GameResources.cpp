@@ -20,14 +20,16 @@ void GameResources::StartGame() {
 
 void GameResources::SetPlayer(PlayerScript& runner) {
     if (LevelValues::scr)
-        if (engine::SplineFollower* f = runner.follower.get()) f->SetSpline(LevelValues::scr->firstSpline.get());
+        if (engine::SplineFollower* f = runner.follower.get())
+            f->SetSpline(LevelValues::scr->firstSpline.get());
     players.push_back(&runner);
     leaderValues_.reserve(players.size());
 }
 
 void GameResources::SetLabPlayer(LabPlayer& lab) {
     if (lab.isPlayer || !LevelValues::scr) return;
-    const std::vector<DNA>& parts = lab.right ? LevelValues::scr->playerRightDNA : LevelValues::scr->playerLeftDNA;
+    const std::vector<DNA>& parts =
+        lab.right ? LevelValues::scr->playerRightDNA : LevelValues::scr->playerLeftDNA;
     StatList& side = lab.right ? rightStats : leftStats;
     for (DNA d : parts) {
         lab.SetNewDNA(d);

@@ -49,7 +49,8 @@ void Explosion::Update() {
     const engine::Vector3 centre = transform().position();
     engine::Physics::OverlapSphere(centre, 2.0f, hits_);
     for (engine::Collider* c : hits_)
-        if (engine::Rigidbody* body = c->attachedRigidbody()) body->AddExplosionForce(force, centre, 2.0f, 3.0f);
+        if (engine::Rigidbody* body = c->attachedRigidbody())
+            body->AddExplosionForce(force, centre, 2.0f, 3.0f);
 }
 
 }  // namespace GenoSprint

@@ -47,7 +47,8 @@ void LevelManager::SpawnLevel() {
         obj = LoadCourse(path);
         if (!obj) {
             const std::string fallback = TemplatePath(0);
-            engine::Log::Error("LevelManager: no level template at " + path + "; " + fallback + " is raced instead");
+            engine::Log::Error("LevelManager: no level template at " + path + "; " + fallback +
+                               " is raced instead");
             obj = LoadCourse(fallback);
         }
     }

@@ -3,8 +3,8 @@
 #include "core/Values.h"
 #include "platform/core/Log.h"
 #include "race/CourseBuilder.h"
-#include "race/LevelValues.h"
 #include "race/LevelChoice.h"
+#include "race/LevelValues.h"
 
 namespace GenoSprint {
 

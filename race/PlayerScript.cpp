@@ -138,7 +138,8 @@ void PlayerScript::MoveRightLeft() {
     if (!side) return;
     const float k = std::min(1.0f, kSideSmoothing * engine::Time::deltaTime());
     const engine::Vector3 now = side->localPosition();
-    side->SetLocalPosition({engine::Mathf::Lerp(now.x, vOffset.x, k), engine::Mathf::Lerp(now.y, vOffset.y, k), 0.0f});
+    side->SetLocalPosition(
+        {engine::Mathf::Lerp(now.x, vOffset.x, k), engine::Mathf::Lerp(now.y, vOffset.y, k), 0.0f});
     Rotate();
 }
 
@@ -149,8 +150,8 @@ void PlayerScript::Rotate() {
     engine::Transform* body = trMesh.get();
     if (!body || body->parent() != side) return;
     const float k = std::min(1.0f, kSideSmoothing * engine::Time::deltaTime());
-    body->SetLocalRotation(engine::Quaternion::Lerp(body->localRotation(),
-                                                    engine::Quaternion::Euler(0.0f, 180.0f + yRotation, 0.0f), k));
+    body->SetLocalRotation(engine::Quaternion::Lerp(
+        body->localRotation(), engine::Quaternion::Euler(0.0f, 180.0f + yRotation, 0.0f), k));
 }
 
 void PlayerScript::SpeedUpInside() {
@@ -210,7 +211,8 @@ void PlayerScript::SetClimb(ActionRoad& road) {
 
 void PlayerScript::Climbing() {
     engine::Transform& self = tr ? *tr : transform();
-    self.SetPosition(engine::Vector3::MoveTowards(self.position(), v3ToClimb, climbSpeed * engine::Time::deltaTime()));
+    self.SetPosition(
+        engine::Vector3::MoveTowards(self.position(), v3ToClimb, climbSpeed * engine::Time::deltaTime()));
     if (self.position().y != yClimb) return;
     ActionRoad* road = climbRoad.get();
     engine::SplineFollower* f = follower.get();
@@ -281,7 +283,8 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
         BrickWall* wall = other.gameObject().GetComponent<BrickWall>();
         if (!wall) return;
         const engine::Ref<BrickWall> ref(wall);
-        if (std::find(currentBrickwalls.begin(), currentBrickwalls.end(), ref) != currentBrickwalls.end()) return;
+        if (std::find(currentBrickwalls.begin(), currentBrickwalls.end(), ref) != currentBrickwalls.end())
+            return;
         currentBrickwalls.push_back(ref);
         if (engine::SplineFollower* f = follower.get()) f->follow = false;
         SetAnim(kAttack, true);
@@ -371,8 +374,8 @@ void PlayerScript::StunFinish() {
 // [SECTION] animation
 
 std::array<engine::Animator*, 11> PlayerScript::Controllers() const {
-    return {anim.get(),       animArm.get(),   animArmHulk.get(), animLegDevil.get(),
-            beine.get(),      monkeyArms.get(), frogArms.get(),   robotRArms.get(),
+    return {anim.get(),       animArm.get(),    animArmHulk.get(), animLegDevil.get(),
+            beine.get(),      monkeyArms.get(), frogArms.get(),    robotRArms.get(),
             robotLArms.get(), robotLLegs.get(), robotRLegs.get()};
 }
 
@@ -416,7 +419,9 @@ const StatList& PlayerScript::OwnStats() const {
 }
 
 void PlayerScript::SetSpeeds(const StatList& stats, float bonus) {
-    const auto value = [&stats](StatType type) { return static_cast<float>(StatScript::GetValue(type, stats)); };
+    const auto value = [&stats](StatType type) {
+        return static_cast<float>(StatScript::GetValue(type, stats));
+    };
     runSpeed = defaultRunSpeed + bonus + value(StatType::Run) / 50.0f;
     swimSpeed = defaultSwimSpeed + bonus + value(StatType::Swim) / 30.0f;
     climbSpeed = defaultClimbSpeed + bonus + value(StatType::Climb) / 40.0f;
@@ -436,10 +441,11 @@ void PlayerScript::SetLabPlayerToGame() {
         for (engine::Collider* c : colliders) c->SetEnabled(false);
     }
     float h = 0.0f;
-    if (body) VisitTree(*body, [&h](engine::Transform& part) {
-        h = std::max(h, part.position().y);
-        part.gameObject().SetLayer(0);
-    });
+    if (body)
+        VisitTree(*body, [&h](engine::Transform& part) {
+            h = std::max(h, part.position().y);
+            part.gameObject().SetLayer(0);
+        });
     const StatList& stats = OwnStats();
     SetSpeeds(stats, 0.0f);
     bool tallHead = false;
@@ -447,7 +453,8 @@ void PlayerScript::SetLabPlayerToGame() {
         for (DNA d : DnaGroups::kTallHeads) tallHead = tallHead || lab->HaveDNA(d);
     const float b = tallHead ? 0.8f : 0.45f;
     if (engine::Transform* c = crown.get()) c->SetLocalPosition({0.0f, h + b, -0.5f});
-    if (engine::ParticleSystem* stun = psStun.get()) stun->transform().SetLocalPosition({0.0f, h + 0.4f, 0.0f});
+    if (engine::ParticleSystem* stun = psStun.get())
+        stun->transform().SetLocalPosition({0.0f, h + 0.4f, 0.0f});
     SetAnimFloat(kRunSpeed, runSpeed / defaultRunSpeed);
     SetAnimFloat(kSwimSpeed, swimSpeed / defaultSwimSpeed);
     SetAnimFloat(kClimbSpeed, climbSpeed / defaultClimbSpeed);

@@ -16,8 +16,8 @@ engine::ControllerPtr RaceController(const std::string& name) {
     auto it = loaded.find(name);
     if (it != loaded.end()) return it->second;
     std::string error;
-    engine::ControllerPtr c =
-        engine::AnimatorController::LoadFile(engine::Resources::root() + "/race/anim/" + name + ".json", error);
+    engine::ControllerPtr c = engine::AnimatorController::LoadFile(
+        engine::Resources::root() + "/race/anim/" + name + ".json", error);
     loaded[name] = c;
     return c;
 }

@@ -37,7 +37,8 @@ engine::MeshRenderer& Draw(engine::GameObject& g, std::shared_ptr<const engine::
 }
 
 engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::PrimitiveType type,
-                          Vector3 position, Vector3 scale, std::shared_ptr<engine::Material> m, Vector3 euler) {
+                          Vector3 position, Vector3 scale, std::shared_ptr<engine::Material> m,
+                          Vector3 euler) {
     engine::GameObject& g = Child(name, parent, position);
     g.transform().SetLocalScale(scale);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(euler));
@@ -45,8 +46,8 @@ engine::GameObject& Shape(const std::string& name, engine::Transform* parent, en
     return g;
 }
 
-std::shared_ptr<engine::Mesh> Slab(const engine::SplineComputer& track, float halfWidth, float shift, float groundY,
-                                   float lift) {
+std::shared_ptr<engine::Mesh> Slab(const engine::SplineComputer& track, float halfWidth, float shift,
+                                   float groundY, float lift) {
     std::vector<Vector3> v;
     std::vector<engine::Vector2> uv;
     std::vector<std::uint32_t> tri;
@@ -97,8 +98,9 @@ std::shared_ptr<engine::Material> BeltPaint() {
 
 namespace {
 
-engine::ParticleSystem& Effect(const std::string& name, engine::Transform* parent, Vector3 at, engine::Color c,
-                               float size, float speed, float life, float rate, float gravity, bool loop) {
+engine::ParticleSystem& Effect(const std::string& name, engine::Transform* parent, Vector3 at,
+                               engine::Color c, float size, float speed, float life, float rate,
+                               float gravity, bool loop) {
     engine::GameObject& g = Child(name, parent, at);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
     auto& ps = g.AddComponent<engine::ParticleSystem>();
@@ -131,23 +133,27 @@ engine::ParticleSystem& Splash(engine::Transform* parent, Vector3 at) {
 }
 
 engine::ParticleSystem& Ripples(engine::Transform* parent, Vector3 at) {
-    return Effect("WaterLoop", parent, at, Hex(0xE8F8FF).WithAlpha(0.8f), 0.18f, 1.5f, 0.5f, 18.0f, 0.6f, true);
+    return Effect("WaterLoop", parent, at, Hex(0xE8F8FF).WithAlpha(0.8f), 0.18f, 1.5f, 0.5f, 18.0f, 0.6f,
+                  true);
 }
 
 engine::ParticleSystem& Stars(engine::Transform* parent, Vector3 at) {
-    engine::ParticleSystem& ps = Effect("Stun", parent, at, Hex(0xFFE066), 0.22f, 1.2f, 0.6f, 14.0f, 0.0f, false);
+    engine::ParticleSystem& ps =
+        Effect("Stun", parent, at, Hex(0xFFE066), 0.22f, 1.2f, 0.6f, 14.0f, 0.0f, false);
     ps.main.duration = 1.0f;
     return ps;
 }
 
 engine::ParticleSystem& Blast(engine::Transform* parent, Vector3 at) {
-    engine::ParticleSystem& ps = Effect("Explosion", parent, at, Hex(0xFF7B00), 0.5f, 6.0f, 0.6f, 0.0f, 0.5f, false);
+    engine::ParticleSystem& ps =
+        Effect("Explosion", parent, at, Hex(0xFF7B00), 0.5f, 6.0f, 0.6f, 0.0f, 0.5f, false);
     ps.shape.shape = engine::ParticleShape::Sphere;
     return Burst(ps, 40);
 }
 
 engine::ParticleSystem& Confetti(engine::Transform* parent, Vector3 at) {
-    engine::ParticleSystem& ps = Effect("Confetti", parent, at, Hex(0xFF4FA3), 0.2f, 9.0f, 2.5f, 0.0f, 0.8f, false);
+    engine::ParticleSystem& ps =
+        Effect("Confetti", parent, at, Hex(0xFF4FA3), 0.2f, 9.0f, 2.5f, 0.0f, 0.8f, false);
     ps.shape.angle = 40.0f;
     return Burst(ps, 160);
 }

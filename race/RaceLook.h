@@ -21,18 +21,19 @@ namespace GenoSprint::RaceLook {
 engine::Color Hex(unsigned rgb);
 std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color c);
 
-engine::GameObject& Child(const std::string& name, engine::Transform* parent, engine::Vector3 localPosition = {});
+engine::GameObject& Child(const std::string& name, engine::Transform* parent,
+                          engine::Vector3 localPosition = {});
 engine::MeshRenderer& Draw(engine::GameObject& g, std::shared_ptr<const engine::Mesh> mesh,
                            std::shared_ptr<engine::Material> m);
 /// A primitive of its own object, placed, scaled and turned under the parent.
 engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::PrimitiveType type,
-                          engine::Vector3 position, engine::Vector3 scale, std::shared_ptr<engine::Material> m,
-                          engine::Vector3 euler = {});
+                          engine::Vector3 position, engine::Vector3 scale,
+                          std::shared_ptr<engine::Material> m, engine::Vector3 euler = {});
 
 /// A slab along the track: its top `halfWidth` to each side of the middle (plus a sideways shift), its
 /// sides reaching down to groundY. Vertices in world space; draw it on an object at the origin.
-std::shared_ptr<engine::Mesh> Slab(const engine::SplineComputer& track, float halfWidth, float shift, float groundY,
-                                   float lift = 0.0f);
+std::shared_ptr<engine::Mesh> Slab(const engine::SplineComputer& track, float halfWidth, float shift,
+                                   float groundY, float lift = 0.0f);
 
 /// Stripes across a surface, for the treadmill belts (scrolled through the material's texture offset).
 std::shared_ptr<engine::Material> BeltPaint();

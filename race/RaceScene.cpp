@@ -71,8 +71,8 @@ void AddControllers(PlayerScript& runner, GameObject& body, bool enabled) {
     runner.animArmHulk = &AddController(body, "limb", enabled);
     runner.animLegDevil = &AddController(body, "limb", enabled);
     runner.beine = &AddController(body, "legs", enabled);
-    for (auto* part : {&runner.monkeyArms, &runner.frogArms, &runner.robotRArms, &runner.robotLArms, &runner.robotLLegs,
-                       &runner.robotRLegs})
+    for (auto* part : {&runner.monkeyArms, &runner.frogArms, &runner.robotRArms, &runner.robotLArms,
+                       &runner.robotLLegs, &runner.robotRLegs})
         *part = &AddController(body, "part", enabled);
     body.AddComponent<AnimHandleDino>().playerScript = &runner;
 }
@@ -85,10 +85,11 @@ engine::Transform& Crown(engine::Transform* side) {
     for (int i = 0; i < 5; ++i) {
         const float a = 72.0f * static_cast<float>(i);
         const Vector3 at = engine::Quaternion::Euler(0.0f, a, 0.0f) * Vector3(0.0f, 0.2f, 0.24f);
-        RaceLook::Shape("Point", &jewel.transform(), PrimitiveType::Cube, at, {0.1f, 0.22f, 0.1f}, gold, {45.0f, a, 0.0f});
+        RaceLook::Shape("Point", &jewel.transform(), PrimitiveType::Cube, at, {0.1f, 0.22f, 0.1f}, gold,
+                        {45.0f, a, 0.0f});
     }
-    RaceLook::Shape("Gem", &jewel.transform(), PrimitiveType::Sphere, {0.0f, 0.05f, -0.28f}, {0.12f, 0.12f, 0.06f},
-                    Paint("Crown gem", Hex(0xE63946)));
+    RaceLook::Shape("Gem", &jewel.transform(), PrimitiveType::Sphere, {0.0f, 0.05f, -0.28f},
+                    {0.12f, 0.12f, 0.06f}, Paint("Crown gem", Hex(0xE63946)));
     crown.AddComponent<CrownPop>();
     crown.SetActive(false);
     return crown.transform();
@@ -152,8 +153,12 @@ GameObject& RaceCamera(engine::Transform* parent) {
     camera.depth = 1.0f;
     auto& follow = g.AddComponent<CameraScript>();
     follow.followPercentX = 0.5f;
-    follow.cameraValues.push_back({CameraScript::CameraValues::CameraType::Follow, {0.0f, 5.6f, -7.8f}, {25.0f, 0.0f, 0.0f},
-                                   6.0f, 6.0f, true});
+    follow.cameraValues.push_back({CameraScript::CameraValues::CameraType::Follow,
+                                   {0.0f, 7.0f, -10.5f},
+                                   {27.0f, 0.0f, 0.0f},
+                                   6.0f,
+                                   6.0f,
+                                   true});
     g.AddComponent<CameraVirtualAndNormalFOV>();
     g.SetActive(false);
     return g;
@@ -179,7 +184,9 @@ void HandOver() {
 
 int CountShippedLevels() {
     int n = 0;
-    while (engine::FileSystem::Exists(engine::Resources::root() + "/" + LevelManager::TemplatePath(n) + ".json")) ++n;
+    while (
+        engine::FileSystem::Exists(engine::Resources::root() + "/" + LevelManager::TemplatePath(n) + ".json"))
+        ++n;
     return n;
 }
 
@@ -207,7 +214,8 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
     const struct {
         const char* name;
         LabPlayer* dinosaur;
-    } runners[] = {{"Runner Player", lab.player}, {"Runner Left", lab.leftRival}, {"Runner Right", lab.rightRival}};
+    } runners[] = {
+        {"Runner Player", lab.player}, {"Runner Left", lab.leftRival}, {"Runner Right", lab.rightRival}};
     for (const auto& [name, dinosaur] : runners) {
         PlayerScript& runner =
             MakeRunner(name, &root.transform(), dinosaur, race.runners.empty(), race.runners.size() == 2);

@@ -17,9 +17,15 @@ struct LateralRange {
 /// False for a value outside the enumeration.
 constexpr bool ClampFor(NodeDirection direction, LateralRange& out) {
     switch (direction) {
-        case NodeDirection::None: out = {-2.0f, 2.0f}; return true;
-        case NodeDirection::Right: out = {0.5f, 2.0f}; return true;
-        case NodeDirection::Left: out = {-2.0f, -0.5f}; return true;
+        case NodeDirection::None:
+            out = {-2.0f, 2.0f};
+            return true;
+        case NodeDirection::Right:
+            out = {0.5f, 2.0f};
+            return true;
+        case NodeDirection::Left:
+            out = {-2.0f, -0.5f};
+            return true;
     }
     return false;
 }
