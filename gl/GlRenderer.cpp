@@ -160,7 +160,7 @@ bool GlRenderer::Init() {
     batch_.SetAtlas(atlasTexture_);
     batch_.SetWhiteTexture(whiteTexture_);
     batch_.SetBeforeFlush([this] { UploadAtlas(); });
-    if (!atlas_.ready() || atlas_.FaceFor(nullptr, FontStyle::Bold) < 0)
+    if (atlas_.FaceFor(nullptr, FontStyle::Bold) < 0)
         Log::Warning("Renderer: no font face; texts are not drawn");
     return true;
 }

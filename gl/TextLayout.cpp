@@ -142,7 +142,7 @@ bool TextLayout::Fits(FontAtlas& atlas, int face, int pixels, const TextLook& lo
 void TextLayout::Layout(FontAtlas& atlas, const TextLook& look, const Rect& rect, float ppu) {
     glyphs_.clear();
     blockWidth_ = blockHeight_ = 0.0f;
-    if (look.text.empty() || ppu <= 0.0f || !atlas.ready()) return;
+    if (look.text.empty() || ppu <= 0.0f) return;
     int face = atlas.FaceFor(look.font, look.style);
     if (face < 0) return;
     Decode(look.text, look.richText);
