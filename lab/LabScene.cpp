@@ -11,6 +11,8 @@
 #include "lab/DinoColor.h"
 #include "lab/DinoCondition.h"
 #include "lab/DinoSkinAnzeige.h"
+#include "lab/EndItemLink.h"
+#include "lab/LabHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
@@ -48,8 +50,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Where things stand, in world units. Page i of the camera is 6 units along x; the lab set moves with it.
-constexpr float kPageSpacing = 6.0f;
+// Where things stand, in world units. Page i of the camera is kPageSpacing units along x; the lab set moves
+// with it.
+constexpr float kPageSpacing = DinoCondition::kPageSpacing;
 // Framed for a portrait screen: the start pad on the left and the syringe on the right stay in view.
 const Vector3 kCameraOffset{0.0f, 2.3f, -6.6f};
 const Vector3 kCameraLookAt{0.0f, 0.9f, 0.0f};
@@ -443,7 +446,7 @@ ContainerHolder& MakeCarousel(const LabContent& content, Transform* anchor) {
     return holder;
 }
 
-TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
+TafelScript& MakeBoard(const SkinPage& page, const StatList& startStats, int i, Transform* parent) {
     GameObject& g = Child("StatBoard " + std::to_string(i), parent,
                           kBoardOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
     auto& canvas = g.AddComponent<engine::Canvas>();
@@ -451,7 +454,7 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
     auto& board = g.AddComponent<TafelScript>();
     BoardPlate(g);
     for (StatType type : page.board) {
-        board.nextStats.push_back({type, TafelScript::BaseValue(type)});
+        board.nextStats.push_back({type, StatScript::GetValue(type, startStats)});
         const int row = static_cast<int>(board.values.size());
         GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform());
         BoardRect(bar, {0.0f, kBoardFirstRow - kBoardRowStep * static_cast<float>(row)},
@@ -558,6 +561,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     delta.AddComponent<DeltaScript>();
     auto& stats = Child("Stats", &root.transform()).AddComponent<StatScript>();
     stats.myStats = content.startStats;
+    stats.startStats = content.startStats;
     stats.rightStats = content.rivalStartStats;
     stats.leftStats = content.rivalStartStats;
     Child("RivalPool", &root.transform()).AddComponent<ValuesScript>().bodys = content.rivals;
@@ -671,7 +675,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
         c.levelUnlock = page.levelUnlock;
         c.pos = {kPageSpacing * static_cast<float>(i), 0.0f, 0.0f};
         c.skin = page.skin;
-        c.tafel = &MakeBoard(page, static_cast<int>(i), &root.transform());
+        c.tafel = &MakeBoard(page, content.startStats, static_cast<int>(i), &root.transform());
         GameObject& levelLabel = Child("LevelLabel", &c.tafel->transform());
         BoardRect(levelLabel, {0.0f, kBoardFirstRow + 48.0f}, {kBoardWidth, 40.0f});
         c.txtLevel = &levelLabel.AddComponent<engine::Text>();
@@ -683,6 +687,16 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.pages = &pages;
     MakeSkinDisplay(content, ui);
     return lab;
+}
+
+void ResetLabState() {
+    CameraScroll::index = 0;
+    EndItemLink::nextItem = {};
+    EndItemLink::nextIsEpic = false;
+    DeltaScript::deltaX = 0.0f;
+    DeltaScript::deltaY = 0.0f;
+    ContainerScript::clickThis = nullptr;
+    LabHooks::Clear();
 }
 
 LabContent LoadShippedLabContent() {
