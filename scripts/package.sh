@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds GenoSprint's Debian package with CPack and prints its name, size and declared dependencies.
-#   scripts/package.sh                   release build in build-package/ -> build-package/genosprint_<version>_<arch>.deb
+#   scripts/package.sh                   build in build-package/ -> build-package/genosprint_<version>_<arch>.deb
 #   scripts/package.sh --build-dir DIR   package an already configured build folder (e.g. build) instead
 # Install it with: sudo apt install ./build-package/genosprint_*.deb
 set -euo pipefail
@@ -14,7 +14,9 @@ if [ "${1:-}" = "--build-dir" ]; then
   shift 2
   [ -f "$build/CMakeCache.txt" ] || { echo "package.sh: $build is not a configured build folder" >&2; exit 2; }
 else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGS_TESTS=OFF -DGS_BENCH=OFF "$@" >/dev/null
+  # The tested build type (the default preset's); CPack strips the debug information. GCC 12 at -O3
+  # (Release) reports false -Wrestrict faults in string concatenation, which -Werror turns into failures.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGS_TESTS=OFF -DGS_BENCH=OFF "$@" >/dev/null
 fi
 
 cmake --build "$build" -j "$(nproc)"
