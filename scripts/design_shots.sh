@@ -2,6 +2,7 @@
 # Screenshots of the menu, the lab (epic list), settings and the win panel for every design version and two
 # colour designs, under Xvfb at the 720 x 1280 reference, and a contact sheet of them all.
 #   scripts/design_shots.sh [BUILD_DIR] [OUT_DIR]   (defaults: build, docs/design)
+# Screenshots already in OUT_DIR are kept; FRESH=1 takes them all again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -34,6 +35,8 @@ shots=()
 for version in Amur Koala Viper Cat; do
   for colors in inner mono; do
     name="$version-$colors"
+    for screen in menu lab settings win; do shots+=("$out/$name-$screen.png"); done
+    [ -z "${FRESH:-}" ] && [ -f "$out/$name-win.png" ] && continue  # kept from an earlier run
     cp -r "$work/data" "$work/data-$name"
     run --dev --frames 900 --data "$work/data-$name" --input "$work/input.txt" \
       --design "version=$version,uiColorDesign=$colors" --screenshot "$work/$name.png" --shot-frames 240,330,420
@@ -41,7 +44,6 @@ for version in Amur Koala Viper Cat; do
       cp "$work/$name-${screen#*:}.png" "$out/$name-${screen%%:*}.png"
     done
     cp "$work/$name.png" "$out/$name-win.png"
-    for screen in menu lab settings win; do shots+=("$out/$name-$screen.png"); done
   done
 done
 "$sheet" 8 4 docs/design-contact-sheet.png "${shots[@]}"
