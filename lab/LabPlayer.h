@@ -14,6 +14,7 @@ class Animator;
 
 namespace GenoSprint {
 
+class MeshBaker;
 class PlayerScript;
 
 class LabPlayer : public engine::Behaviour {
@@ -49,6 +50,7 @@ public:
     std::vector<std::size_t> myDnas;       // the parts held: indices into the catalogue, in order of growth
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Animator> animArm;
+    std::vector<engine::Ref<MeshBaker>> bakers;  // copy the drawn pose into the body's hit shapes
 
     /// Grows the part of the DNA, replacing the part that held its slot. A DNA without a catalogue entry is
     /// refused with one log line and changes nothing.
@@ -57,7 +59,8 @@ public:
     const DinoObjects& Part(std::size_t i) const { return dinoObjects[myDnas[i]]; }
     /// The slot of the first catalogue entry of the DNA; Head when there is none.
     BodyType GetBodyTypeOfDNA(DNA dna) const;
-    /// Freezes the pose so that the syringe's aiming ray hits the body where it is drawn.
+    /// Freezes the pose and bakes it into the hit shapes, so that the syringe's aiming ray hits the body
+    /// where it is drawn.
     void BakeMesh();
 
     void Awake() override;
