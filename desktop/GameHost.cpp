@@ -11,14 +11,14 @@
 
 #include "app/Scenes.h"
 #include "core/screens/SA_Screenshots.h"
-#include "desktop/GlProgram.h"
-#include "desktop/GlRenderer.h"
 #include "desktop/Overlays.h"
 #include "desktop/Png.h"
 #include "desktop/SdlAudioOut.h"
 #include "desktop/SdlInput.h"
 #include "desktop/SdlWindow.h"
 #include "desktop/SystemBrowser.h"
+#include "gl/GlProgram.h"
+#include "gl/GlRenderer.h"
 #include "platform/audio/AudioOut.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
@@ -137,7 +137,7 @@ int RunGame(const Options& options) {
 
     // The window comes first: the game sees its real size from its first frame.
     std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<gl::GlRenderer> renderer;
     if (windowed) {
         window = std::make_unique<SdlWindow>();
         std::string error;
@@ -145,7 +145,7 @@ int RunGame(const Options& options) {
             Log::Error("Window: " + error + "; run with --headless where there is no display");
             return 3;
         }
-        renderer = std::make_unique<GlRenderer>();
+        renderer = std::make_unique<gl::GlRenderer>();
         if (!renderer->Init()) return 4;
         int w = 0, h = 0;
         window->DrawableSize(w, h);

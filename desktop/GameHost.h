@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/Options.h"
+#include "gl/RgbaImage.h"
 
 namespace engine::desktop {
 
@@ -11,6 +12,6 @@ namespace engine::desktop {
 int RunGame(const Options& options);
 
 // Writes the image as a PNG through the file helper (atomic write; folders are made).
-bool WritePngFile(const std::string& path, const struct RgbaImage& image, std::string* error = nullptr);
+bool WritePngFile(const std::string& path, const gl::RgbaImage& image, std::string* error = nullptr);
 
 }  // namespace engine::desktop

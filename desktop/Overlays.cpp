@@ -37,7 +37,7 @@ const Color kText = Rgb(0x323232);
 const Color kPositive = Rgb(0x00D258), kPositiveBack = Rgb(0x008060);
 const Color kNeutral = Rgb(0x00A2FF), kNeutralBack = Rgb(0x005EFF);
 
-void Button(ScreenPainter& p, const Rect& r, Color face, Color back, const std::string& label, float s,
+void Button(gl::ScreenPainter& p, const Rect& r, Color face, Color back, const std::string& label, float s,
             bool pressed) {
     float depth = 8.0f * s;
     float radius = 30.0f * s;
@@ -104,7 +104,7 @@ bool DialogOverlay::Tap(Vector2 at, int w, int h) {
     return true;
 }
 
-void DialogOverlay::Paint(ScreenPainter& p, Vector2 pointer, bool held) const {
+void DialogOverlay::Paint(gl::ScreenPainter& p, Vector2 pointer, bool held) const {
     if (!current_) return;
     const int w = p.width(), h = p.height();
     const float s = Scale(w, h);
@@ -147,7 +147,7 @@ bool AdScreen::Tap(Vector2 at, int w, int h) {
     return true;
 }
 
-void AdScreen::Paint(ScreenPainter& p) const {
+void AdScreen::Paint(gl::ScreenPainter& p) const {
     if (!showing_) return;
     const int w = p.width(), h = p.height();
     const float s = Scale(w, h);
@@ -208,7 +208,7 @@ void OverlayInput::Poll(InputState& state, std::int64_t frame, double realTime) 
     state.touchCount = hidden ? 0 : raw_.touchCount;
 }
 
-void OverlayInput::Paint(ScreenPainter& painter) {
+void OverlayInput::Paint(gl::ScreenPainter& painter) {
     ads_.Paint(painter);
     dialog_.Paint(painter, pointer_, held_);
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/GlRenderer.h"
+#include "gl/GlRenderer.h"
 #include "platform/render/Rect.h"
 #include "platform/runtime/Input.h"
 #include "platform/sdk/NativeDialog.h"
@@ -36,7 +36,7 @@ public:
     // A tap released at this pixel; true when the dialog took it (it takes every tap while open).
     bool Tap(Vector2 at, int screenWidth, int screenHeight);
     void Answer(DialogAnswer answer);
-    void Paint(ScreenPainter& painter, Vector2 pointer, bool pointerHeld) const;
+    void Paint(gl::ScreenPainter& painter, Vector2 pointer, bool pointerHeld) const;
 
 private:
     std::optional<AlertDialog> current_;
@@ -54,7 +54,7 @@ public:
     double SecondsLeft() const;
 
     bool Tap(Vector2 at, int screenWidth, int screenHeight);
-    void Paint(ScreenPainter& painter) const;
+    void Paint(gl::ScreenPainter& painter) const;
 
 private:
     SimulatedAdNetwork& network_;
@@ -64,12 +64,12 @@ private:
 };
 
 // Gives the pointer and Escape to an open overlay first and hides them from the game while one is open.
-class OverlayInput : public InputSource, public OverlayPainter {
+class OverlayInput : public InputSource, public gl::OverlayPainter {
 public:
     OverlayInput(DialogOverlay& dialog, AdScreen& ads) : dialog_(dialog), ads_(ads) {}
     void SetSource(InputSource* source) { source_ = source; }
     void Poll(InputState& state, std::int64_t frame, double realTime) override;
-    void Paint(ScreenPainter& painter) override;
+    void Paint(gl::ScreenPainter& painter) override;
 
 private:
     InputSource* source_ = nullptr;

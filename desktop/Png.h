@@ -4,17 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "gl/RgbaImage.h"
+
 namespace engine::desktop {
 
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;  // width * height * 4, first row at the top
-
-    const std::uint8_t* At(int x, int y) const {
-        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-    }
-};
+using gl::RgbaImage;
 
 std::vector<std::uint8_t> EncodePng(const RgbaImage& image);
 // Reads the PNGs this encoder writes and any other 8-bit RGB/RGBA, non-interlaced PNG; false with a reason

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "desktop/GlApi.h"
+#include "gl/GlApi.h"
 #include "platform/core/Log.h"
 
 namespace engine::desktop {

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs. Groups: build, test, desktop (default: all).
+# Installs the Debian packages the project needs. Groups: build, test, desktop, web (default: these four),
+# and bench (the Godot 3 peer scene of desktop_bench; not needed to build or test).
+# web: the WebAssembly build (Emscripten, stb_truetype) and the headless browser its test drives.
 # As root it installs what is missing; otherwise it prints the exact command to run.
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvfb xauth libgl1-mesa-dri)
-desktop_pkgs=(libsdl2-dev libgl-dev libfreetype-dev zlib1g-dev fonts-dejavu-core sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
+desktop_pkgs=(libsdl2-dev libgl-dev libstb-dev zlib1g-dev fonts-dejavu-core sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
+web_pkgs=(emscripten libstb-dev chromium nodejs fonts-dejavu-core)
+bench_pkgs=(godot3)
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build test desktop)
+[ ${#groups[@]} -eq 0 ] && groups=(build test desktop web)
 wanted=()
 for g in "${groups[@]}"; do
   case "$g" in
     build) wanted+=("${build_pkgs[@]}") ;;
     test) wanted+=("${test_pkgs[@]}") ;;
     desktop) wanted+=("${desktop_pkgs[@]}") ;;
-    *) echo "deps.sh: unknown group '$g' (build, test, desktop)" >&2; exit 2 ;;
+    web) wanted+=("${web_pkgs[@]}"); command -v npm >/dev/null || wanted+=(npm) ;;
+    bench) wanted+=("${bench_pkgs[@]}") ;;
+    *) echo "deps.sh: unknown group '$g' (build, test, desktop, web, bench)" >&2; exit 2 ;;
   esac
 done
 

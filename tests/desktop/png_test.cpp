@@ -4,7 +4,7 @@
 
 using engine::desktop::DecodePng;
 using engine::desktop::EncodePng;
-using engine::desktop::RgbaImage;
+using engine::gl::RgbaImage;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "desktop/GlRenderer.h"
+#include "gl/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "desktop/Shaders.h"
+#include "gl/Shaders.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 
-namespace engine::desktop {
+namespace engine::gl {
 
 namespace {
 
@@ -160,7 +160,7 @@ bool GlRenderer::Init() {
     batch_.SetAtlas(atlasTexture_);
     batch_.SetWhiteTexture(whiteTexture_);
     batch_.SetBeforeFlush([this] { UploadAtlas(); });
-    if (!atlas_.ready() || atlas_.FaceFor(nullptr, FontStyle::Bold) < 0)
+    if (atlas_.FaceFor(nullptr, FontStyle::Bold) < 0)
         Log::Warning("Renderer: no font face; texts are not drawn");
     return true;
 }
@@ -833,4 +833,4 @@ void ScreenPainter::Label(const Rect& rect, std::string_view text, int pixelSize
     AddGlyphs(renderer_.batch(), layout, color);
 }
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

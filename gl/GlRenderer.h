@@ -8,12 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "desktop/FontAtlas.h"
-#include "desktop/GlApi.h"
-#include "desktop/GlProgram.h"
-#include "desktop/Png.h"
-#include "desktop/TextLayout.h"
-#include "desktop/UiBatch.h"
+#include "gl/FontAtlas.h"
+#include "gl/GlApi.h"
+#include "gl/GlProgram.h"
+#include "gl/RgbaImage.h"
+#include "gl/TextLayout.h"
+#include "gl/UiBatch.h"
 #include "platform/render/RendererBackend.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class Shadow;
 class Transform;
 }  // namespace engine
 
-namespace engine::desktop {
+namespace engine::gl {
 
 class ScreenPainter;
 
@@ -154,4 +154,4 @@ private:
     Font font_;
 };
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

@@ -1,10 +1,10 @@
-#include "desktop/GlProgram.h"
+#include "gl/GlProgram.h"
 
 #include <vector>
 
 #include "platform/core/Log.h"
 
-namespace engine::desktop {
+namespace engine::gl {
 
 namespace {
 bool useEs = false;
@@ -69,4 +69,4 @@ bool GlProgram::Build(std::string_view name, std::string_view vertexSource, std:
     return true;
 }
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

@@ -1,7 +1,7 @@
 #pragma once
-// Shader sources of the desktop renderer, in the GLSL subset shared by desktop 3.30 and ES 3.00
+// Shader sources of the renderer, in the GLSL subset shared by desktop 3.30 and ES 3.00
 // (the version line is added by GlProgram).
-namespace engine::desktop::shaders {
+namespace engine::gl::shaders {
 
 // Lit meshes: one directional light, flat ambient, material colour and texture with offset, vertex
 // colours, emission and distance fog.
@@ -201,4 +201,4 @@ void main() {
 }
 )";
 
-}  // namespace engine::desktop::shaders
+}  // namespace engine::gl::shaders

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "desktop/FontAtlas.h"
+#include "gl/FontAtlas.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/Text.h"
 
-namespace engine::desktop {
+namespace engine::gl {
 
 struct PlacedGlyph {
     float x0, y0, x1, y1;  // local rectangle units, y up
@@ -59,4 +59,4 @@ private:
     float blockHeight_ = 0.0f;
 };
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

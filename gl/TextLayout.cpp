@@ -1,9 +1,9 @@
-#include "desktop/TextLayout.h"
+#include "gl/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::desktop {
+namespace engine::gl {
 
 namespace {
 
@@ -142,7 +142,7 @@ bool TextLayout::Fits(FontAtlas& atlas, int face, int pixels, const TextLook& lo
 void TextLayout::Layout(FontAtlas& atlas, const TextLook& look, const Rect& rect, float ppu) {
     glyphs_.clear();
     blockWidth_ = blockHeight_ = 0.0f;
-    if (look.text.empty() || ppu <= 0.0f || !atlas.ready()) return;
+    if (look.text.empty() || ppu <= 0.0f) return;
     int face = atlas.FaceFor(look.font, look.style);
     if (face < 0) return;
     Decode(look.text, look.richText);
@@ -201,4 +201,4 @@ void TextLayout::Layout(FontAtlas& atlas, const TextLook& look, const Rect& rect
     blockHeight_ = blockPx * scale;
 }
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

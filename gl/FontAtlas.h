@@ -1,8 +1,10 @@
 #pragma once
-// Glyphs of TrueType faces rasterised on demand (FreeType) into one coverage atlas, per face and pixel size.
+// Glyphs of TrueType faces rasterised on demand (stb_truetype, so that every build has it) into one coverage
+// atlas, per face and pixel size.
 // Faces are found at run time: resources/fonts/<name>.ttf first, then the DejaVu faces that Debian's
 // fonts-dejavu-core installs.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,10 +12,7 @@
 
 #include "platform/ui/Text.h"
 
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
-
-namespace engine::desktop {
+namespace engine::gl {
 
 struct Glyph {
     // Atlas area in pixels; empty for blanks.
@@ -38,7 +37,6 @@ public:
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    bool ready() const { return library_ != nullptr; }
     // The face for a font and style (a face index for Get); -1 when no face could be opened at all.
     int FaceFor(const Font* font, FontStyle style);
     FaceMetrics Metrics(int face, int pixelSize);
@@ -57,12 +55,12 @@ public:
     const std::string& faceFile(int face) const { return files_[face]; }
 
 private:
+    struct Face;
     int OpenFace(const std::string& path);
     bool Place(int w, int h, int& x, int& y);
     void Reset();
 
-    FT_LibraryRec_* library_ = nullptr;
-    std::vector<FT_FaceRec_*> faces_;
+    std::vector<std::unique_ptr<Face>> faces_;
     std::vector<std::string> files_;
     std::unordered_map<std::string, int> faceByPath_;
     std::unordered_map<std::uint64_t, int> faceByFont_;  // font pointer and style
@@ -71,10 +69,9 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     int dirtyTop_ = 0, dirtyBottom_ = 0;
     unsigned generation_ = 0;
-    int sizedFace_ = -1, sizedPixels_ = -1;
 };
 
 // Decodes one UTF-8 code point at `at` and advances it; malformed bytes read as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& at);
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

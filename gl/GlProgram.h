@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/GlApi.h"
+#include "gl/GlApi.h"
 
-namespace engine::desktop {
+namespace engine::gl {
 
 class GlProgram {
 public:
@@ -32,4 +32,4 @@ private:
 // Whether the context is OpenGL ES (decides the shader header).
 void SetShaderDialectEs(bool es);
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

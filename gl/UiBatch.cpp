@@ -1,8 +1,8 @@
-#include "desktop/UiBatch.h"
+#include "gl/UiBatch.h"
 
 #include <cstddef>
 
-namespace engine::desktop {
+namespace engine::gl {
 
 bool UiBatch::Init() {
     glGenVertexArrays(1, &vao_);
@@ -99,4 +99,4 @@ void UiBatch::Flush() {
     batchTexture_ = 0;
 }
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

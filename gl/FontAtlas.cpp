@@ -1,15 +1,18 @@
-#include "desktop/FontAtlas.h"
+#include "gl/FontAtlas.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
-namespace engine::desktop {
+namespace engine::gl {
 
 namespace {
 
@@ -56,6 +59,9 @@ std::vector<std::string> CandidatePaths(const Font* font, FontStyle style) {
     return paths;
 }
 
+// Font files are a few hundred kilobytes; anything far larger is not one.
+constexpr std::size_t kMaxFontBytes = 32u << 20;
+
 std::uint64_t GlyphKey(int face, int pixelSize, char32_t cp) {
     return (std::uint64_t(face) << 48) | (std::uint64_t(pixelSize & 0xFFFF) << 32) | cp;
 }
@@ -76,27 +82,33 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     return cp;
 }
 
-FontAtlas::FontAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
-    if (FT_Init_FreeType(&library_) != 0) {
-        library_ = nullptr;
-        Log::Error("Fonts: FreeType did not start; texts are not drawn");
+struct FontAtlas::Face {
+    std::vector<std::uint8_t> bytes;  // stb_truetype reads the file in place
+    stbtt_fontinfo info{};
+    // Em-square scale, as a pixel size means on every platform: the em is pixelSize pixels tall.
+    float Scale(int pixelSize) const {
+        return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
     }
-}
+};
 
-FontAtlas::~FontAtlas() {
-    for (FT_Face f : faces_) FT_Done_Face(f);
-    if (library_) FT_Done_FreeType(library_);
-}
+FontAtlas::FontAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {}
+
+FontAtlas::~FontAtlas() = default;
 
 int FontAtlas::OpenFace(const std::string& path) {
     if (auto it = faceByPath_.find(path); it != faceByPath_.end()) return it->second;
-    if (!library_ || !std::filesystem::exists(path)) return -1;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library_, path.c_str(), 0, &face) != 0) {
-        Log::Warning("Fonts: cannot open " + path);
+    if (!std::filesystem::exists(path)) return -1;
+    auto face = std::make_unique<Face>();
+    FileSystem::ReadResult read = FileSystem::ReadAll(path, kMaxFontBytes);
+    const int offset =
+        read.status == FileSystem::ReadStatus::Ok ? stbtt_GetFontOffsetForIndex(read.bytes.data(), 0) : -1;
+    face->bytes = std::move(read.bytes);
+    if (offset < 0 || stbtt_InitFont(&face->info, face->bytes.data(), offset) == 0) {
+        Log::Warning("Fonts: cannot open " + path + (read.error.empty() ? "" : ": " + read.error));
+        faceByPath_[path] = -1;
         return -1;
     }
-    faces_.push_back(face);
+    faces_.push_back(std::move(face));
     files_.push_back(path);
     int index = static_cast<int>(faces_.size()) - 1;
     faceByPath_[path] = index;
@@ -119,20 +131,19 @@ int FontAtlas::FaceFor(const Font* font, FontStyle style) {
 FaceMetrics FontAtlas::Metrics(int face, int pixelSize) {
     FaceMetrics m;
     if (face < 0) return m;
-    FT_Face f = faces_[face];
-    if (sizedFace_ != face || sizedPixels_ != pixelSize) {
-        FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));
-        sizedFace_ = face;
-        sizedPixels_ = pixelSize;
-    }
-    m.ascender = static_cast<float>(f->size->metrics.ascender) / 64.0f;
-    m.descender = -static_cast<float>(f->size->metrics.descender) / 64.0f;
-    m.lineHeight = static_cast<float>(f->size->metrics.height) / 64.0f;
+    const Face& f = *faces_[face];
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &lineGap);
+    const float scale = f.Scale(pixelSize);
+    // Whole pixels, so that baselines land on pixel rows.
+    m.ascender = std::ceil(static_cast<float>(ascent) * scale);
+    m.descender = std::ceil(-static_cast<float>(descent) * scale);
+    m.lineHeight = std::round(static_cast<float>(ascent - descent + lineGap) * scale);
     return m;
 }
 
 bool FontAtlas::HasGlyph(int face, char32_t codePoint) {
-    return face >= 0 && FT_Get_Char_Index(faces_[face], codePoint) != 0;
+    return face >= 0 && stbtt_FindGlyphIndex(&faces_[face]->info, static_cast<int>(codePoint)) != 0;
 }
 
 void FontAtlas::Reset() {
@@ -164,35 +175,35 @@ const Glyph& FontAtlas::Get(int face, int pixelSize, char32_t codePoint) {
     if (face < 0) return kNone;
     std::uint64_t key = GlyphKey(face, pixelSize, codePoint);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-    Metrics(face, pixelSize);
-    FT_Face f = faces_[face];
+    const Face& f = *faces_[face];
+    const float scale = f.Scale(pixelSize);
+    // Index 0 is the face's missing glyph.
+    const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(codePoint));
     Glyph g;
-    if (FT_Load_Char(f, codePoint, FT_LOAD_RENDER) == 0) {
-        const FT_Bitmap& bmp = f->glyph->bitmap;
-        g.advance = static_cast<float>(f->glyph->advance.x) / 64.0f;
-        g.left = f->glyph->bitmap_left;
-        g.top = f->glyph->bitmap_top;
-        int w = static_cast<int>(bmp.width), h = static_cast<int>(bmp.rows);
-        if (w > 0 && h > 0) {
-            int x = 0, y = 0;
-            if (!Place(w, h, x, y)) {
-                Reset();
-                Metrics(face, pixelSize);
-                FT_Load_Char(f, codePoint, FT_LOAD_RENDER);
-                if (!Place(w, h, x, y)) return glyphs_[key] = g;
-            }
-            for (int row = 0; row < h; ++row)
-                std::copy_n(bmp.buffer + row * bmp.pitch, w,
-                            &pixels_[static_cast<std::size_t>(y + row) * kSize + x]);
-            g.x = x;
-            g.y = y;
-            g.width = w;
-            g.height = h;
-            dirtyTop_ = dirty() ? std::min(dirtyTop_, y) : y;
-            dirtyBottom_ = std::max(dirtyBottom_, y + h);
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&f.info, index, &advance, &bearing);
+    g.advance = std::round(static_cast<float>(advance) * scale);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&f.info, index, scale, scale, &x0, &y0, &x1, &y1);
+    g.left = x0;
+    g.top = -y0;
+    const int w = x1 - x0, h = y1 - y0;
+    if (w > 0 && h > 0) {
+        int x = 0, y = 0;
+        if (!Place(w, h, x, y)) {
+            Reset();
+            if (!Place(w, h, x, y)) return glyphs_[key] = g;
         }
+        stbtt_MakeGlyphBitmap(&f.info, &pixels_[static_cast<std::size_t>(y) * kSize + x], w, h, kSize, scale,
+                              scale, index);
+        g.x = x;
+        g.y = y;
+        g.width = w;
+        g.height = h;
+        dirtyTop_ = dirty() ? std::min(dirtyTop_, y) : y;
+        dirtyBottom_ = std::max(dirtyBottom_, y + h);
     }
     return glyphs_[key] = g;
 }
 
-}  // namespace engine::desktop
+}  // namespace engine::gl

@@ -4,13 +4,13 @@
 #include <functional>
 #include <vector>
 
-#include "desktop/GlApi.h"
+#include "gl/GlApi.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/Graphic.h"
 
-namespace engine::desktop {
+namespace engine::gl {
 
 enum class UiMode { Shape = 0, Textured = 1, Glyph = 2 };
 
@@ -65,4 +65,4 @@ private:
     std::function<void()> beforeFlush_;
 };
 
-}  // namespace engine::desktop
+}  // namespace engine::gl
