@@ -7,21 +7,26 @@
 #include "monetization/Monetization.h"
 #include "monetization/MultiRV.h"
 #include "monetization/RewardOfferPanel.h"
+#include "race/RaceScene.h"
+#include "rewards/IconMover.h"
 
 namespace GenoSprint {
 
 void ConnectSubsystems() {
-    // Analytics, rewards and the level HUD connect StandardAssets::SA::Hooks here, e.g.
-    //   ConnectAnalytics();
     ConnectMonetization();
+    ConnectRace();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
-    // The lab, the race and the HUD build their objects here.
-    BuildLab(scene.menuCanvas, scene.mainCamera);
+    const LabContent content = LoadShippedLabContent();
+    const LabObjects lab = BuildLab(content, scene.menuCanvas, scene.mainCamera);
+    BuildRaceObjects(lab, content);
     AddMonetization();
     if (scene.gameScript != nullptr)
-        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) StyleRewardOffer(*offer);
+        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) {
+            AddCoinFlight(*offer);
+            StyleRewardOffer(*offer);
+        }
 }
 
 }  // namespace GenoSprint

@@ -15,7 +15,6 @@ class Animator;
 namespace GenoSprint {
 
 class MeshBaker;
-class PlayerScript;
 
 class LabPlayer : public engine::Behaviour {
 public:
@@ -45,7 +44,6 @@ public:
     bool canRotate = true;
     float y = kRestYaw;
     engine::Ref<engine::Transform> rotate;
-    engine::Ref<PlayerScript> myPlayer;
     std::vector<DinoObjects> dinoObjects;  // the part catalogue
     std::vector<std::size_t> myDnas;       // the parts held: indices into the catalogue, in order of growth
     engine::Ref<engine::Animator> anim;

@@ -42,9 +42,6 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "presentation/MeshBaker.h"
-#include "race/GameResources.h"
-#include "race/LevelValues.h"
-#include "race/PlayerScript.h"
 
 namespace GenoSprint {
 namespace {
@@ -412,7 +409,7 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content, DinoLook& look) {
 // A lab dinosaur in its skin colour; the player's one also gets the hit shapes of its drawn pieces and a
 // colour component that recolours every skin-coloured piece.
 LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position,
-                        const LabContent& content, PlayerScript& runner, engine::Color skin, bool isPlayer) {
+                        const LabContent& content, engine::Color skin, bool isPlayer) {
     GameObject& g = Child(name, parent, position);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
     // The box takes the presses that turn the dinosaur; the aim looks for the pieces' own hit shapes.
@@ -430,7 +427,6 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     Child("Model", &rig.transform());
     dino.animRig = &AddAnimator(rig, "body");
     dino.rotate = &g.transform();
-    dino.myPlayer = &runner;
     FillCatalogue(dino, content, look);
     if (isPlayer) {
         auto& color = g.AddComponent<DinoColor>();
@@ -669,24 +665,6 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     stats.leftStats = content.rivalStartStats;
     Child("RivalPool", &root.transform()).AddComponent<ValuesScript>().bodys = content.rivals;
 
-    // Race entry points: the registry, the level record and one runner per dinosaur.
-    GameObject& raceRoot = GameObject::Create("Race");
-    lab.race = &raceRoot.AddComponent<GameResources>();
-    lab.race->rightStats = content.rivalStartStats;
-    lab.race->leftStats = content.rivalStartStats;
-    lab.levelValues = &Child("Level", &raceRoot.transform()).AddComponent<LevelValues>();
-    for (const char* name : {"Runner Player", "Runner Left", "Runner Right"}) {
-        auto& runner = Child(name, &raceRoot.transform()).AddComponent<PlayerScript>();
-        runner.isPlayer = lab.runners.empty();
-        runner.right = lab.runners.size() == 2;
-        lab.runners.push_back(&runner);
-        lab.race->players.push_back(&runner);
-    }
-    GameObject& raceCamera = Child("RaceCamera", &raceRoot.transform(), {0.0f, 4.0f, -8.0f});
-    raceCamera.SetTag("MainCamera");
-    raceCamera.AddComponent<engine::Camera>().depth = 1.0f;
-    raceCamera.SetActive(false);
-
     // Camera rig: one position per skin page.
     GameObject& rig = Child("LabCameraRig", &root.transform(), kCameraOffset);
     lab.cameraScroll = &rig.AddComponent<CameraScroll>();
@@ -703,8 +681,6 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.labCamera = sceneCamera ? sceneCamera : &cameraObject.AddComponent<engine::Camera>();
     lab.labCamera->depth = 1.0f;
     lab.labCamera->fieldOfView = kLabFieldOfView;
-    lab.race->labCamera = &cameraObject;
-    lab.race->gameCamera = &raceCamera;
     lab.cameraScroll->leftArrow = &engine::RectTransform::CreateObject("ArrowLeft", ui).gameObject();
     lab.cameraScroll->rightArrow = &engine::RectTransform::CreateObject("ArrowRight", ui).gameObject();
 
@@ -718,12 +694,11 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.backdrop = &backdrop;
 
     const engine::Color playerSkin = content.pages.empty() ? Hex(0x6BCB77) : content.pages.front().color;
-    lab.player =
-        &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, *lab.runners[0], playerSkin, true);
+    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, playerSkin, true);
     lab.leftRival = &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z},
-                                  content, *lab.runners[1], kLeftRivalSkin, false);
-    lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content, *lab.runners[2],
-                                   kRightRivalSkin, false);
+                                  content, kLeftRivalSkin, false);
+    lab.rightRival =
+        &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content, kRightRivalSkin, false);
     lab.rightRival->right = true;
     DinoColor& color = *lab.player->gameObject().GetComponent<DinoColor>();
 
@@ -823,8 +798,8 @@ LabContent LoadShippedLabContent() {
     });
 }
 
-void BuildLab(GameObject* menuCanvas, engine::Camera* mainCamera) {
-    BuildLabObjects(LoadShippedLabContent(), menuCanvas ? &menuCanvas->transform() : nullptr, mainCamera);
+LabObjects BuildLab(const LabContent& content, GameObject* menuCanvas, engine::Camera* mainCamera) {
+    return BuildLabObjects(content, menuCanvas ? &menuCanvas->transform() : nullptr, mainCamera);
 }
 
 }  // namespace GenoSprint

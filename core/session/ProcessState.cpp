@@ -6,13 +6,13 @@
 #include "core/boot/Initialize.h"
 #include "core/boot/LoadScript.h"
 #include "core/boot/Settings.h"
+#include "core/save/EndItemState.h"
 #include "core/screens/CanvasChecker.h"
 #include "core/screens/CountdownScript.h"
 #include "core/screens/DeveloperOnly.h"
 #include "core/screens/SA_Screenshots.h"
 #include "core/screens/StaticObjects.h"
 #include "core/session/GameScript.h"
-#include "rewards/EndItemState.h"
 
 namespace StandardAssets {
 

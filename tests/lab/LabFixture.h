@@ -6,16 +6,18 @@
 #include <memory>
 
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/DeltaScript.h"
 #include "lab/EndItemLink.h"
+#include "lab/LabHooks.h"
 #include "lab/LabScene.h"
 #include "lab/TutorialScript.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "presentation/SoundManager.h"
-#include "rewards/EndItemState.h"
+#include "race/RaceScene.h"
 
 namespace GenoSprint::testing {
 
@@ -95,8 +97,10 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         engine_->SetInputSource(&hand);
         host_ = std::make_unique<engine::HeadlessHost>(*engine_);
+        ConnectRace();
         engine_->BeginBuild();
         lab = BuildLabObjects(content, nullptr);
+        race = BuildRaceObjects(lab, content);
         engine_->EndBuild();
         host_->RunFrames(1);
     }
@@ -108,6 +112,7 @@ protected:
         EndItemLink::nextItem = {};
         EndItemLink::nextIsEpic = false;
         CameraScroll::index = 0;
+        LabHooks::Clear();
     }
     void Frames(int n) { host_->RunFrames(n); }
     void Seconds(float s) { host_->RunSeconds(s); }
@@ -115,6 +120,7 @@ protected:
 
     Hand hand;
     LabObjects lab;
+    RaceObjects race;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessHost> host_;
 };

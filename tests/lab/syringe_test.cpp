@@ -118,7 +118,7 @@ TEST_F(Syringe, TransferGrowsThePartAndTheStartButtonIsReadyAfter0675Seconds) {
     lab.startButton->OnMouseUpAsButton();
     EXPECT_FALSE(lab.startButton->col->enabled());
     EXPECT_FALSE(SyringScript::scr->enabled());
-    EXPECT_EQ(lab.levelValues->setValuesCalls(), 1);
+    EXPECT_EQ(race.levelValues->setValuesCalls(), 1);
     EXPECT_EQ(TutorialScript::scr, lab.tutorial);
     EXPECT_FALSE(lab.tutorial->gameObject().activeSelf());
 }
