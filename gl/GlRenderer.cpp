@@ -638,7 +638,18 @@ void GlRenderer::DrawCanvas(const CanvasView& view) {
     if (canvas->renderMode == RenderMode::WorldSpace)
         camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
     if (camera) toClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    // A canvas standing in the world is hidden by the meshes in front of it, as the meshes hide each other.
+    const bool inWorld = canvas->renderMode == RenderMode::WorldSpace && camera;
+    if (inWorld) {
+        batch_.Flush();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    }
     for (Graphic* graphic : view.graphics) DrawGraphic(*graphic, toClip, 1.0f);
+    if (inWorld) {
+        batch_.Flush();
+        glDisable(GL_DEPTH_TEST);
+    }
 }
 
 void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float) {

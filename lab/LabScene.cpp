@@ -17,6 +17,7 @@
 #include "lab/StartButton.h"
 #include "lab/StatScript.h"
 #include "lab/SyringScript.h"
+#include "lab/SyringeView.h"
 #include "lab/TafelScript.h"
 #include "lab/TafelValue.h"
 #include "lab/TutorialScript.h"
@@ -298,8 +299,12 @@ void ContainerLook(ContainerScript& c) {
           {0.26f, 0.06f, 0.26f}, MakeMaterial("Cork", Hex(0xA0522D)));
 }
 
-void SyringeLook(SyringScript& syringe) {
-    Transform* t = &syringe.transform();
+// The drawn syringe, a model of its own under the syringe (so that it can follow the aim while the syringe
+// itself stays), with its needle pointing down to the left; the liquid takes the colour of the drawn DNA.
+const Vector3 kNeedleTip{-0.285f, -0.63f, 0.0f};
+
+Transform& SyringeLook(SyringScript& syringe) {
+    Transform* t = &Child("Model", &syringe.transform()).transform();
     auto glass = MakeMaterial("Syringe glass", Hex(0xF4FBFF).WithAlpha(0.5f));
     auto steel = MakeMaterial("Syringe steel", Hex(0xB8C2CC));
     Shape("Barrel", t, PrimitiveType::Cylinder, {}, {0.22f, 0.35f, 0.22f}, glass, {0.0f, 0.0f, 25.0f});
@@ -307,9 +312,23 @@ void SyringeLook(SyringScript& syringe) {
           {0.0f, 0.0f, 25.0f});
     Shape("Needle", t, PrimitiveType::Cylinder, {-0.2f, -0.45f, 0.0f}, {0.03f, 0.2f, 0.03f}, steel,
           {0.0f, 0.0f, 25.0f});
+    syringe.water = &Child("SyringeLiquid", t).AddComponent<engine::MeshRenderer>();
     Draw(syringe.water->gameObject(), SizedPrimitive(PrimitiveType::Cylinder, {0.17f, 0.25f, 0.17f}),
          nullptr);
     syringe.water->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 25.0f));
+    return *t;
+}
+
+// The aim marker's look: a disc facing back along the aim, white while aiming, green when a release injects.
+void AimMarkerLook(SyringeView& view, Transform& point) {
+    auto look = MakeMaterial("Aim marker", engine::Color::white());
+    GameObject& holder = Child("Look", &point, {0.0f, 0.0f, -0.03f});
+    Shape("Disc", &holder.transform(), PrimitiveType::Cylinder, {}, {0.22f, 0.006f, 0.22f}, look,
+          {90.0f, 0.0f, 0.0f});
+    holder.SetActive(false);
+    view.marker = &holder;
+    view.markerLook = look;
+    view.ready = Hex(0x00D258);
 }
 
 // Lab UI on the menu canvas: placed from the top left corner, bold readable captions.
@@ -549,9 +568,11 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
             img.SetFillAmount(fill);
             return &img;
         };
-        value.imgMinus = image("Minus", engine::Color(1.0f, 0.35f, 0.3f), 0.0f);
+        // Drawn in this order: the gain shows beyond the current bar; in a loss the current bar turns red and
+        // the loss segment on top of it shrinks to the new value, leaving the red part that would be lost.
         value.imgPlus = image("Plus", engine::Color(0.3f, 0.9f, 0.4f), 0.0f);
         value.imgCurrent = image("Current", engine::Color::white(), 0.0f);
+        value.imgMinus = image("Minus", engine::Color::white(), 0.0f);
         board.values.push_back(&value);
     }
     return board;
@@ -708,9 +729,9 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     RegisterAnimationEvents();
     lab.syringe = &syringeObject.AddComponent<SyringScript>();
     lab.syringe->anim = &AddAnimator(syringeObject, "syringe");
-    lab.syringe->water =
-        &Child("SyringeLiquid", &syringeObject.transform()).AddComponent<engine::MeshRenderer>();
-    SyringeLook(*lab.syringe);
+    auto& view = syringeObject.AddComponent<SyringeView>();
+    view.model = &SyringeLook(*lab.syringe);
+    view.tip = kNeedleTip;
     lab.aim = &syringeObject.AddComponent<RayCheck>();
     lab.syringe->r = lab.aim;
     lab.aim->maskBody = engine::LayerMask::Of(LabLayers::kBody);
@@ -718,6 +739,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     GameObject& aimOrigin = Child("AimOrigin", &anchor.transform(), kAimOriginPosition);
     lab.aim->trShooter = &Child("Shooter", &aimOrigin.transform(), kShooterStart).transform();
     lab.aim->point = &Child("AimMarker", &anchor.transform(), {0.0f, 1.0f, -0.8f}).transform();
+    AimMarkerLook(view, *lab.aim->point);
 
     GameObject& button = Child("StartButton", &anchor.transform(), kStartButtonPosition);
     auto& buttonBox = AddBox(button, {kStartPadSize, 0.3f, kStartPadSize}, {0.0f, 0.15f, 0.0f}, 0);

@@ -8,6 +8,7 @@
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
+#include "lab/StatScript.h"
 #include "lab/SyringScript.h"
 #include "lab/TafelScript.h"
 #include "platform/math/Ray.h"
@@ -219,9 +220,44 @@ TEST_F(LabView, ALockedPageShowsItsPadlockAndTheFullLevelLabel) {
     lab.cameraScroll->Scroll(true);  // page 1 opens at level 5: open at level index 4
     const DinoCondition::ConditionObjects& openPage = lab.pages->conditionObjects[1];
     ASSERT_FALSE(openPage.unlocked.empty());
-    EXPECT_TRUE(ShowsArtwork(openPage.unlocked.front().get()))
-        << "the open padlock";
+    EXPECT_TRUE(ShowsArtwork(openPage.unlocked.front().get())) << "the open padlock";
     EXPECT_FALSE(Drawn(openPage.txtLevel.get())) << "an open page needs no unlock level";
+}
+
+// [SECTION] the stat board
+
+// Index of the graphic in the drawing order of its canvas; -1 when it is not drawn.
+int DrawOrder(const engine::Graphic* graphic) {
+    engine::Canvas::UpdateCanvases();
+    const engine::Canvas* canvas =
+        graphic ? graphic->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!canvas) return -1;
+    std::vector<engine::Graphic*> graphics;
+    canvas->CollectGraphics(graphics);
+    const auto it = std::find(graphics.begin(), graphics.end(), graphic);
+    return it == graphics.end() ? -1 : static_cast<int>(it - graphics.begin());
+}
+
+TEST_F(LabView, ALossShowsAsTheRedPartOfTheBarAboveTheNewValue) {
+    Build(SmallContent());
+    TafelScript& board = *TafelScript::scr;
+    board.haveContainer = {&Container(1)};  // DinoFoot, Run +20
+    StatScript::SetValue(StatType::Run, 40, StatScript::scr->myStats);
+    Seconds(1.0f);
+    lab.carousel->SetSnap(2);  // DinoFrog takes the Foot slot: Run 40 -> 15
+    Seconds(2.0f);
+    const TafelValue* run = nullptr;
+    for (const TafelValue* bar : board.values)
+        if (bar->type == StatType::Run) run = bar;
+    ASSERT_NE(run, nullptr);
+    ASSERT_FALSE(run->plus);
+    ASSERT_TRUE(Drawn(run->imgCurrent.get()));
+    ASSERT_TRUE(Drawn(run->imgMinus.get()));
+    EXPECT_GT(DrawOrder(run->imgMinus.get()), DrawOrder(run->imgCurrent.get()))
+        << "the loss segment is drawn beneath the current bar, which hides it";
+    EXPECT_NE(run->imgMinus->color, run->imgCurrent->color) << "the new value and the loss look alike";
+    EXPECT_NEAR(run->imgMinus->fillAmount(), 0.15f, 1e-3f);
+    EXPECT_NEAR(run->imgCurrent->fillAmount(), 0.40f, 1e-3f);
 }
 
 // [SECTION] containers
@@ -308,6 +344,62 @@ TEST_F(LabView, TheAimHitsTheBodyWhereItIsDrawn) {
     engine::RaycastHit hit;
     EXPECT_TRUE(engine::Physics::Raycast(engine::Ray({head.center.x, 5.0f, head.center.z}, Vector3::down()),
                                          hit, 10.0f, body));
+}
+
+// [SECTION] aiming
+
+// The middle of what is drawn of the syringe.
+Vector3 DrawnSyringe(const SyringScript& syringe) {
+    engine::Bounds all;
+    bool first = true;
+    for (const engine::Renderer* r : syringe.gameObject().GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->bounds();
+        if (first)
+            all = b;
+        else
+            all.SetMinMax(Vector3::Min(all.min(), b.min()), Vector3::Max(all.max(), b.max()));
+        first = false;
+    }
+    return all.center;
+}
+
+const engine::Renderer* DrawnMarker(const RayCheck& aim) {
+    const engine::Renderer* r =
+        aim.point ? aim.point->gameObject().GetComponentInChildren<engine::Renderer>() : nullptr;
+    return r && r->isActiveAndEnabled() ? r : nullptr;
+}
+
+TEST_F(LabView, TheSyringeFollowsTheAimAndTheMarkerShowsWhenAReleaseInjects) {
+    Build(SmallContent());
+    Container(0).OnMouseUpAsButton();
+    ASSERT_TRUE(host_->RunUntil([] { return SyringScript::scr->bAnimOnce; }, 600));
+    SyringScript::scr->GetDNAOff();  // the event of the "GetDNA" clip: the syringe carries DNA
+    Seconds(0.5f);
+    const SyringScript& syringe = *SyringScript::scr;
+    const Vector3 atRest = DrawnSyringe(syringe);
+    EXPECT_GT((atRest - Container(0).transform().position()).magnitude(), 0.6f)
+        << "the syringe lies on the container while the player aims";
+    EXPECT_LT(atRest.z, lab.player->transform().position().z) << "it hovers in front of the dinosaur";
+    ASSERT_TRUE(lab.aim->onBody);
+    const engine::Renderer* marker = DrawnMarker(*lab.aim);
+    ASSERT_NE(marker, nullptr) << "the aim marker is not drawn";
+    const engine::Color notYet = marker->sharedMaterial()->color;  // on the body, within the first second
+    Seconds(0.6f);
+    const engine::Color ready = marker->sharedMaterial()->color;
+    EXPECT_NE(ready, notYet) << "hovering the body does not show that a release now injects";
+
+    // A drag to the right moves the aim, and the drawn syringe with it, off the body onto the backdrop.
+    hand.Press({360, 640});
+    Frames(1);
+    for (int i = 1; i <= 30; ++i) {
+        hand.Move({360.0f + 20.0f * static_cast<float>(i), 640});
+        Frames(1);
+    }
+    Frames(20);
+    EXPECT_GT(DrawnSyringe(syringe).x - atRest.x, 0.3f);
+    ASSERT_FALSE(lab.aim->onBody);
+    EXPECT_NE(marker->sharedMaterial()->color, ready)
+        << "off the body the marker still says a release injects";
 }
 
 // [SECTION] what stands in view
