@@ -3,16 +3,30 @@
 
 #include "app/GameScene.h"
 #include "app/SceneStyle.h"
+#include "core/session/ProcessState.h"
 #include "lab/LabScene.h"
 #include "monetization/Monetization.h"
 #include "monetization/MultiRV.h"
 #include "monetization/RewardOfferPanel.h"
+#include "presentation/SoundManager.h"
 #include "race/RaceScene.h"
 #include "rewards/IconMover.h"
 
 namespace GenoSprint {
 
+void AddProcessStateResets() {
+    StandardAssets::AddProcessStateReset(&SoundManager::ClearRequests);
+    StandardAssets::AddProcessStateReset(&ResetMonetizationState);
+    StandardAssets::AddProcessStateReset(&ResetLabState);
+}
+
+void ResetProcess() {
+    AddProcessStateResets();
+    StandardAssets::ResetProcessState();
+}
+
 void ConnectSubsystems() {
+    AddProcessStateResets();
     ConnectMonetization();
     ConnectRace();
 }

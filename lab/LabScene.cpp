@@ -11,6 +11,8 @@
 #include "lab/DinoColor.h"
 #include "lab/DinoCondition.h"
 #include "lab/DinoSkinAnzeige.h"
+#include "lab/EndItemLink.h"
+#include "lab/LabHooks.h"
 #include "lab/LabIcons.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
@@ -51,8 +53,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Where things stand, in world units. Page i of the camera is 6 units along x; the lab set moves with it.
-constexpr float kPageSpacing = 6.0f;
+// Where things stand, in world units. Page i of the camera is kPageSpacing units along x; the lab set moves
+// with it.
+constexpr float kPageSpacing = DinoCondition::kPageSpacing;
 // Framed for a portrait screen: the start pad on the left and the syringe on the right stay in view.
 const Vector3 kCameraOffset{0.0f, 2.3f, -6.6f};
 const Vector3 kCameraLookAt{0.0f, 0.9f, 0.0f};
@@ -534,7 +537,7 @@ ContainerHolder& MakeCarousel(const LabContent& content, Transform* anchor) {
     return holder;
 }
 
-TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
+TafelScript& MakeBoard(const SkinPage& page, const StatList& startStats, int i, Transform* parent) {
     GameObject& g = Child("StatBoard " + std::to_string(i), parent,
                           kBoardOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
     auto& canvas = g.AddComponent<engine::Canvas>();
@@ -542,7 +545,7 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
     auto& board = g.AddComponent<TafelScript>();
     BoardPlate(g);
     for (StatType type : page.board) {
-        board.nextStats.push_back({type, TafelScript::BaseValue(type)});
+        board.nextStats.push_back({type, StatScript::GetValue(type, startStats)});
         const int row = static_cast<int>(board.values.size());
         GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform());
         BoardRect(bar, {0.0f, kBoardFirstRow - kBoardRowStep * static_cast<float>(row)},
@@ -682,6 +685,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     delta.AddComponent<DeltaScript>();
     auto& stats = Child("Stats", &root.transform()).AddComponent<StatScript>();
     stats.myStats = content.startStats;
+    stats.startStats = content.startStats;
     stats.rightStats = content.rivalStartStats;
     stats.leftStats = content.rivalStartStats;
     Child("RivalPool", &root.transform()).AddComponent<ValuesScript>().bodys = content.rivals;
@@ -802,13 +806,23 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
         c.levelUnlock = page.levelUnlock;
         c.pos = {kPageSpacing * static_cast<float>(i), 0.0f, 0.0f};
         c.skin = page.skin;
-        c.tafel = &MakeBoard(page, static_cast<int>(i), &root.transform());
+        c.tafel = &MakeBoard(page, content.startStats, static_cast<int>(i), &root.transform());
         PageStateLook(c);
         pages.conditionObjects.push_back(c);
     }
     lab.pages = &pages;
     MakeSkinDisplay(content, ui);
     return lab;
+}
+
+void ResetLabState() {
+    CameraScroll::index = 0;
+    EndItemLink::nextItem = {};
+    EndItemLink::nextIsEpic = false;
+    DeltaScript::deltaX = 0.0f;
+    DeltaScript::deltaY = 0.0f;
+    ContainerScript::clickThis = nullptr;
+    LabHooks::Clear();
 }
 
 LabContent LoadShippedLabContent() {

@@ -52,6 +52,10 @@ LabObjects BuildLabObjects(const LabContent& content, engine::Transform* uiParen
 /// when the race starts) and the scene's main camera becomes the lab camera.
 LabObjects BuildLab(const LabContent& content, engine::GameObject* menuCanvas, engine::Camera* mainCamera);
 
+/// The lab's process-wide state back to a fresh process's (the process state registry): the kept page, the
+/// unlock target, the pointer deltas, the tapped container and the hooks.
+void ResetLabState();
+
 /// The shipped lab content, read from the resource folder.
 LabContent LoadShippedLabContent();
 

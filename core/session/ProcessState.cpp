@@ -1,5 +1,8 @@
 #include "core/session/ProcessState.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/boot/Fade.h"
@@ -13,10 +16,26 @@
 #include "core/screens/SA_Screenshots.h"
 #include "core/screens/StaticObjects.h"
 #include "core/session/GameScript.h"
+#include "core/session/SessionHooks.h"
+#include "platform/device/Application.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
 
 namespace StandardAssets {
+namespace {
 
-void ResetProcessState() {
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+void ResetRuntimeState() {
+    engine::Application::ResetForTests();
+    engine::QualitySettings::Reset();
+    engine::RenderSettings::Reset();
+}
+
+void ResetCoreState() {
     Values::ResetToDefaults();
     GenoSprint::EndItemState::ResetToDefaults();
     SA::Hide::isGame = false;
@@ -37,6 +56,20 @@ void ResetProcessState() {
     StaticObjects::scr = nullptr;
     CountdownScript::scr = nullptr;
     DeveloperOnly::scr = nullptr;
+    SA::Hooks::Clear();
+}
+
+}  // namespace
+
+void AddProcessStateReset(void (*reset)()) {
+    std::vector<void (*)()>& resets = Resets();
+    if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+}
+
+void ResetProcessState() {
+    ResetRuntimeState();
+    ResetCoreState();
+    for (void (*reset)() : Resets()) reset();
 }
 
 }  // namespace StandardAssets

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "app/Subsystems.h"
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
 #include "lab/CameraScroll.h"
@@ -87,6 +88,7 @@ inline LabContent SmallContent() {
 
 class LabTest : public ::testing::Test {
 protected:
+    LabTest() { ResetProcess(); }
     // page: the page index the game kept from the level before.
     void Build(const LabContent& content, int level = 0, int page = 0) {
         StandardAssets::Values::currentLevel = level;
@@ -107,12 +109,7 @@ protected:
     void TearDown() override {
         host_.reset();
         engine_.reset();
-        StandardAssets::Values::currentLevel = 0;
-        EndItemState::ResetToDefaults();
-        EndItemLink::nextItem = {};
-        EndItemLink::nextIsEpic = false;
-        CameraScroll::index = 0;
-        LabHooks::Clear();
+        ResetProcess();
     }
     void Frames(int n) { host_->RunFrames(n); }
     void Seconds(float s) { host_->RunSeconds(s); }

@@ -241,7 +241,7 @@ int DrawOrder(const engine::Graphic* graphic) {
 TEST_F(LabView, ALossShowsAsTheRedPartOfTheBarAboveTheNewValue) {
     Build(SmallContent());
     TafelScript& board = *TafelScript::scr;
-    board.haveContainer = {&Container(1)};  // DinoFoot, Run +20
+    StatScript::scr->haveContainer = {&Container(1)};  // DinoFoot, Run +20
     StatScript::SetValue(StatType::Run, 40, StatScript::scr->myStats);
     Seconds(1.0f);
     lab.carousel->SetSnap(2);  // DinoFrog takes the Foot slot: Run 40 -> 15
