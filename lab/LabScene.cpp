@@ -182,7 +182,8 @@ engine::Renderer& Piece(const std::string& name, Transform* parent, PrimitiveTyp
     auto& renderer = g.AddComponent<engine::SkinnedMeshRenderer>();
     renderer.sharedMesh = engine::Mesh::Primitive(type);
     renderer.SetSharedMaterial(std::move(m));
-    g.AddComponent<engine::MeshBoundsCollider>();
+    // Off until its first bake: a part that never grows costs the physics nothing.
+    g.AddComponent<engine::MeshBoundsCollider>().SetEnabled(false);
     look.hitShapesOf->bakers.push_back(&g.AddComponent<MeshBaker>());
     return renderer;
 }

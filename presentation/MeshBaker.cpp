@@ -33,6 +33,7 @@ void MeshBaker::Bake() {
     renderer->BakeMesh(*baked_, true);
     const engine::Bounds& b = baked_->bounds();
     collider->SetBounds(b.center, b.size());
+    collider->SetEnabled(true);
 }
 
 }  // namespace GenoSprint

@@ -19,8 +19,8 @@ public:
     engine::Ref<engine::SkinnedMeshRenderer> skin;
     engine::Ref<engine::MeshBoundsCollider> col;
 
-    /// Bakes the current pose into the collider; an object or root bone scaled to nothing (a hidden part) is
-    /// skipped and keeps its last shape.
+    /// Bakes the current pose into the collider and switches it on; an object or root bone scaled to nothing
+    /// (a hidden part) is skipped and keeps its last shape.
     void Bake();
 
     void Start() override;
