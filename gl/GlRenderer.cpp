@@ -276,13 +276,15 @@ void GlRenderer::DrawScene(const SceneView& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : view.cameras) DrawCamera(*camera, view);
+    if (world) DrawWorldCanvases(view);
     if (world) PresentScene();
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < view.canvasCount; ++i) DrawCanvas(view.canvases[i]);
+    for (std::size_t i = 0; i < view.canvasCount; ++i)
+        if (!world || !StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
     if (overlay_) {
         batch_.SetTransform(PixelOrtho(width_, height_));
         ScreenPainter painter(*this);
@@ -725,18 +727,25 @@ void GlRenderer::DrawCanvas(const CanvasView& view) {
     if (canvas->renderMode == RenderMode::WorldSpace)
         camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
     if (camera) toClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
-    // A canvas standing in the world is hidden by the meshes in front of it, as the meshes hide each other.
-    const bool inWorld = canvas->renderMode == RenderMode::WorldSpace && camera;
-    if (inWorld) {
-        batch_.Flush();
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-    }
     for (Graphic* graphic : view.graphics) DrawGraphic(*graphic, toClip, 1.0f);
-    if (inWorld) {
-        batch_.Flush();
-        glDisable(GL_DEPTH_TEST);
-    }
+}
+
+bool GlRenderer::StandsInWorld(const CanvasView& view) {
+    return view.canvas && view.canvas->renderMode == RenderMode::WorldSpace;
+}
+
+// Canvases standing in the world go into the 3D view, where the meshes in front of them hide them as the
+// meshes hide each other.
+void GlRenderer::DrawWorldCanvases(const SceneView& view) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (std::size_t i = 0; i < view.canvasCount; ++i)
+        if (StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
+    batch_.Flush();
+    glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float) {
