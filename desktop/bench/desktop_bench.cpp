@@ -145,6 +145,7 @@ double Share(double part, const Run& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure shows as soon as it is measured
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int startRuns = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
