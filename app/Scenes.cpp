@@ -203,15 +203,15 @@ void MenuScreen(GameSceneObjects& objects) {
     auto& menu = canvas.AddComponent<StandardAssets::MenuScript>();
     engine::Ref<GameObject>* slots[] = {&menu.Amur, &menu.Koala, &menu.Viper, &menu.Cat};
     for (int i = 0; i < 4; ++i) *slots[i] = &UiObject(kVariantNames[i], canvas);
-    // The start hint sits low over the lab on the accent's plate (shown by the Amur design); taps go through
-    // it to the lab below.
+    // The start hint sits at the foot of the screen, below the lab's start pad, on the accent's plate (shown
+    // by the Amur design); taps go through it to the lab below.
     const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
     GameObject& hint = UiObject("StartCondition", canvas);
-    Place(RectTransform::Of(hint), kBottom, {0.0f, 150.0f}, {470.0f, 100.0f});
+    Place(RectTransform::Of(hint), kBottom, {0.0f, 84.0f}, {380.0f, 72.0f});
     auto& start = hint.AddComponent<StandardAssets::StartCondition>();
     const StandardAssets::Palette& palette = StandardAssets::Resources::GetColors(look.accent);
     auto& thickness = UiObject("Back", hint).AddComponent<engine::RoundedImage>();
-    RectTransform::Of(thickness.gameObject()).SetAnchoredPosition({0.0f, -8.0f});
+    RectTransform::Of(thickness.gameObject()).SetAnchoredPosition({0.0f, -6.0f});
     thickness.color = palette[StandardAssets::kBack];
     thickness.raycastTarget = false;
     thickness.gameObject().AddComponent<StandardAssets::BarDesign>();
@@ -220,7 +220,7 @@ void MenuScreen(GameSceneObjects& objects) {
     plate.raycastTarget = false;
     plate.gameObject().AddComponent<StandardAssets::BarDesign>();
     start.image = &plate;
-    auto& text = Label("Text", hint, "", 44);
+    auto& text = Label("Text", hint, "", 34);
     text.gameObject().AddComponent<engine::Outline>().effectColor = palette[StandardAssets::kBackground];
     start.text = &text;
     auto& version = Label("VersionText", canvas, "", 22, kWhite.WithAlpha(0.85f));
