@@ -35,6 +35,7 @@
 #include "race/PlayerScript.h"
 #include "tests/core/save/SaveTestSupport.h"
 #include "tests/lab/LabFixture.h"
+#include "uikit/Buttons.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
         },
         600))
         << "no win panel";
-    engine::Button* next = panel->GetComponentInChildren<engine::Button>();
+    auto* next = panel->GetComponentInChildren<StandardAssets::ButtonClick>();  // the plain continue button
     ASSERT_NE(next, nullptr);
     const auto corners = engine::RectTransform::Of(next->gameObject()).GetWorldCorners();
     TapAt({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
