@@ -1,6 +1,12 @@
 # Warnings are errors in our own code; third-party headers come in as system headers.
 function(gs_strict_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wpedantic)
+  if(EMSCRIPTEN)
+    # Clang's -Wall also warns where a member of another signature hides a virtual one (Animator's
+    # Update(dt)), and its library still has coroutines as experimental; the browser build keeps the desktop
+    # compiler's set of warnings.
+    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()
 
 # Collect the sources of one subsystem folder.
