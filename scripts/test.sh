@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
-# first in the normal build, then under the address and undefined-behaviour sanitizers.
+# first in the normal build, then under the address and undefined-behaviour sanitizers,
+# then builds the browser version and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh build test desktop
+scripts/deps.sh build test desktop web
 
 jobs=$(nproc)
 for preset in default sanitize; do
@@ -14,6 +15,14 @@ for preset in default sanitize; do
   echo "=== ${preset}: tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== web: build, then play in headless Chromium"
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+# The test's only npm package (puppeteer-core) drives the installed Chromium and downloads no browser.
+[ -d web/test/node_modules/puppeteer-core ] || npm ci --prefix web/test --no-audit --no-fund --loglevel=error
+node web/test/play_test.mjs build-web/site build/bin/savefile
 
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/sdk/AdMediation.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/FrameStamp.h"
 
 // clang-format off
@@ -69,7 +69,8 @@ void PageAds::TapFromPage(bool onClose) {
 
 void PageBrowser::Open(std::string_view url) {
     if (!IsSafeWebAddress(url)) {
-        Log::Warning("Browser: refused to open '" + std::string(url.substr(0, 200)) + "' (not a plain web address)");
+        Log::Warning("Browser: refused to open '" + std::string(url.substr(0, 200)) +
+                     "' (not a plain web address)");
         return;
     }
     Log::Info("Browser: opening " + std::string(url));

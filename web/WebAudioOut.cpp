@@ -32,7 +32,8 @@ bool WebAudioOut::Open() {
 int WebAudioOut::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.id;
     const int id = nextBuffer_++;
-    gs_audio_buffer(id, clip->samples().data(), clip->samplesPerChannel(), clip->channels(), clip->frequency());
+    gs_audio_buffer(id, clip->samples().data(), clip->samplesPerChannel(), clip->channels(),
+                    clip->frequency());
     buffers_[clip.get()] = {clip, id};
     return id;
 }

@@ -18,6 +18,7 @@
 #include "platform/render/RendererBackend.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
+#include "platform/runtime/Time.h"
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
 #include "web/PageOverlays.h"
@@ -55,7 +56,7 @@ void PersistAfterWrite(const std::string& path) {
 
 class Host {
 public:
-    int Start(bool developmentKeys);
+    int Start(const StartOptions& options);
     void Frame();
     void SetVisible(bool visible);
     PageDialog& dialog() { return dialog_; }
@@ -107,9 +108,9 @@ void Host::FitScreen() {
         Screen::SetSize(width, height);
 }
 
-int Host::Start(bool developmentKeys) {
+int Host::Start(const StartOptions& options) {
     Application::SetPersistentDataPath(kDataFolder);
-    Random::InitState(static_cast<std::uint64_t>(std::time(nullptr)));
+    Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     Screen::SetDpi(static_cast<float>(160.0 * emscripten_get_device_pixel_ratio()));
     FitScreen();
 
@@ -136,7 +137,7 @@ int Host::Start(bool developmentKeys) {
     input_.Attach(kCanvas);
     engine_.SetInputSource(&input_);
 
-    GenoSprint::SetDevelopmentKeys(developmentKeys);
+    GenoSprint::SetDevelopmentKeys(options.developmentKeys);
     GenoSprint::RegisterScenes();
     engine_.LoadSceneNow(GenoSprint::kBootScene);
     shownScene_ = SceneManager::activeSceneIndex();
@@ -152,7 +153,8 @@ void Host::Frame() {
     engine_.Step(dt);
     if (SceneManager::activeSceneIndex() != shownScene_) {
         shownScene_ = SceneManager::activeSceneIndex();
-        Log::Info("Scene: " + std::to_string(shownScene_) + " (" + SceneManager::GetActiveScene().name() + ")");
+        Log::Info("Scene: " + std::to_string(shownScene_) + " (" + SceneManager::GetActiveScene().name() +
+                  ")");
     }
     pipeline_.Render(*renderer_);
     if (!firstFrameShown_) {
@@ -184,9 +186,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 
 }  // namespace
 
-int StartGame(bool developmentKeys) {
+int StartGame(const StartOptions& options) {
     host = new Host();  // lives as long as the page
-    if (int code = host->Start(developmentKeys); code != 0) return code;
+    if (int code = host->Start(options); code != 0) return code;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     emscripten_set_main_loop(RunFrame, 0, EM_FALSE);
     return 0;
@@ -200,7 +202,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void gs_dialog_answer(int answer) {
     using engine::DialogAnswer;
     if (!engine::web::host) return;
-    const DialogAnswer given = answer == 0 ? DialogAnswer::Positive
+    const DialogAnswer given = answer == 0   ? DialogAnswer::Positive
                                : answer == 1 ? DialogAnswer::Neutral
                                              : DialogAnswer::Dismiss;
     engine::web::host->dialog().AnswerFromPage(given);
@@ -208,6 +210,15 @@ EMSCRIPTEN_KEEPALIVE void gs_dialog_answer(int answer) {
 
 EMSCRIPTEN_KEEPALIVE void gs_ad_tap(int onClose) {
     if (engine::web::host) engine::web::host->ads().TapFromPage(onClose != 0);
+}
+
+// Game time and frames so far, for the page's tests and benchmark to wait on the game rather than the clock.
+EMSCRIPTEN_KEEPALIVE double gs_game_seconds() {
+    return engine::Time::unscaledTimeAsDouble();
+}
+
+EMSCRIPTEN_KEEPALIVE double gs_frame_count() {
+    return static_cast<double>(engine::Time::frameCount());
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace engine::web {
@@ -47,15 +48,16 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
 
 std::string KeyName(const char* domKey) {
     const std::size_t length = std::strlen(domKey);
-    if (length == 1 && static_cast<unsigned char>(domKey[0]) >= 32 && static_cast<unsigned char>(domKey[0]) < 127)
+    if (length == 1 && static_cast<unsigned char>(domKey[0]) >= 32 &&
+        static_cast<unsigned char>(domKey[0]) < 127)
         return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(domKey[0]))));
     struct Named {
         const char* dom;
         const char* game;
     };
-    static constexpr Named kNamed[] = {{"Escape", "escape"}, {"Enter", "return"},    {"Backspace", "backspace"},
-                                       {"Tab", "tab"},       {"ArrowLeft", "left"},  {"ArrowRight", "right"},
-                                       {"ArrowUp", "up"},    {"ArrowDown", "down"}};
+    static constexpr Named kNamed[] = {
+        {"Escape", "escape"},  {"Enter", "return"},     {"Backspace", "backspace"}, {"Tab", "tab"},
+        {"ArrowLeft", "left"}, {"ArrowRight", "right"}, {"ArrowUp", "up"},          {"ArrowDown", "down"}};
     for (const Named& n : kNamed)
         if (std::strcmp(domKey, n.dom) == 0) return n.game;
     return {};
@@ -92,6 +94,7 @@ void WebInput::AddKey(std::string name) {
 }
 
 void WebInput::FingerDown(long id, double cssX, double cssY) {
+    std::printf("finger down %ld at %g %g (held %ld)\n", id, cssX, cssY, finger_);
     if (finger_ >= 0) return;
     finger_ = id;
     Add(Kind::Down, cssX, cssY);
@@ -102,6 +105,7 @@ void WebInput::FingerMove(long id, double cssX, double cssY) {
 }
 
 void WebInput::FingerUp(long id, double cssX, double cssY) {
+    std::printf("finger up %ld at %g %g (held %ld)\n", id, cssX, cssY, finger_);
     if (id != finger_) return;
     finger_ = -1;
     Add(Kind::Up, cssX, cssY);

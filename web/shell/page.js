@@ -199,7 +199,6 @@
 
   // [SECTION] the page's side of the game
 
-  const startedAt = performance.now();
   window.GenoSprintPage = {
     audio,
     persist,
@@ -219,7 +218,7 @@
     openUrl(url) { window.open(url, "_blank", "noopener"); },
     firstFrame() {
       $("loading").hidden = true;
-      window.GenoSprintPage.firstFrameMs = performance.now() - startedAt;
+      window.GenoSprintPage.firstFrameMs = performance.now();  // since the page's navigation began
     },
     firstFrameMs: -1,
   };
@@ -240,7 +239,7 @@
   const wasm = fetchWithProgress("genosprint.wasm", "wasm");
   window.Module = {
     canvas,
-    arguments: params.has("dev") ? ["--dev"] : [],
+    arguments: [...(params.has("dev") ? ["--dev"] : []), ...(params.has("seed") ? ["--seed", params.get("seed")] : [])],
     preRun: [mountDataFolder],
     print: routeLog,
     printErr: routeLog,
