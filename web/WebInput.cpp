@@ -3,7 +3,6 @@
 #include <emscripten/html5.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
 namespace engine::web {
@@ -94,7 +93,6 @@ void WebInput::AddKey(std::string name) {
 }
 
 void WebInput::FingerDown(long id, double cssX, double cssY) {
-    std::printf("finger down %ld at %g %g (held %ld)\n", id, cssX, cssY, finger_);
     if (finger_ >= 0) return;
     finger_ = id;
     Add(Kind::Down, cssX, cssY);
@@ -105,7 +103,6 @@ void WebInput::FingerMove(long id, double cssX, double cssY) {
 }
 
 void WebInput::FingerUp(long id, double cssX, double cssY) {
-    std::printf("finger up %ld at %g %g (held %ld)\n", id, cssX, cssY, finger_);
     if (id != finger_) return;
     finger_ = -1;
     Add(Kind::Up, cssX, cssY);
