@@ -1,14 +1,15 @@
 #pragma once
-// The game's two scenes: the boot scene (build index 0) with the loading screen, and the game scene (build
-// index 1) in which every level is played and which is reloaded for the next level.
+// Builds and registers the game's two scenes (core/boot/SceneIndex.h).
+#include "core/boot/SceneIndex.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace GenoSprint {
 
-constexpr int kBootScene = 0;
-constexpr int kGameScene = 1;
+using StandardAssets::kBootScene;
+using StandardAssets::kGameScene;
 
 /// Connects the subsystems to the session core and registers both scenes with the running engine. A host
 /// calls it once after creating its engine, then loads the boot scene.

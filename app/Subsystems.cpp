@@ -3,25 +3,44 @@
 
 #include "app/GameScene.h"
 #include "app/SceneStyle.h"
+#include "core/session/ProcessState.h"
 #include "lab/LabScene.h"
 #include "monetization/Monetization.h"
 #include "monetization/MultiRV.h"
 #include "monetization/RewardOfferPanel.h"
+#include "presentation/SoundManager.h"
+#include "race/RaceScene.h"
+#include "rewards/IconMover.h"
 
 namespace GenoSprint {
 
+void AddProcessStateResets() {
+    StandardAssets::AddProcessStateReset(&SoundManager::ClearRequests);
+    StandardAssets::AddProcessStateReset(&ResetMonetizationState);
+    StandardAssets::AddProcessStateReset(&ResetLabState);
+}
+
+void ResetProcess() {
+    AddProcessStateResets();
+    StandardAssets::ResetProcessState();
+}
+
 void ConnectSubsystems() {
-    // Analytics, rewards and the level HUD connect StandardAssets::SA::Hooks here, e.g.
-    //   ConnectAnalytics();
+    AddProcessStateResets();
     ConnectMonetization();
+    ConnectRace();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
-    // The lab, the race and the HUD build their objects here.
-    BuildLab(scene.menuCanvas, scene.mainCamera);
+    const LabContent content = LoadShippedLabContent();
+    const LabObjects lab = BuildLab(content, scene.menuCanvas, scene.mainCamera);
+    BuildRaceObjects(lab, content);
     AddMonetization();
     if (scene.gameScript != nullptr)
-        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) StyleRewardOffer(*offer);
+        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) {
+            AddCoinFlight(*offer);
+            StyleRewardOffer(*offer);
+        }
 }
 
 }  // namespace GenoSprint

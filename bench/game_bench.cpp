@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "app/Subsystems.h"
 #include "bench/AllocCounter.h"
-#include "core/session/ProcessState.h"
 #include "core/session/SessionHooks.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -40,9 +40,7 @@ std::string BenchDataFolder() {
 }
 
 void BM_GameLabFrame(benchmark::State& state) {
-    StandardAssets::ResetProcessState();
-    StandardAssets::SA::Hooks::Clear();
-    engine::Application::ResetForTests();
+    GenoSprint::ResetProcess();
     engine::Application::SetPersistentDataPath(BenchDataFolder());
     {
         engine::Engine engine;
@@ -70,8 +68,7 @@ void BM_GameLabFrame(benchmark::State& state) {
         state.counters["scene"] = engine::SceneManager::activeSceneIndex();
         engine.SetInputSource(nullptr);
     }
-    StandardAssets::SA::Hooks::Clear();
-    StandardAssets::ResetProcessState();
+    GenoSprint::ResetProcess();
 }
 BENCHMARK(BM_GameLabFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

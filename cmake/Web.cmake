@@ -26,8 +26,6 @@ set(nlohmann_json_DIR ${GS_HOST_PACKAGES} CACHE PATH "nlohmann_json for the brow
 # C++20 headers the toolchain's library lacks.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 
-# Resources are packed into the page's data file under this folder.
-set(GS_RESOURCE_DIR /resources)
 # The game catches exceptions (content parsing); Emscripten leaves catching off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -1,6 +1,7 @@
 #include "lab/ContainerHolder.h"
 
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "lab/EndItemLink.h"
 #include "lab/LabAnim.h"
 #include "lab/LabRender.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
-#include "rewards/EndItemState.h"
 
 namespace GenoSprint {
 

@@ -58,7 +58,7 @@ void DinoCondition::CheckConditions() {
     for (const auto& o : page.unlocked)
         if (o) o->SetActive(open);
     if (tr) tr->SetLocalPosition(page.pos);
-    if (trRay) trRay->SetLocalPosition({6.0f * static_cast<float>(i), 0.0f, 0.0f});
+    if (trRay) trRay->SetLocalPosition({kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
     if (DinoColor* color = dinoColor.get()) color->ChangeColor(page.skin);
     if (page.tafel) {
         TafelScript::scr = page.tafel;

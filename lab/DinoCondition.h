@@ -29,6 +29,10 @@ public:
         TafelScript* tafel = nullptr;
     };
 
+    /// World units from one page to the next along x: the camera's snap points, the page anchors and the
+    /// aim's backdrop all step by it.
+    static constexpr float kPageSpacing = 6.0f;
+
     static inline DinoCondition* scr = nullptr;
 
     std::string lvl = "\nLEVEL";

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/SA.h"
-#include "rewards/EndItemState.h"
+#include "core/save/EndItemState.h"
 
 namespace GenoSprint::EndItemLink {
 

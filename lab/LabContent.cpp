@@ -1,10 +1,10 @@
 #include "lab/LabContent.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/content/JsonValue.h"
 #include "platform/core/Log.h"
 
 namespace GenoSprint {
@@ -56,7 +56,10 @@ bool ReadInt(const Json& entry, const char* key, std::int32_t& out, std::string&
         error = std::string("'") + key + "' is not a whole number";
         return false;
     }
-    out = it->get<std::int32_t>();
+    if (!engine::JsonInteger(*it, out)) {
+        error = std::string("'") + key + "' is out of the 32-bit range";
+        return false;
+    }
     return true;
 }
 
@@ -75,21 +78,10 @@ bool ReadBool(const Json& entry, const char* key, bool& out, std::string& error)
 bool ReadColor(const Json& entry, const char* key, engine::Color& out, std::string& error) {
     auto it = entry.find(key);
     if (it == entry.end()) return true;
-    std::string s = it->is_string() ? it->get<std::string>() : std::string();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') {
+    if (!it->is_string() || !engine::ParseHexColor(it->get<std::string>(), out)) {
         error = std::string("'") + key + "' is not a colour like \"#RRGGBB\"";
         return false;
     }
-    int bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-        const char* first = s.data() + 1 + i * 2;
-        auto [ptr, ec] = std::from_chars(first, first + 2, bytes[i], 16);
-        if (ec != std::errc() || ptr != first + 2) {
-            error = std::string("'") + key + "' is not a colour like \"#RRGGBB\"";
-            return false;
-        }
-    }
-    out = engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
     return true;
 }
 
@@ -108,11 +100,12 @@ bool ReadStats(const Json& entry, const char* key, StatList& out, std::string& e
             error = std::string("'") + key + "' has unknown stat \"" + name + "\"";
             return false;
         }
-        if (!value.is_number_integer()) {
-            error = std::string("'") + key + "." + name + "' is not a whole number";
+        std::int32_t v = 0;
+        if (!engine::JsonInteger(value, v)) {
+            error = std::string("'") + key + "." + name + "' is not a whole number of 32 bits";
             return false;
         }
-        out.push_back({*type, value.get<std::int32_t>()});
+        out.push_back({*type, v});
     }
     return true;
 }

@@ -5,13 +5,12 @@
 #include "core/SA.h"
 #include "lab/DeltaScript.h"
 #include "lab/LabAnim.h"
+#include "lab/LabHooks.h"
 #include "lab/SyringScript.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/Time.h"
 #include "presentation/SoundManager.h"
-#include "race/GameResources.h"
-#include "race/PlayerScript.h"
 
 namespace GenoSprint {
 
@@ -24,8 +23,7 @@ void LabPlayer::Awake() {
 }
 
 void LabPlayer::Start() {
-    if (GameResources::scr) GameResources::scr->labPlayers.push_back(this);
-    if (PlayerScript* runner = myPlayer.get()) runner->myLab = this;
+    if (LabHooks::dinosaurStarted) LabHooks::dinosaurStarted(*this);
 }
 
 void LabPlayer::OnDestroy() {
@@ -101,11 +99,11 @@ engine::Task LabPlayer::DelayDNA(std::size_t entry, float delay) {
 void LabPlayer::CheckCanFly() {
     bool fly = false;
     for (std::size_t i : myDnas) fly = fly || DnaGroups::IsWing(dinoObjects[i].dna);
-    if (PlayerScript* runner = myPlayer.get()) runner->canFly = fly;
+    if (LabHooks::canFly) LabHooks::canFly(*this, fly);
 }
 
 void LabPlayer::CheckCanJump() {
-    if (PlayerScript* runner = myPlayer.get()) runner->canJump = false;
+    if (LabHooks::canJump) LabHooks::canJump(*this, false);
 }
 
 void LabPlayer::BakeMesh() {

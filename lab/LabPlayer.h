@@ -14,8 +14,6 @@ class Animator;
 
 namespace GenoSprint {
 
-class PlayerScript;
-
 class LabPlayer : public engine::Behaviour {
 public:
     struct DinoObjects {
@@ -44,7 +42,6 @@ public:
     bool canRotate = true;
     float y = kRestYaw;
     engine::Ref<engine::Transform> rotate;
-    engine::Ref<PlayerScript> myPlayer;
     std::vector<DinoObjects> dinoObjects;  // the part catalogue
     std::vector<std::size_t> myDnas;       // the parts held: indices into the catalogue, in order of growth
     engine::Ref<engine::Animator> anim;

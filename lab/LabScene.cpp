@@ -11,6 +11,8 @@
 #include "lab/DinoColor.h"
 #include "lab/DinoCondition.h"
 #include "lab/DinoSkinAnzeige.h"
+#include "lab/EndItemLink.h"
+#include "lab/LabHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
@@ -40,9 +42,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
-#include "race/GameResources.h"
-#include "race/LevelValues.h"
-#include "race/PlayerScript.h"
 
 namespace GenoSprint {
 namespace {
@@ -51,8 +50,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Where things stand, in world units. Page i of the camera is 6 units along x; the lab set moves with it.
-constexpr float kPageSpacing = 6.0f;
+// Where things stand, in world units. Page i of the camera is kPageSpacing units along x; the lab set moves
+// with it.
+constexpr float kPageSpacing = DinoCondition::kPageSpacing;
 // Framed for a portrait screen: the start pad on the left and the syringe on the right stay in view.
 const Vector3 kCameraOffset{0.0f, 2.3f, -6.6f};
 const Vector3 kCameraLookAt{0.0f, 0.9f, 0.0f};
@@ -361,7 +361,7 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content) {
 }
 
 LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position,
-                        const LabContent& content, PlayerScript& runner) {
+                        const LabContent& content) {
     GameObject& g = Child(name, parent, position);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
     AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
@@ -376,7 +376,6 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     Child("Model", &rig.transform());
     dino.animRig = &AddAnimator(rig, "body");
     dino.rotate = &g.transform();
-    dino.myPlayer = &runner;
     FillCatalogue(dino, content);
     return dino;
 }
@@ -433,7 +432,7 @@ ContainerHolder& MakeCarousel(const LabContent& content, Transform* anchor) {
     return holder;
 }
 
-TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
+TafelScript& MakeBoard(const SkinPage& page, const StatList& startStats, int i, Transform* parent) {
     GameObject& g = Child("StatBoard " + std::to_string(i), parent,
                           kBoardOffset + Vector3{kPageSpacing * static_cast<float>(i), 0.0f, 0.0f});
     auto& canvas = g.AddComponent<engine::Canvas>();
@@ -441,7 +440,7 @@ TafelScript& MakeBoard(const SkinPage& page, int i, Transform* parent) {
     auto& board = g.AddComponent<TafelScript>();
     BoardPlate(g);
     for (StatType type : page.board) {
-        board.nextStats.push_back({type, TafelScript::BaseValue(type)});
+        board.nextStats.push_back({type, StatScript::GetValue(type, startStats)});
         const int row = static_cast<int>(board.values.size());
         GameObject& bar = Child(std::string("Bar ") + std::string(ToString(type)), &g.transform());
         BoardRect(bar, {0.0f, kBoardFirstRow - kBoardRowStep * static_cast<float>(row)},
@@ -548,27 +547,10 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     delta.AddComponent<DeltaScript>();
     auto& stats = Child("Stats", &root.transform()).AddComponent<StatScript>();
     stats.myStats = content.startStats;
+    stats.startStats = content.startStats;
     stats.rightStats = content.rivalStartStats;
     stats.leftStats = content.rivalStartStats;
     Child("RivalPool", &root.transform()).AddComponent<ValuesScript>().bodys = content.rivals;
-
-    // Race entry points: the registry, the level record and one runner per dinosaur.
-    GameObject& raceRoot = GameObject::Create("Race");
-    lab.race = &raceRoot.AddComponent<GameResources>();
-    lab.race->rightStats = content.rivalStartStats;
-    lab.race->leftStats = content.rivalStartStats;
-    lab.levelValues = &Child("Level", &raceRoot.transform()).AddComponent<LevelValues>();
-    for (const char* name : {"Runner Player", "Runner Left", "Runner Right"}) {
-        auto& runner = Child(name, &raceRoot.transform()).AddComponent<PlayerScript>();
-        runner.isPlayer = lab.runners.empty();
-        runner.right = lab.runners.size() == 2;
-        lab.runners.push_back(&runner);
-        lab.race->players.push_back(&runner);
-    }
-    GameObject& raceCamera = Child("RaceCamera", &raceRoot.transform(), {0.0f, 4.0f, -8.0f});
-    raceCamera.SetTag("MainCamera");
-    raceCamera.AddComponent<engine::Camera>().depth = 1.0f;
-    raceCamera.SetActive(false);
 
     // Camera rig: one position per skin page.
     GameObject& rig = Child("LabCameraRig", &root.transform(), kCameraOffset);
@@ -586,8 +568,6 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     lab.labCamera = sceneCamera ? sceneCamera : &cameraObject.AddComponent<engine::Camera>();
     lab.labCamera->depth = 1.0f;
     lab.labCamera->fieldOfView = kLabFieldOfView;
-    lab.race->labCamera = &cameraObject;
-    lab.race->gameCamera = &raceCamera;
     lab.cameraScroll->leftArrow = &engine::RectTransform::CreateObject("ArrowLeft", ui).gameObject();
     lab.cameraScroll->rightArrow = &engine::RectTransform::CreateObject("ArrowRight", ui).gameObject();
 
@@ -600,11 +580,11 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     RoomLook(backdrop, &anchor.transform());
     lab.backdrop = &backdrop;
 
-    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, *lab.runners[0]);
+    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content);
     lab.player->isPlayer = true;
-    lab.leftRival = &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z},
-                                  content, *lab.runners[1]);
-    lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content, *lab.runners[2]);
+    lab.leftRival =
+        &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z}, content);
+    lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content);
     lab.rightRival->right = true;
 
     auto& color = lab.player->gameObject().AddComponent<DinoColor>();
@@ -681,7 +661,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
         c.levelUnlock = page.levelUnlock;
         c.pos = {kPageSpacing * static_cast<float>(i), 0.0f, 0.0f};
         c.skin = page.skin;
-        c.tafel = &MakeBoard(page, static_cast<int>(i), &root.transform());
+        c.tafel = &MakeBoard(page, content.startStats, static_cast<int>(i), &root.transform());
         GameObject& levelLabel = Child("LevelLabel", &c.tafel->transform());
         BoardRect(levelLabel, {0.0f, kBoardFirstRow + 48.0f}, {kBoardWidth, 40.0f});
         c.txtLevel = &levelLabel.AddComponent<engine::Text>();
@@ -695,6 +675,16 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     return lab;
 }
 
+void ResetLabState() {
+    CameraScroll::index = 0;
+    EndItemLink::nextItem = {};
+    EndItemLink::nextIsEpic = false;
+    DeltaScript::deltaX = 0.0f;
+    DeltaScript::deltaY = 0.0f;
+    ContainerScript::clickThis = nullptr;
+    LabHooks::Clear();
+}
+
 LabContent LoadShippedLabContent() {
     return LoadLabContent([](std::string_view path) -> std::optional<std::string> {
         const std::string file = engine::Resources::root() + "/" + std::string(path) + ".json";
@@ -704,8 +694,8 @@ LabContent LoadShippedLabContent() {
     });
 }
 
-void BuildLab(GameObject* menuCanvas, engine::Camera* mainCamera) {
-    BuildLabObjects(LoadShippedLabContent(), menuCanvas ? &menuCanvas->transform() : nullptr, mainCamera);
+LabObjects BuildLab(const LabContent& content, GameObject* menuCanvas, engine::Camera* mainCamera) {
+    return BuildLabObjects(content, menuCanvas ? &menuCanvas->transform() : nullptr, mainCamera);
 }
 
 }  // namespace GenoSprint

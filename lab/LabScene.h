@@ -1,9 +1,7 @@
 #pragma once
-// Builds the lab into the game scene from the lab content: the player's dinosaur and the two rivals with
-// their race runners, the carousel, the syringe, the stat boards (one per skin page), the camera rig and its
-// pages, the start button, the tutorial overlay and the skin display.
-#include <vector>
-
+// Builds the lab into the game scene from the lab content: the player's dinosaur and the two rivals, the
+// carousel, the syringe, the stat boards (one per skin page), the camera rig and its pages, the start
+// button, the tutorial overlay and the skin display.
 #include "lab/LabContent.h"
 
 namespace engine {
@@ -22,9 +20,6 @@ class StartButton;
 class SyringScript;
 class RayCheck;
 class TutorialScript;
-class PlayerScript;
-class GameResources;
-class LevelValues;
 
 /// Layers of the lab's hit shapes: the aim ray looks for the body first, then for the backdrop.
 namespace LabLayers {
@@ -45,9 +40,6 @@ struct LabObjects {
     CameraScroll* cameraScroll = nullptr;
     TutorialScript* tutorial = nullptr;
     DinoCondition* pages = nullptr;
-    GameResources* race = nullptr;
-    LevelValues* levelValues = nullptr;
-    std::vector<PlayerScript*> runners;
 };
 
 /// Builds the lab under the current scene build. uiParent holds the lab's screen-space parts (hint overlay,
@@ -56,9 +48,13 @@ struct LabObjects {
 LabObjects BuildLabObjects(const LabContent& content, engine::Transform* uiParent,
                            engine::Camera* sceneCamera = nullptr);
 
-/// The lab's part of the game scene, from the shipped content: its screen parts go on the scene's menu canvas
-/// (they leave with the menu when the race starts) and the scene's main camera becomes the lab camera.
-void BuildLab(engine::GameObject* menuCanvas, engine::Camera* mainCamera);
+/// The lab's part of the game scene: its screen parts go on the scene's menu canvas (they leave with the menu
+/// when the race starts) and the scene's main camera becomes the lab camera.
+LabObjects BuildLab(const LabContent& content, engine::GameObject* menuCanvas, engine::Camera* mainCamera);
+
+/// The lab's process-wide state back to a fresh process's (the process state registry): the kept page, the
+/// unlock target, the pointer deltas, the tapped container and the hooks.
+void ResetLabState();
 
 /// The shipped lab content, read from the resource folder.
 LabContent LoadShippedLabContent();

@@ -8,14 +8,12 @@
 #include "lab/ContainerHolder.h"
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/LabAnim.h"
+#include "lab/LabHooks.h"
 #include "lab/LabLinks.h"
 #include "lab/LabRender.h"
 #include "lab/SyringScript.h"
 #include "lab/TutorialScript.h"
 #include "platform/physics/Physics.h"
-#include "race/GameResources.h"
-#include "race/LevelValues.h"
-#include "race/PlayerScript.h"
 
 namespace GenoSprint {
 
@@ -54,14 +52,14 @@ void StartButton::Press() {
             if (StartButton* b = self.get()) b->Change();
         });
     if (SyringScript::scr) SyringScript::scr->SetEnabled(false);
-    if (PlayerScript::scr) PlayerScript::scr->SetAnimActive(true);
+    if (LabHooks::startPressed) LabHooks::startPressed();
     ContainerHolder* holder = ContainerHolder::scr;
     if (holder) LabAnim::Play(holder->animFade.get(), "FadeOut");
     LabAnim::PlayOnLayer(anim.get(), "Press", 1, 0.0f);
     Invoke<&StartButton::StartInvoke>(kCoverDelay);
     if (StandardAssets::Values::currentLevel == 0 && TutorialScript::scr)
         TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::None);
-    if (LevelValues::scr) LevelValues::scr->SetValues();
+    if (LabHooks::equipRivals) LabHooks::equipRivals();
     if (DinoSkinAnzeige::scr) DinoSkinAnzeige::scr->gameObject().SetActive(false);
     if (StandardAssets::GameScript::scr) StandardAssets::GameScript::scr->StartGame();
     if (holder) LabAnim::SetObjectActive(holder->animFade.get(), false);
@@ -73,12 +71,7 @@ void StartButton::StartInvoke() {
 }
 
 void StartButton::Change() {
-    if (GameResources* race = GameResources::scr) {
-        if (engine::GameObject* c = race->labCamera.get()) c->SetActive(false);
-        if (engine::GameObject* c = race->gameCamera.get()) c->SetActive(true);
-        for (const auto& runner : race->players)
-            if (PlayerScript* p = runner.get()) p->SetLabPlayerToGame();
-    }
+    if (LabHooks::handOver) LabHooks::handOver();
     if (StandardAssets::CountdownScript::scr) StandardAssets::CountdownScript::scr->StartCountdown();
     if (StandardAssets::Fade::scr) StandardAssets::Fade::scr->StartFade(true);
 }

@@ -104,11 +104,8 @@ void SyringScript::SetDNADone() {
     StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);
     LabPlayer* dino = LabPlayer::scr;
     if (dino && currentContainer) dino->SetNewDNA(currentContainer->dna);
-    if (TafelScript* board = TafelScript::scr) {
-        board->haveContainer = board->nextContainer;
-        if (StatScript* stats = StatScript::scr)
-            for (const Stats& s : board->nextStats) StatScript::SetValue(s.type, s.value, stats->myStats);
-    }
+    if (TafelScript* board = TafelScript::scr)
+        if (StatScript* stats = StatScript::scr) stats->TakeParts(board->nextContainer);
     if (RayCheck* aim = r.get()) aim->SetEnabled(true);
     currentContainer = nullptr;
     ContainerHolder* holder = ContainerHolder::scr;

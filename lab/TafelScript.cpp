@@ -1,8 +1,6 @@
 #include "lab/TafelScript.h"
 
 #include "lab/ContainerHolder.h"
-#include "lab/ContainerScript.h"
-#include "lab/LabPlayer.h"
 #include "lab/StatScript.h"
 
 namespace GenoSprint {
@@ -18,36 +16,17 @@ void TafelScript::OnDestroy() {
 void TafelScript::NextValues() {
     ContainerHolder* holder = ContainerHolder::scr;
     ContainerScript* focused = holder ? holder->Current() : nullptr;
-    if (!focused) return;
-    nextContainer = haveContainer;
-    CheckSameBodyType(*focused);
-    nextContainer.push_back(focused);
-    SetToStartValue();
-    for (Stats& s : nextStats)
-        for (const ContainerScript* c : nextContainer)
-            for (const Stats& bonus : c->currentSet.stats)
-                if (bonus.type == s.type) s.value += bonus.value;
+    const StatScript* stats = StatScript::scr;
+    if (!focused || !stats) return;
+    nextContainer = stats->PartsWith(*focused);
+    const StatList preview = stats->StatsOf(nextContainer);
+    for (Stats& s : nextStats) s.value = StatScript::GetValue(s.type, preview);
     for (TafelValue* bar : values)
         for (const Stats& s : nextStats)
             if (s.type == bar->type) {
                 bar->SetNextValues(s.value);
                 break;
             }
-}
-
-void TafelScript::CheckSameBodyType(const ContainerScript& focused) {
-    const LabPlayer* dino = LabPlayer::scr;
-    auto slotOf = [dino](DNA d) { return dino ? dino->GetBodyTypeOfDNA(d) : BodyType::Head; };
-    const BodyType slot = slotOf(focused.dna);
-    for (std::size_t i = 0; i < haveContainer.size(); ++i) {
-        if (slotOf(haveContainer[i]->dna) != slot) continue;
-        nextContainer.erase(nextContainer.begin() + static_cast<std::ptrdiff_t>(i));
-        return;
-    }
-}
-
-void TafelScript::SetToStartValue() {
-    for (Stats& s : nextStats) s.value = BaseValue(s.type);
 }
 
 void TafelScript::SetToCurrentValues() {

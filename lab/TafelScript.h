@@ -1,7 +1,7 @@
 #pragma once
 // The stat board: one bar per stat showing the dinosaur's current value and the preview for the focused
-// container. It also computes the preview the syringe applies when a transfer completes, so it is where a
-// dinosaur's stats are defined: a base (30 Strength, 20 the others) plus the bonuses of every part it holds.
+// container. The preview's parts and values come from the stats' owner (StatScript); the syringe applies
+// nextContainer when a transfer completes.
 #include <vector>
 
 #include "lab/DNA.h"
@@ -16,9 +16,6 @@ class TafelScript : public engine::Behaviour {
 public:
     static inline TafelScript* scr = nullptr;
 
-    static std::int32_t BaseValue(StatType type) { return type == StatType::Strength ? 30 : 20; }
-
-    std::vector<ContainerScript*> haveContainer;
     std::vector<ContainerScript*> nextContainer;
     StatList nextStats;
     std::vector<TafelValue*> values;
@@ -29,10 +26,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    void CheckSameBodyType(const ContainerScript& focused);
-    void SetToStartValue();
 };
 
 }  // namespace GenoSprint

@@ -5,7 +5,6 @@
 #include "core/Values.h"
 #include "monetization/EventScript.h"
 #include "platform/core/Log.h"
-#include "race/LevelSpawnManager.h"
 
 namespace GenoSprint {
 
@@ -14,8 +13,8 @@ using StandardAssets::EventScript;
 using StandardAssets::Values;
 
 LevelNumbers LevelNumbers::Current() {
-    if (LevelSpawnManager* spawner = LevelSpawnManager::scr)
-        return {spawner->levelNumber, spawner->levelName, spawner->loops};
+    if (source)
+        if (std::optional<LevelNumbers> loaded = source()) return *loaded;
     static bool reported = false;
     if (!reported) {
         engine::Log::Warning(

@@ -1,7 +1,9 @@
 #pragma once
 // GameManager: builds the parameter maps of the level start and level end events from the level numbers of
-// the race's level loader (LevelSpawnManager::scr) and hands them to the event router.
+// the race's level loader (LevelNumbers::source) and hands them to the event router.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/object/Component.h"
@@ -14,8 +16,11 @@ struct LevelNumbers {
     std::int32_t levelName = 0;    // the level template's number
     std::int32_t loops = 0;        // passes through the level list after the tutorial levels
 
-    /// From LevelSpawnManager::scr; without one, the shown number of Values::currentLevel and 0 for the
-    /// others.
+    /// The level loader's numbers; nothing while the scene has no loader. Connected by the race at start-up
+    /// (app/Subsystems.cpp).
+    static inline std::function<std::optional<LevelNumbers>()> source;
+
+    /// From the source; without a loader, the shown number of Values::currentLevel and 0 for the others.
     static LevelNumbers Current();
 };
 

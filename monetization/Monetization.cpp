@@ -2,6 +2,7 @@
 
 #include "core/session/SessionHooks.h"
 #include "monetization/AdScript.h"
+#include "monetization/AnalyticsServices.h"
 #include "monetization/EventScript.h"
 #include "monetization/GameManager.h"
 #include "monetization/SessionEvents.h"
@@ -31,6 +32,14 @@ void ConnectMonetization() {
     };
     SA::Hooks::sendEvents = &StandardAssets::SendSessionEvents;
     SA::Hooks::nextScene = &StandardAssets::EventScript::NextScene;
+}
+
+void ResetMonetizationState() {
+    StandardAssets::EventScript::s.reset();
+    StandardAssets::EventScript::debug_ = true;
+    StandardAssets::AdScript::ResetClassState();
+    StandardAssets::AnalyticsEventLog::Close();
+    LevelNumbers::source = {};
 }
 
 void AddMonetization() {

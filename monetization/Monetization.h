@@ -18,6 +18,9 @@ namespace GenoSprint {
 /// Connects SA::Hooks: level start and end events, SA::SendEvents, the next-scene event of a scene reload.
 void ConnectMonetization();
 
+/// The process-wide state of analytics and ads back to a fresh process's (the process state registry).
+void ResetMonetizationState();
+
 /// The game scene's analytics object and, once per process, the ad controller.
 void AddMonetization();
 

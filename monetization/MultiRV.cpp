@@ -7,7 +7,6 @@
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Text.h"
-#include "rewards/IconMover.h"
 
 namespace GenoSprint {
 
@@ -92,9 +91,9 @@ void MultiRV::Click() {
 
 void MultiRV::Reward() {
     GetValue();
-    if (iconMover) {
+    if (coinFlight) {
         const engine::Vector3 start = trIconStart ? trIconStart->position() : transform().position();
-        iconMover->StartMover(start, kCoinIcons, multiValue);
+        coinFlight(start, kCoinIcons, multiValue);
     }
     SetActive(button, false);
     SetActive(noThanks, false);

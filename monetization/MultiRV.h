@@ -5,8 +5,10 @@
 // for a rewarded video; the reward credits and saves the coins, starts the coin flight and loads the next
 // level after 1.25 s. The no-thanks link appears a moment after the offer and loads the next level at once.
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 
 namespace engine {
@@ -16,8 +18,6 @@ class Transform;
 }  // namespace engine
 
 namespace GenoSprint {
-
-class IconMover;
 
 class MultiRV : public engine::Behaviour {
 public:
@@ -34,7 +34,9 @@ public:
     std::int32_t value = 0;  // the level's base coin amount
     engine::Ref<engine::Text> txtValue;
     engine::Ref<engine::Text> txtGet;
-    engine::Ref<IconMover> iconMover;
+    /// The coin flight (world start, icon limit, coins carried), connected by its owner, the rewards
+    /// (AddCoinFlight). Empty: the reward shows no flight.
+    std::function<void(engine::Vector3 start, std::int32_t icons, std::int32_t coins)> coinFlight;
     engine::Ref<engine::Transform> trIconStart;
     engine::Ref<engine::Transform> rotate;  // the needle; its z angle selects the multiplier
     engine::Ref<engine::Behaviour> anim;    // the animation that swings the needle

@@ -13,7 +13,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "rewards/IconMover.h"
 
 namespace GenoSprint {
 
@@ -87,7 +86,6 @@ MultiRV& BuildRewardOffer(GameObject& winPanel) {
     Label("Text", noThanks, {0.0f, 0.0f}, 32).SetText("NO, THANKS");
     offer.noThanks = &noThanks;
 
-    offer.iconMover = &Box("CoinFlight", winPanel, {0.0f, 0.0f}, {0.0f, 0.0f}).AddComponent<IconMover>();
     if (engine::Transform* plain = winPanel.transform().Find("Continue"))
         offer.normalButton = &plain->gameObject();
     return offer;

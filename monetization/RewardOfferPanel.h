@@ -1,6 +1,7 @@
 #pragma once
 // The reward multiplier offer as the win panels show it: the dial's needle swinging over 180..360 degrees,
-// the offer button with its caption and amount, the no-thanks link and the coin flight's start. The
+// the offer button with its caption and amount, the no-thanks link and the coin flight's start (the flight
+// itself is the rewards' part, AddCoinFlight). The
 // panel's plain continue button becomes the offer's normalButton and keeps its state: the player always has
 // a way on, even before the no-thanks link appears.
 #include <cstdint>

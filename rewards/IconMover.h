@@ -9,10 +9,15 @@
 
 namespace GenoSprint {
 
+class MultiRV;
+
 class IconMover : public engine::Behaviour {
 public:
     /// Launches min(c, v) icons from `start` (world position) carrying `v` coins in total.
     void StartMover(engine::Vector3 start, std::int32_t c, std::int32_t v);
 };
+
+/// Gives the reward offer its coin flight: an IconMover beside the offer on its win panel.
+IconMover& AddCoinFlight(MultiRV& offer);
 
 }  // namespace GenoSprint

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
-# first in the normal build, then under the address and undefined-behaviour sanitizers,
-# then builds the browser version and plays it in headless Chromium.
+# first in the normal build, then under the address and undefined-behaviour sanitizers; then packages the
+# game and runs the installed copies; then builds the browser version and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh build test desktop web
+scripts/deps.sh build test desktop package web
 
 jobs=$(nproc)
 for preset in default sanitize; do
@@ -15,6 +15,9 @@ for preset in default sanitize; do
   echo "=== ${preset}: tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== installed game: Debian package and cmake --install, run from their install locations"
+scripts/test-install.sh build
 
 echo "=== web: build, then play in headless Chromium"
 export NODE_PATH=/usr/share/nodejs

@@ -12,6 +12,7 @@
 #include "gl/GlProgram.h"
 #include "gl/GlRenderer.h"
 #include "platform/core/FileSystem.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/math/Random.h"
@@ -42,6 +43,8 @@ namespace engine::web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// Where the page's data file unpacks the resources (web/CMakeLists.txt).
+constexpr const char* kResourceFolder = "/resources";
 // A hidden page, a stalled tab: never one giant step of game time.
 constexpr float kMaxFrameSeconds = 0.1f;
 
@@ -110,6 +113,7 @@ void Host::FitScreen() {
 
 int Host::Start(const StartOptions& options) {
     Application::SetPersistentDataPath(kDataFolder);
+    Resources::SetRoot(kResourceFolder);
     Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     Screen::SetDpi(static_cast<float>(160.0 * emscripten_get_device_pixel_ratio()));
     FitScreen();

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/SA.h"
 #include "core/boot/LoadScript.h"
+#include "core/boot/SceneIndex.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/object/GameObject.h"
@@ -20,8 +21,6 @@ using engine::Log;
 using engine::Sdk;
 
 namespace {
-
-constexpr int kBootScene = 0;
 
 engine::AmbientMode EngineAmbientMode(AmbientMode mode) {
     switch (mode) {

@@ -1,6 +1,7 @@
 #include "core/boot/LoadScript.h"
 
 #include "core/SA.h"
+#include "core/boot/SceneIndex.h"
 #include "core/screens/VersionVariants.h"
 
 namespace StandardAssets {

@@ -27,7 +27,6 @@ public:
 
     /// Seconds from the loading screen's creation to the start of the background load.
     static constexpr float kLoadDelay = 0.5f;
-    static constexpr int kGameScene = 1;
 
     void Awake() override;
     void Update() override;

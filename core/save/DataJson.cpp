@@ -1,7 +1,8 @@
 #include "core/save/DataJson.h"
 
 #include <cstdint>
-#include <limits>
+
+#include "platform/content/JsonValue.h"
 
 namespace StandardAssets {
 
@@ -58,14 +59,10 @@ bool ReadInt(const json& value, std::int32_t& out, std::string& error) {
         error = "must be an integer";
         return false;
     }
-    const auto wide = value.is_number_unsigned() && value.get<std::uint64_t>() > INT32_MAX
-                          ? std::int64_t{INT32_MAX} + 1
-                          : value.get<std::int64_t>();
-    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max()) {
+    if (!engine::JsonInteger(value, out)) {
         error = "is out of the 32-bit range";
         return false;
     }
-    out = static_cast<std::int32_t>(wide);
     return true;
 }
 

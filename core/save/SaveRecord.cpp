@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "core/save/NrbfWriter.h"
-#include "rewards/EndItemState.h"
 
 namespace StandardAssets {
 

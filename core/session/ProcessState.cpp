@@ -1,22 +1,41 @@
 #include "core/session/ProcessState.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/boot/Fade.h"
 #include "core/boot/Initialize.h"
 #include "core/boot/LoadScript.h"
 #include "core/boot/Settings.h"
+#include "core/save/EndItemState.h"
 #include "core/screens/CanvasChecker.h"
 #include "core/screens/CountdownScript.h"
 #include "core/screens/DeveloperOnly.h"
 #include "core/screens/SA_Screenshots.h"
 #include "core/screens/StaticObjects.h"
 #include "core/session/GameScript.h"
-#include "rewards/EndItemState.h"
+#include "core/session/SessionHooks.h"
+#include "platform/device/Application.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
 
 namespace StandardAssets {
+namespace {
 
-void ResetProcessState() {
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+void ResetRuntimeState() {
+    engine::Application::ResetForTests();
+    engine::QualitySettings::Reset();
+    engine::RenderSettings::Reset();
+}
+
+void ResetCoreState() {
     Values::ResetToDefaults();
     GenoSprint::EndItemState::ResetToDefaults();
     SA::Hide::isGame = false;
@@ -37,6 +56,20 @@ void ResetProcessState() {
     StaticObjects::scr = nullptr;
     CountdownScript::scr = nullptr;
     DeveloperOnly::scr = nullptr;
+    SA::Hooks::Clear();
+}
+
+}  // namespace
+
+void AddProcessStateReset(void (*reset)()) {
+    std::vector<void (*)()>& resets = Resets();
+    if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+}
+
+void ResetProcessState() {
+    ResetRuntimeState();
+    ResetCoreState();
+    for (void (*reset)() : Resets()) reset();
 }
 
 }  // namespace StandardAssets

@@ -1,8 +1,7 @@
 #include "platform/content/FieldCodec.h"
 
-#include <cctype>
-
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/JsonValue.h"
 
 namespace engine {
 
@@ -37,29 +36,6 @@ bool ReadNumbers(const Json& j, float* out, std::size_t minCount, std::size_t ma
     }
     return true;
 }
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-bool ParseHexColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int hi = HexDigit(text[1 + i * 2]);
-        const int lo = HexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) return false;
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = Color(channels[0], channels[1], channels[2], channels[3]);
-    return true;
-}
-
-}  // namespace
 
 bool FieldCodec<Color>::Read(const Json& j, Color& out, FieldReadContext& ctx) {
     constexpr std::string_view expected = "expected [r, g, b], [r, g, b, a] or \"#rrggbb\"";

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/content/JsonValue.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -101,19 +102,7 @@ template <typename I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static bool Read(const Json& j, I& out, FieldReadContext& ctx) {
         if (!j.is_number_integer()) return ctx.Fail("expected an integer");
-        if (j.is_number_unsigned()) {
-            const auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
-                return ctx.Fail("integer out of range");
-            out = static_cast<I>(u);
-            return true;
-        }
-        const auto s = j.get<std::int64_t>();
-        if (s < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
-            (s > 0 &&
-             static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<I>::max())))
-            return ctx.Fail("integer out of range");
-        out = static_cast<I>(s);
+        if (!JsonInteger(j, out)) return ctx.Fail("integer out of range");
         return true;
     }
 };

@@ -191,7 +191,7 @@ GameObject* GameObject::Find(std::string_view name) {
     Engine& engine = Engine::Get();
     for (Scene* s : {&engine.activeScene(), &engine.persistentScene()})
         for (const auto& g : s->objects_)
-            if (g->name_ == name && !g->destroying_) return g.get();
+            if (g && g->name_ == name && !g->destroying_) return g.get();
     return nullptr;
 }
 

@@ -94,6 +94,7 @@ private:
     bool activeInHierarchy_ = false;  // set once the object joins its scene
     bool destroying_ = false;
     Scene* scene_;
+    std::size_t sceneSlot_ = 0;  // index in the scene's object list
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -112,7 +112,9 @@ bool Transform::IsChildOf(const Transform& other) const {
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    // From the back: a tree is torn down last child first, so the search ends at once.
+    auto at = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (at != siblings.rend()) siblings.erase(std::next(at).base());
     parent_ = nullptr;
 }
 

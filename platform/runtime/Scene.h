@@ -20,17 +20,21 @@ public:
     const std::string& name() const { return name_; }
     // Top-level objects in creation order.
     std::vector<GameObject*> GetRootGameObjects() const;
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return objects_.size() - holes_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
+    // Closes the holes that released objects leave, keeping creation order.
+    void Compact();
 
     int buildIndex_;
     std::string name_;
+    // Each object knows its slot here, so releasing one leaves a hole in O(1) instead of a search.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t holes_ = 0;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "app/Subsystems.h"
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/boot/Fade.h"
@@ -13,7 +14,6 @@
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
 #include "core/screens/CanvasChecker.h"
-#include "core/session/ProcessState.h"
 #include "core/session/SessionHooks.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -29,19 +29,14 @@ namespace {
 class GameProcess {
 public:
     explicit GameProcess(const std::string& dataFolder) {
-        ResetProcessState();
-        SA::Hooks::Clear();
-        engine::Application::ResetForTests();
+        GenoSprint::ResetProcess();
         engine::Application::SetPersistentDataPath(dataFolder);
         GenoSprint::RegisterScenes();
         engine.LoadSceneNow(GenoSprint::kBootScene);
         Note("boot scene");
         gateAtStart = LoadScript::maxOperation;
     }
-    ~GameProcess() {
-        SA::Hooks::Clear();
-        ResetProcessState();
-    }
+    ~GameProcess() { GenoSprint::ResetProcess(); }
 
     double now() const { return engine::Time::unscaledTimeAsDouble(); }
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Scenes.h"
+#include "app/Subsystems.h"
 #include "core/SA.h"
 #include "core/Values.h"
-#include "core/session/ProcessState.h"
 #include "core/session/SessionHooks.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -24,9 +24,7 @@ class DevelopmentKeysTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(DevelopmentKeysTest, KeyEndsTheLevelOnlyWhenEnabled) {
     const KeyCase& c = GetParam();
     SaveTest::TempFolder folder;
-    StandardAssets::ResetProcessState();
-    StandardAssets::SA::Hooks::Clear();
-    engine::Application::ResetForTests();
+    GenoSprint::ResetProcess();
     engine::Application::SetPersistentDataPath(folder.path());
     {
         engine::Engine engine;
@@ -52,8 +50,7 @@ TEST_P(DevelopmentKeysTest, KeyEndsTheLevelOnlyWhenEnabled) {
         engine.SetInputSource(nullptr);
         GenoSprint::SetDevelopmentKeys(false);
     }
-    StandardAssets::SA::Hooks::Clear();
-    StandardAssets::ResetProcessState();
+    GenoSprint::ResetProcess();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DevelopmentKeysTest,

@@ -5,17 +5,20 @@
 #include <deque>
 #include <memory>
 
+#include "app/Subsystems.h"
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/DeltaScript.h"
 #include "lab/EndItemLink.h"
+#include "lab/LabHooks.h"
 #include "lab/LabScene.h"
 #include "lab/TutorialScript.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "presentation/SoundManager.h"
-#include "rewards/EndItemState.h"
+#include "race/RaceScene.h"
 
 namespace GenoSprint::testing {
 
@@ -85,6 +88,7 @@ inline LabContent SmallContent() {
 
 class LabTest : public ::testing::Test {
 protected:
+    LabTest() { ResetProcess(); }
     // page: the page index the game kept from the level before.
     void Build(const LabContent& content, int level = 0, int page = 0) {
         StandardAssets::Values::currentLevel = level;
@@ -95,19 +99,17 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         engine_->SetInputSource(&hand);
         host_ = std::make_unique<engine::HeadlessHost>(*engine_);
+        ConnectRace();
         engine_->BeginBuild();
         lab = BuildLabObjects(content, nullptr);
+        race = BuildRaceObjects(lab, content);
         engine_->EndBuild();
         host_->RunFrames(1);
     }
     void TearDown() override {
         host_.reset();
         engine_.reset();
-        StandardAssets::Values::currentLevel = 0;
-        EndItemState::ResetToDefaults();
-        EndItemLink::nextItem = {};
-        EndItemLink::nextIsEpic = false;
-        CameraScroll::index = 0;
+        ResetProcess();
     }
     void Frames(int n) { host_->RunFrames(n); }
     void Seconds(float s) { host_->RunSeconds(s); }
@@ -115,6 +117,7 @@ protected:
 
     Hand hand;
     LabObjects lab;
+    RaceObjects race;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessHost> host_;
 };

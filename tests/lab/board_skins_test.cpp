@@ -34,7 +34,7 @@ TEST_F(Board, NoPartsAndAPlusTenRunContainerPreviewsTheBasePlusTen) {
 TEST_F(Board, ASameSlotSwapRemovesTheOldBonusesAndShowsTheLoss) {
     Build(SmallContent());
     TafelScript& board = *TafelScript::scr;
-    board.haveContainer = {&Container(1)};  // DinoFoot, Run +20, on the Foot slot
+    StatScript::scr->haveContainer = {&Container(1)};  // DinoFoot, Run +20, on the Foot slot
     StatScript::SetValue(StatType::Run, 40, StatScript::scr->myStats);
     Seconds(1.0f);             // let the bars settle on the current values
     lab.carousel->SetSnap(2);  // DinoFrog, Foot: Swim +20, Run -5

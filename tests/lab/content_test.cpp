@@ -72,6 +72,25 @@ TEST(LabContentFiles, BadEntriesAreNamedAndSkipped) {
     EXPECT_TRUE(log.Contains("lab/skins: file: not a JSON object"));
 }
 
+// Numbers beyond 32 bits are refused instead of wrapping round.
+TEST(LabContentFiles, NumbersBeyond32BitsAreNamedAndSkipped) {
+    LabContent c;
+    engine::LogCapture log;
+    ASSERT_TRUE(ParseLabDna(R"({"dna":[
+        {"dna":"DinoFoot","bodyType":"Foot","stats":{"Run":4294967316}},
+        {"dna":"DinoTail","bodyType":"Tail"}]})",
+                            "lab/dna", c));
+    ASSERT_EQ(c.dnas.size(), 1u);
+    EXPECT_EQ(c.dnas[0].dna, DNA::DinoTail);
+    EXPECT_TRUE(log.Contains("dna[0]: 'stats.Run' is not a whole number of 32 bits"));
+
+    log.Clear();
+    ASSERT_TRUE(ParseLabContainers(R"({"common":[{"dna":"DinoTail","levelUnlock":4294967296}],"epic":[]})",
+                                   "lab/containers", c));
+    EXPECT_TRUE(c.common.empty());
+    EXPECT_TRUE(log.Contains("common[0]: 'levelUnlock' is out of the 32-bit range"));
+}
+
 TEST(LabContentFiles, MissingFilesStillGiveAUsableLab) {
     engine::LogCapture log;
     const LabContent c = LoadLabContent([](std::string_view) { return std::optional<std::string>{}; });

@@ -25,7 +25,7 @@ TEST_F(LabParts, SameSlotKeepsOnlyTheNewerPart) {
 
 TEST_F(LabParts, WingsGrantFlightUntilReplacedAndNothingGrantsJumping) {
     Build(SmallContent());
-    PlayerScript& runner = *lab.runners[0];
+    PlayerScript& runner = *race.runners[0];
     runner.canJump = true;
     lab.player->SetNewDNA(DNA::DinoFly);
     EXPECT_TRUE(runner.canFly);
@@ -117,8 +117,8 @@ TEST_F(LabParts, RivalsGrowSilently) {
 
 TEST_F(LabParts, LabDinosaursRegisterWithTheRaceAndTheirRunners) {
     Build(SmallContent());
-    EXPECT_EQ(lab.race->labPlayers.size(), 3u);
-    EXPECT_EQ(lab.runners[0]->myLab.get(), lab.player);
+    EXPECT_EQ(race.registry->labPlayers.size(), 3u);
+    EXPECT_EQ(race.runners[0]->myLab.get(), lab.player);
     EXPECT_EQ(LabPlayer::scr, lab.player);
 }
 

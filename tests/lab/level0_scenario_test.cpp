@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "app/Subsystems.h"
 #include "core/SA.h"
 #include "core/boot/Fade.h"
 #include "core/screens/CanvasChecker.h"
 #include "core/screens/CountdownScript.h"
-#include "core/session/ProcessState.h"
 #include "core/session/SessionHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
@@ -36,11 +36,7 @@ using T = TutorialScript::Tutorial;
 class Level0 : public ::testing::Test {
 protected:
     void SetUp() override {
-        StandardAssets::ResetProcessState();
-        StandardAssets::SA::Hooks::Clear();
-        EndItemState::ResetToDefaults();
-        CameraScroll::index = 0;
-        engine::Application::ResetForTests();
+        ResetProcess();
         engine::Application::SetPersistentDataPath(folder_.path());
         engine_.SetInputSource(&hand_);
         RegisterScenes();
@@ -52,12 +48,7 @@ protected:
         })) << "the game scene never opened its menu";
         steps_ = {TutorialScript::scr->currentTutorial};  // the hints of the level, from the open menu on
     }
-    void TearDown() override {
-        StandardAssets::SA::Hooks::Clear();
-        StandardAssets::ResetProcessState();
-        EndItemState::ResetToDefaults();
-        CameraScroll::index = 0;
-    }
+    void TearDown() override { ResetProcess(); }
 
     static bool MenuOpen() {
         const CanvasChecker* screens = CanvasChecker::scr;

@@ -1,9 +1,9 @@
 // Stat lists, the rival pool and the fixed DNA groups.
 #include <gtest/gtest.h>
 
+#include "core/save/EndItemState.h"
 #include "lab/StatScript.h"
 #include "lab/ValuesScript.h"
-#include "rewards/EndItemState.h"
 
 namespace GenoSprint {
 namespace {

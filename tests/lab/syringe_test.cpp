@@ -1,9 +1,11 @@
 // The syringe transfer: fetching, the aim against body and backdrop, injection timing and the start button.
+#include "lab/DinoCondition.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
 #include "lab/StatScript.h"
 #include "lab/SyringScript.h"
+#include "lab/TafelScript.h"
 #include "platform/physics/Collider.h"
 #include "race/LevelValues.h"
 #include "tests/lab/LabFixture.h"
@@ -118,9 +120,35 @@ TEST_F(Syringe, TransferGrowsThePartAndTheStartButtonIsReadyAfter0675Seconds) {
     lab.startButton->OnMouseUpAsButton();
     EXPECT_FALSE(lab.startButton->col->enabled());
     EXPECT_FALSE(SyringScript::scr->enabled());
-    EXPECT_EQ(lab.levelValues->setValuesCalls(), 1);
+    EXPECT_EQ(race.levelValues->setValuesCalls(), 1);
     EXPECT_EQ(TutorialScript::scr, lab.tutorial);
     EXPECT_FALSE(lab.tutorial->gameObject().activeSelf());
+}
+
+// The content's start stats are the base of the preview and of the stats the transfer gives.
+TEST_F(Syringe, PreviewAndTransferBuildOnTheContentsStartStats) {
+    LabContent content = SmallContent();
+    content.startStats = StatScript::Uniform(50);
+    Build(content);
+    Draw(1);  // +20 Run
+    for (const TafelValue* bar : TafelScript::scr->values)
+        EXPECT_EQ(bar->nextValue, bar->type == StatType::Run ? 70 : 50) << ToString(bar->type);
+    SyringScript::scr->SetDNADone();
+    EXPECT_EQ(StatScript::GetValue(StatType::Strength, StatScript::scr->myStats), 50);
+    EXPECT_EQ(StatScript::GetValue(StatType::Climb, StatScript::scr->myStats), 50);
+    EXPECT_EQ(StatScript::GetValue(StatType::Run, StatScript::scr->myStats), 70);
+}
+
+// Each skin page has its own board; the parts taken on one page still count on the next.
+TEST_F(Syringe, PartsTakenOnOnePageCountAfterTheBoardChanges) {
+    Build(SmallContent());
+    Draw(1);  // DinoFoot: Run +20
+    SyringScript::scr->SetDNADone();
+    Seconds(1.0f);
+    TafelScript::scr = lab.pages->conditionObjects[1].tafel;
+    Draw(0);  // DinoTail: Run +10, another slot
+    SyringScript::scr->SetDNADone();
+    EXPECT_EQ(StatScript::GetValue(StatType::Run, StatScript::scr->myStats), 50);
 }
 
 }  // namespace

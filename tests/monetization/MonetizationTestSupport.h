@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Subsystems.h"
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/save/SaveFile.h"
@@ -30,16 +31,7 @@ protected:
     }
     ~MonetizationFixture() override { Reset(); }
 
-    static void Reset() {
-        StandardAssets::Values::ResetToDefaults();
-        StandardAssets::SA::Hide::isGame = false;
-        StandardAssets::SA::Hooks::Clear();
-        StandardAssets::EventScript::s.reset();
-        StandardAssets::EventScript::debug_ = true;
-        StandardAssets::AdScript::ResetClassState();
-        StandardAssets::AnalyticsEventLog::Close();
-        engine::Application::ResetForTests();
-    }
+    static void Reset() { GenoSprint::ResetProcess(); }
 
     // "name" or "name:key=value,key=value" for each event the social SDK got, in order.
     std::vector<std::string> SocialEvents() const { return Describe(sdk.social.events()); }

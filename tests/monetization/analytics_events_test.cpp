@@ -13,6 +13,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "race/LevelSpawnManager.h"
+#include "race/RaceScene.h"
 #include "tests/monetization/MonetizationTestSupport.h"
 
 using namespace StandardAssets;
@@ -39,6 +40,7 @@ class LevelEventsTest : public MoneyTest::MonetizationFixture {
 protected:
     LevelEventsTest() {
         GenoSprint::ConnectMonetization();
+        GenoSprint::ConnectRace();
         spawner = &engine::GameObject::Create("Level").AddComponent<LevelSpawnManager>();
         GenoSprint::AddAnalytics();
         host.RunFrames(1);

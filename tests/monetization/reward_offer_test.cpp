@@ -60,8 +60,7 @@ protected:
         offer->noThanks = &GameObject::Create("NoThanks", &offerObject.transform());
         offer->txtGet = &GameObject::Create("Get", &offerObject.transform()).AddComponent<engine::Text>();
         offer->txtValue = &GameObject::Create("Value", &offerObject.transform()).AddComponent<engine::Text>();
-        offer->iconMover =
-            &GameObject::Create("Coins", &panel.transform()).AddComponent<GenoSprint::IconMover>();
+        GenoSprint::AddCoinFlight(*offer);
         offer->trIconStart = &GameObject::Create("IconStart", &offerObject.transform()).transform();
         GameObject& needle = GameObject::Create("Needle", &offerObject.transform());
         offer->rotate = &needle.transform();

@@ -10,6 +10,7 @@
 #include "monetization/Monetization.h"
 #include "platform/object/GameObject.h"
 #include "race/LevelSpawnManager.h"
+#include "race/RaceScene.h"
 #include "tests/monetization/MonetizationTestSupport.h"
 
 using namespace StandardAssets;
@@ -39,6 +40,7 @@ protected:
         sdk.ads.settings().adSeconds = 5.0;
         sdk.ads.settings().bannerRefreshSeconds = 0.0;
         GenoSprint::ConnectMonetization();
+        GenoSprint::ConnectRace();
         GameObject& boot = GameObject::Create("Boot");
         GameObject::DontDestroyOnLoad(boot);
         AddAdController(boot);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/Registry.h"
 #include "tests/platform/lifecycle_journal.h"
 
 using namespace engine;
@@ -149,4 +150,45 @@ TEST_F(SceneLoading, SequencesEndWithTheirScene) {
     engine.Step(kFrame);
     EXPECT_EQ(framesAlive, atUnload);
     EXPECT_EQ(engine.liveSequenceCount(), 0u);
+}
+
+TEST(Teardown, DestroyingMostObjectsKeepsTheRestInCreationOrderAndFindable) {
+    Engine engine;
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 10; ++i) made.push_back(&GameObject::Create("o" + std::to_string(i)));
+    for (int i : {0, 1, 3, 4, 6, 7, 9}) GameObject::Destroy(*made[i]);
+    engine.Step(kFrame);
+    GameObject::Create("late");
+
+    std::vector<std::string> names;
+    for (GameObject* g : engine.activeScene().GetRootGameObjects()) names.push_back(g->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"o2", "o5", "o8", "late"}));
+    EXPECT_EQ(engine.activeScene().objectCount(), 4u);
+    EXPECT_EQ(GameObject::Find("o5"), made[5]);
+    EXPECT_EQ(GameObject::Find("o6"), nullptr);
+
+    // The survivors can still leave the scene one by one after the list was compacted.
+    GameObject::Destroy(*made[8]);
+    GameObject::Destroy(*made[2]);
+    engine.Step(kFrame);
+    names.clear();
+    for (GameObject* g : engine.activeScene().GetRootGameObjects()) names.push_back(g->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"o5", "late"}));
+}
+
+TEST(Teardown, RegistryAppliesRemovalsInOrderAndKeepsAReusedAddress) {
+    struct Entry {};
+    Entry entries[5];
+    for (Entry& e : entries) Registry<Entry>::Add(&e);
+    Registry<Entry>::Remove(&entries[1]);
+    Registry<Entry>::Remove(&entries[3]);
+    // A new instance at the address of a removed one (the allocator reuses memory) is listed once.
+    Registry<Entry>::Add(&entries[3]);
+    EXPECT_EQ(Registry<Entry>::all(),
+              (std::vector<Entry*>{&entries[0], &entries[2], &entries[4], &entries[3]}));
+    for (Entry& e : entries) Registry<Entry>::Remove(&e);
+    Registry<Entry>::Add(&entries[0]);
+    EXPECT_EQ(Registry<Entry>::all(), (std::vector<Entry*>{&entries[0]}));
+    Registry<Entry>::Remove(&entries[0]);
+    EXPECT_TRUE(Registry<Entry>::all().empty());
 }

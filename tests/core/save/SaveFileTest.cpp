@@ -6,11 +6,11 @@
 #include <csignal>
 
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
-#include "rewards/EndItemState.h"
 #include "tests/core/save/SaveTestSupport.h"
 
 namespace {

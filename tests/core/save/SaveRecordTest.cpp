@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "core/save/SaveRecord.h"
-#include "rewards/EndItemState.h"
 #include "tests/core/save/SaveTestSupport.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "core/Values.h"
 #include "core/save/DataJson.h"
+#include "core/save/EndItemState.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
-#include "rewards/EndItemState.h"
 #include "tests/core/save/SaveTestSupport.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/Subsystems.h"
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/boot/Fade.h"
@@ -35,11 +36,7 @@ protected:
     ~SessionFixture() override { Reset(); }
 
     static void Reset() {
-        StandardAssets::ResetProcessState();
-        StandardAssets::SA::Hooks::Clear();
-        engine::Application::ResetForTests();
-        engine::QualitySettings::Reset();
-        engine::RenderSettings::Reset();
+        GenoSprint::ResetProcess();
         engine::Screen::SetSize(720, 1280);
     }
 

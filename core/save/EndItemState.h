@@ -1,7 +1,7 @@
 #pragma once
 // The owned-items store: the list of owned DNA names and the unlock counters of the end item progress. They
-// live for the whole process and travel in the save record. The end item progress component derives from
-// EndItemState, so EndItemManager::haveItems and the counters name this same storage.
+// live for the whole process and travel in the save record. It sits in the core because the save record,
+// the lab and the rewards all read it; the unlock progress of the rewards keeps its counters here.
 #include <cstdint>
 #include <string>
 #include <vector>
