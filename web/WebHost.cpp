@@ -89,7 +89,10 @@ bool Host::OpenContext() {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    attributes.alpha = EM_FALSE;
+    // An RGBA window like the renderer's targets: WebGL resolves a multisampled target into the window
+    // only when the formats match. The page is opaque anyway (the scene clears to opaque).
+    attributes.alpha = EM_TRUE;
+    attributes.premultipliedAlpha = EM_FALSE;
     attributes.depth = EM_FALSE;  // the renderer draws into its own target with depth
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;

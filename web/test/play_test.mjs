@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium as a person would, by touches at screen positions: the
 // consent dialog, the lab (tap the first container, aim the syringe, inject), the start and the countdown;
-// checks the screen at those points, that nothing reached the console as an error, and that after a reload
+// checks the screen at those points, that no error (nor a refused WebGL call) reached the console, and that
+// after a reload
 // the save file still holds the level and the consent.
 //
 //   node play_test.mjs SITE_DIR SAVEFILE_TOOL [--keep DIR]
@@ -120,7 +121,8 @@ try {
   const page = await browser.newPage();
   await page.setViewport({width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
   page.on("console", (m) => {
-    if (m.type() === "error") consoleErrors.push(m.text());
+    // WebGL reports a refused call (GL_INVALID_...) as a warning; it is a fault all the same.
+    if (m.type() === "error" || /GL_INVALID|CONTEXT_LOST/.test(m.text())) consoleErrors.push(m.text());
     if (process.env.GS_WEB_TEST_LOG === "1") console.log("  console: " + m.text());
   });
   page.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
