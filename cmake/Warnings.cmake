@@ -1,11 +1,14 @@
 # Warnings are errors in our own code; third-party headers come in as system headers.
 function(gs_strict_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wpedantic)
+  # clang (the fuzz and browser builds) also flags a behaviour's Update(float) beside the frame hook Update(),
+  # by design.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual)
+  endif()
   if(EMSCRIPTEN)
-    # Clang's -Wall also warns where a member of another signature hides a virtual one (Animator's
-    # Update(dt)), and its library still has coroutines as experimental; the browser build keeps the desktop
-    # compiler's set of warnings.
-    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual -Wno-deprecated-experimental-coroutine)
+    # The browser toolchain's library still has coroutines as experimental.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
   endif()
 endfunction()
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
 # first in the normal build, then under the address and undefined-behaviour sanitizers; then packages the
-# game and runs the installed copies; then builds the browser version and plays it in headless Chromium.
+# game and runs the installed copies; then builds the browser version and plays it in headless Chromium;
+# then runs each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,3 +30,6 @@ node web/test/play_test.mjs build-web/site build/bin/savefile
 
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05
+
+echo "=== fuzz targets (20 s each)"
+scripts/fuzz.sh 20
