@@ -19,6 +19,7 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&ResetMonetizationState);
     StandardAssets::AddProcessStateReset(&ResetLabState);
     StandardAssets::AddProcessStateReset(&StandardAssets::ResetKitState);
+    StandardAssets::AddProcessStateReset(&ResetRaceState);
 }
 
 void ResetProcess() {
