@@ -1,6 +1,6 @@
 # Warnings are errors in our own code; third-party headers come in as system headers.
 function(gs_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wpedantic)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wpedantic)
 endfunction()
 
 # Collect the sources of one subsystem folder.

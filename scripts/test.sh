@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh build test desktop
 
+echo "=== format (clang-format over every tracked source)"
+scripts/format.sh --check
+
 jobs=$(nproc)
 for preset in default sanitize; do
   echo "=== ${preset}: configure and build"
