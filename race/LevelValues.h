@@ -14,7 +14,8 @@ public:
     std::vector<DNA> playerLeftDNA;
     std::vector<DNA> playerRightDNA;
 
-    /// Picks the rivals' parts from the owned DNA and gives them to the rival lab dinosaurs.
+    /// Equips the rival lab dinosaurs from the owned DNA. The draw is not built yet: this only counts the
+    /// calls.
     void SetValues() { ++setValuesCalls_; }
     int setValuesCalls() const { return setValuesCalls_; }
 
