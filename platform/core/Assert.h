@@ -12,6 +12,7 @@ namespace engine::detail {
 
 }  // namespace engine::detail
 
-#define GS_ASSERT(condition, message)                                                                   \
-    ((condition) ? static_cast<void>(0)                                                                 \
-                 : ::engine::detail::AssertionFailed(#condition, (message), std::source_location::current()))
+#define GS_ASSERT(condition, message) \
+    ((condition)                      \
+         ? static_cast<void>(0)       \
+         : ::engine::detail::AssertionFailed(#condition, (message), std::source_location::current()))

@@ -1,10 +1,11 @@
 // Log lines: where warnings and errors come from, and contracts that hold in every build.
+#include "platform/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/core/Assert.h"
-#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -33,8 +34,9 @@ void Contract(int count) {
 
 TEST(AssertDeathTest, ABrokenContractStopsWithItsLocationAndConditionInEveryBuild) {
     Contract(0);
-    EXPECT_DEATH(Contract(-1), "tests/platform/log_test.cpp:[0-9]+: assertion failed: count >= 0: a count is "
-                               "never negative");
+    EXPECT_DEATH(Contract(-1),
+                 "tests/platform/log_test.cpp:[0-9]+: assertion failed: count >= 0: a count is "
+                 "never negative");
 }
 
 }  // namespace
