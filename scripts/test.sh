@@ -15,6 +15,10 @@ for preset in default sanitize; do
   echo "=== ${preset}: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    echo "=== clang-tidy over the changed sources"
+    scripts/tidy.sh
+  fi
   echo "=== ${preset}: tests"
   ctest --preset "$preset" -j "$jobs"
 done

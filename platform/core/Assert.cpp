@@ -7,7 +7,7 @@
 
 namespace engine::detail {
 
-void AssertionFailed(const char* condition, std::string_view message, std::source_location at) {
+void AssertionFailed(const char* condition, std::string_view message, SourceLocation at) {
     Log::Error("assertion failed: " + std::string(condition) + ": " + std::string(message), at);
     std::abort();
 }

@@ -33,12 +33,12 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message, std::source_location at) {
+void Log::Write(LogLevel level, std::string_view message, SourceLocation at) {
     if (level == LogLevel::Info) {
         CurrentSink()(level, message, {});
         return;
     }
-    const std::string where = std::string(at.file_name()) + ":" + std::to_string(at.line());
+    const std::string where = std::string(at.file) + ":" + std::to_string(at.line);
     CurrentSink()(level, message, where);
 }
 

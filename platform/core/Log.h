@@ -2,10 +2,11 @@
 // Log lines go to one sink: standard error by default, a capture in tests, a file or console on desktop.
 // Warning and error lines carry the source location of the call ("lab/LabPlayer.cpp:58"); info lines do not.
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/SourceLocation.h"
 
 namespace engine {
 
@@ -17,14 +18,14 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view message, std::string_view where)>;
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
-    static void Warning(std::string_view message, std::source_location at = std::source_location::current()) {
+    static void Warning(std::string_view message, SourceLocation at = SourceLocation::Current()) {
         Write(LogLevel::Warning, message, at);
     }
-    static void Error(std::string_view message, std::source_location at = std::source_location::current()) {
+    static void Error(std::string_view message, SourceLocation at = SourceLocation::Current()) {
         Write(LogLevel::Error, message, at);
     }
     static void Write(LogLevel level, std::string_view message,
-                      std::source_location at = std::source_location::current());
+                      SourceLocation at = SourceLocation::Current());
 
     // Replaces the sink; an empty sink restores standard error.
     static void SetSink(Sink sink);
