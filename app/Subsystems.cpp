@@ -34,7 +34,7 @@ void ConnectSubsystems() {
 void ContributeToGameScene(GameSceneObjects& scene) {
     const LabContent content = LoadShippedLabContent();
     const LabObjects lab = BuildLab(content, scene.menuCanvas, scene.mainCamera);
-    BuildRaceObjects(lab, content);
+    BuildRaceObjects(lab, content, scene.countdown);
     AddMonetization();
     if (scene.gameScript != nullptr)
         for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) {

@@ -65,8 +65,8 @@ void LabPlayer::SetNewDNA(DNA newDNA) {
     y = static_cast<float>(part.rotate);
     StartCoroutine(DelayDNA(entry, RevealDelay(part)));
     for (const auto& a : part.animBodyScale)
-        if (engine::Animator* body = a.get())
-            LabAnim::SetOrShow(body, part.transitionBody, part.animBodyOFFName, false);
+        if (engine::Animator* scaled = a.get())
+            LabAnim::SetOrShow(scaled, part.transitionBody, part.animBodyOFFName, false);
     CheckCanFly();
     CheckCanJump();
 }

@@ -47,6 +47,10 @@ public:
     std::vector<std::size_t> myDnas;       // the parts held: indices into the catalogue, in order of growth
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Animator> animArm;
+    /// The body the lab shows and the race carries away (the race moves it under its runner), and the
+    /// object below it that holds the body's shapes and parts.
+    engine::Transform* body = nullptr;
+    engine::Transform* shapes = nullptr;
 
     /// Grows the part of the DNA, replacing the part that held its slot. A DNA without a catalogue entry is
     /// refused with one log line and changes nothing.

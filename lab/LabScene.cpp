@@ -353,12 +353,18 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content) {
         part.transitionBody = false;
         part.animBodyOnName = "Reshape";
         part.animBodyOFFName = "Reshape";
-        GameObject& partObject = Child("Part " + std::string(ToString(kind.dna)), &dino.transform());
+        GameObject& partObject = Child("Part " + std::string(ToString(kind.dna)), dino.shapes);
         part.anim.push_back(&AddAnimator(partObject, kind.transition ? "part_bool" : "part_state"));
         PartLook(partObject, kind.bodyType, kind.liquid);
         dino.dinoObjects.push_back(std::move(part));
     }
 }
+
+// The body the race carries away is modelled at 1/40 of its size under a body scaled 40 times (the race
+// sets that scale again), and turned so that at the race's yaw of 180 degrees it faces along the course.
+constexpr float kBodyScale = 40.0f;
+constexpr float kBodyYawInLab = 80.0f;
+constexpr float kShapesYaw = 280.0f;
 
 LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position,
                         const LabContent& content) {
@@ -366,13 +372,21 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
     AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
     auto& dino = g.AddComponent<LabPlayer>();
-    DinosaurLook(Child("Model", &g.transform()),
+    GameObject& body = Child("Body", &g.transform());
+    body.transform().SetLocalScale(Vector3::one() * kBodyScale);
+    body.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kBodyYawInLab, 0.0f));
+    GameObject& inner = Child("Inner", &body.transform());
+    inner.transform().SetLocalScale(Vector3::one() * (1.0f / kBodyScale));
+    inner.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kShapesYaw, 0.0f));
+    dino.body = &body.transform();
+    dino.shapes = &inner.transform();
+    DinosaurLook(Child("Model", &inner.transform()),
                  content.pages.empty() ? Hex(0x6BCB77) : content.pages.front().color);
-    dino.anim = &AddAnimator(g, "body");
-    GameObject& arms = Child("Arms", &g.transform());
+    dino.anim = &AddAnimator(inner, "body");
+    GameObject& arms = Child("Arms", &inner.transform());
     Child("Model", &arms.transform());
     dino.animArm = &AddAnimator(arms, "body");
-    GameObject& rig = Child("Rig", &g.transform());
+    GameObject& rig = Child("Rig", &inner.transform());
     Child("Model", &rig.transform());
     dino.animRig = &AddAnimator(rig, "body");
     dino.rotate = &g.transform();

@@ -1,6 +1,6 @@
 #pragma once
-// The race registry: the entry points the lab uses. Lab dinosaurs register here before their first frame; the
-// start button switches the cameras and hands every runner its lab dinosaur.
+// The race registry of the game scene: every runner and every lab dinosaur, the race-started flag, the lab
+// and race cameras, the rivals' stats and the runner that wears the leader's crown.
 #include <vector>
 
 #include "lab/DNA.h"
@@ -22,11 +22,29 @@ public:
     engine::Ref<engine::GameObject> gameCamera;
     StatList rightStats;
     StatList leftStats;
+    int preFirst = -1;
+
+    /// Sets every runner going; a second call does nothing. Bound to the countdown's "GO!".
+    void StartGame();
+    /// Puts the runner on the first track of the level and registers it.
+    void SetPlayer(PlayerScript& runner);
+    /// Gives a rival lab dinosaur the parts chosen for its side and adds their stats to its side's list.
+    void SetLabPlayer(LabPlayer& lab);
+    /// Sets every stat of the lab dinosaur's side to 20.
+    void AddDefault(LabPlayer& lab);
+    /// Gives the crown to the runner farthest along (nearest the finish object by squared distance).
+    void CheckFirstPlace();
+    /// The index in players of the leader: smallest value wins, ties go to the runner registered first.
+    static int LeaderIndex(const std::vector<float>& values);
 
     void Awake() override { scr = this; }
+    void LateUpdate() override;
     void OnDestroy() override {
         if (scr == this) scr = nullptr;
     }
+
+private:
+    std::vector<float> leaderValues_;
 };
 
 }  // namespace GenoSprint

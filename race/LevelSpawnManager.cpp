@@ -1,8 +1,10 @@
 #include "race/LevelSpawnManager.h"
 
-#include <algorithm>
-
 #include "core/Values.h"
+#include "platform/core/Log.h"
+#include "race/CourseBuilder.h"
+#include "race/LevelChoice.h"
+#include "race/LevelValues.h"
 
 namespace GenoSprint {
 
@@ -15,17 +17,14 @@ void LevelSpawnManager::Start() {
 
 void LevelSpawnManager::OnDestroy() {
     if (scr == this) scr = nullptr;
+    currentLevel = nullptr;
 }
 
 void LevelSpawnManager::SetValues() {
     levelNumber = Values::currentLevel + 1;
-    lvlList.clear();
-    for (std::int32_t n = 1; n <= levelCount; ++n) lvlList.push_back(n);
+    lvlList = NumberedList(1, levelCount);
     if (Values::currentLevel < static_cast<std::int32_t>(lvlList.size())) return;
-    for (std::int32_t tutorial : tutorialLevels) {
-        auto it = std::find(lvlList.begin(), lvlList.end(), tutorial);
-        if (it != lvlList.end()) lvlList.erase(it);
-    }
+    RemoveTutorials(lvlList, tutorialLevels);
     looped = true;
     const auto entries = static_cast<std::int32_t>(lvlList.size());
     const auto tutorials = static_cast<std::int32_t>(tutorialLevels.size());
@@ -33,13 +32,21 @@ void LevelSpawnManager::SetValues() {
 }
 
 void LevelSpawnManager::SpawnLevel() {
-    if (!spawn || lvlList.empty()) return;
-    const auto entries = static_cast<std::int32_t>(lvlList.size());
-    std::int32_t n = Values::currentLevel;
-    if (looped) n -= static_cast<std::int32_t>(tutorialLevels.size());
-    // A negative n (more tutorials than levels played) still picks a template of the list.
-    const std::int32_t index = ((n % entries) + entries) % entries;
-    levelName = lvlList[static_cast<std::size_t>(index)];
+    if (!spawn) return;
+    std::optional<Course> level;
+    if (openThis && openThisLevel) {
+        level = openThisLevel;
+    } else {
+        if (lvlList.empty()) return;
+        const auto entries = static_cast<std::int32_t>(lvlList.size());
+        std::int32_t n = Values::currentLevel;
+        if (looped) n -= static_cast<std::int32_t>(tutorialLevels.size());
+        levelName = lvlList[static_cast<std::size_t>(WrapIndex(n, entries))];
+        const std::string path = kPathPrefix + std::to_string(levelName);
+        level = LoadCourse(path);
+        if (!level) engine::Log::Warning("LevelSpawnManager: no level at " + path);
+    }
+    if (level) currentLevel = &BuildCourse(*level).gameObject();
 }
 
 }  // namespace GenoSprint

@@ -1,13 +1,15 @@
 #pragma once
 // LevelSpawnManager: the plain level loader of the game scene and the race's entry point for the level
 // numbers that the level analytics events read through LevelSpawnManager::scr. Templates are numbered
-// 1 .. levelCount; once the player has played through them all, the tutorial templates are left out and
-// the rest cycle. This loader works out the numbers; instantiating the template ("Levels/Level " + number)
-// is the race's part.
+// 1 .. levelCount and live at "Levels/Level " + number; once the player has played through them all, the
+// tutorial templates are left out and the rest cycle. It builds a level without a race record.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "race/Course.h"
 
 namespace GenoSprint {
 
@@ -19,6 +21,10 @@ public:
     std::int32_t levelCount = 1;
     std::vector<std::int32_t> tutorialLevels;
     bool spawn = true;
+    bool openThis = false;
+    std::optional<Course> openThisLevel;
+    static inline engine::GameObject* currentLevel = nullptr;
+    static constexpr const char* kPathPrefix = "Levels/Level ";
 
     std::vector<std::int32_t> lvlList;
     bool looped = false;

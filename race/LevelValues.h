@@ -1,9 +1,15 @@
 #pragma once
-// The level's race record: the entry point the lab's start button calls to equip the rival dinosaurs.
+// The level's race record: the first and the last track of the course, the parts the two rival dinosaurs
+// receive at race start, and the end trigger on the last track that sends each runner to the podium.
 #include <vector>
 
 #include "lab/DNA.h"
 #include "platform/object/GameObject.h"
+
+namespace engine {
+class SplineComputer;
+class SplineFollower;
+}  // namespace engine
 
 namespace GenoSprint {
 
@@ -11,21 +17,28 @@ class LevelValues : public engine::Behaviour {
 public:
     static inline LevelValues* scr = nullptr;
 
+    engine::Ref<engine::SplineComputer> firstSpline;
+    engine::Ref<engine::SplineComputer> lastSpline;
     std::vector<DNA> playerLeftDNA;
     std::vector<DNA> playerRightDNA;
+    std::vector<BodyType> bodyTypes;
 
-    /// Equips the rival lab dinosaurs from the owned DNA. The draw is not built yet: this only counts the
-    /// calls.
-    void SetValues() { ++setValuesCalls_; }
-    int setValuesCalls() const { return setValuesCalls_; }
+    void Init();
+    void SetEndTrigger();
+    /// Picks the rivals' parts from the owned DNA and gives them to the rival lab dinosaurs.
+    void SetValues();
+    void SetBodyList();
+    void SetLabPlayer();
+    /// The finish: the runner whose follower crossed the end of the last track leaves it for the podium.
+    void LevelValues_onUserCross(engine::SplineFollower& follower);
 
-    void Awake() override { scr = this; }
+    /// Chooses up to `parts` DNA for one rival, each in a different open slot, only from owned DNA. Stops
+    /// when the open slots run out.
+    std::vector<DNA> ChooseRivalParts(std::size_t parts);
+
     void OnDestroy() override {
         if (scr == this) scr = nullptr;
     }
-
-private:
-    int setValuesCalls_ = 0;
 };
 
 }  // namespace GenoSprint

@@ -1,25 +1,166 @@
 #include "race/RaceScene.h"
 
 #include <optional>
+#include <string>
 
+#include "core/screens/CountdownScript.h"
+#include "lab/DinoColor.h"
 #include "lab/LabHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/LabScene.h"
 #include "monetization/GameManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/Resources.h"
+#include "platform/core/FileSystem.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Time.h"
+#include "platform/spline/SplineFollower.h"
+#include "race/CameraScript.h"
 #include "race/GameResources.h"
+#include "race/LevelManager.h"
 #include "race/LevelSpawnManager.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
+#include "race/RaceAssets.h"
+#include "race/RaceLook.h"
+#include "race/RaceNames.h"
 
 namespace GenoSprint {
 namespace {
 
 using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+using RaceLook::Child;
+using RaceLook::Hex;
+using RaceLook::Paint;
 
-GameObject& Child(const char* name, engine::Transform* parent, engine::Vector3 localPosition = {}) {
-    GameObject& g = GameObject::Create(name, parent);
-    g.transform().SetLocalPosition(localPosition);
+// Where the rivals run beside the player, sideways from the track's middle.
+constexpr float kRivalSide = 0.9f;
+// The level templates that only the first pass through the levels plays.
+const std::vector<std::int32_t> kTutorialLevels{0};
+
+// Grows the crown's jewel back each time the crown changes heads (the leader check shrinks it to nothing).
+class CrownPop : public engine::Behaviour {
+public:
+    void Update() override {
+        engine::Transform* jewel = transform().GetChild(0);
+        if (!jewel) return;
+        const float s = jewel->localScale().x;
+        if (s >= 1.0f) return;
+        const float next = std::min(1.0f, s + 4.0f * engine::Time::deltaTime());
+        jewel->SetLocalScale({next, next, next});
+    }
+};
+
+engine::Animator& AddController(GameObject& g, const std::string& name, bool enabled) {
+    auto& a = g.AddComponent<engine::Animator>();
+    if (engine::ControllerPtr c = RaceController(name)) a.SetController(c);
+    a.SetEnabled(enabled);
+    return a;
+}
+
+// The eleven controllers of a runner sit on its body; only the main one and the legs move shapes.
+void AddControllers(PlayerScript& runner, GameObject& body, bool enabled) {
+    runner.anim = &AddController(body, "runner", enabled);
+    runner.animArm = &AddController(body, "limb", enabled);
+    runner.animArmHulk = &AddController(body, "limb", enabled);
+    runner.animLegDevil = &AddController(body, "limb", enabled);
+    runner.beine = &AddController(body, "legs", enabled);
+    for (auto* part : {&runner.monkeyArms, &runner.frogArms, &runner.robotRArms, &runner.robotLArms,
+                       &runner.robotLLegs, &runner.robotRLegs})
+        *part = &AddController(body, "part", enabled);
+    body.AddComponent<AnimHandleDino>().playerScript = &runner;
+}
+
+engine::Transform& Crown(engine::Transform* side) {
+    GameObject& crown = Child("Crown", side);
+    GameObject& jewel = Child("Jewel", &crown.transform());
+    auto gold = Paint("Crown gold", Hex(0xFFC300));
+    RaceLook::Shape("Band", &jewel.transform(), PrimitiveType::Cylinder, {}, {0.55f, 0.12f, 0.55f}, gold);
+    for (int i = 0; i < 5; ++i) {
+        const float a = 72.0f * static_cast<float>(i);
+        const Vector3 at = engine::Quaternion::Euler(0.0f, a, 0.0f) * Vector3(0.0f, 0.2f, 0.24f);
+        RaceLook::Shape("Point", &jewel.transform(), PrimitiveType::Cube, at, {0.1f, 0.22f, 0.1f}, gold,
+                        {45.0f, a, 0.0f});
+    }
+    RaceLook::Shape("Gem", &jewel.transform(), PrimitiveType::Sphere, {0.0f, 0.05f, -0.28f},
+                    {0.12f, 0.12f, 0.06f}, Paint("Crown gem", Hex(0xE63946)));
+    crown.AddComponent<CrownPop>();
+    crown.SetActive(false);
+    return crown.transform();
+}
+
+// The tail's swimming pose: stretched back as a rudder.
+void GiveSwimmingTail(LabPlayer& dinosaur, GameObject& owner) {
+    engine::Transform* tail = dinosaur.shapes ? dinosaur.shapes->Find("Model/Tail") : nullptr;
+    if (!tail) return;
+    DinoColor* color = owner.GetComponent<DinoColor>();
+    if (!color) color = &owner.AddComponent<DinoColor>();
+    DinoColor::TailClass t;
+    t.t = tail;
+    t.posNormal = tail->localPosition();
+    t.rotNormal = tail->localEulerAngles();
+    t.posSwim = t.posNormal + Vector3(0.0f, 0.1f, -0.2f);
+    t.rotSwim = {88.0f, 0.0f, 0.0f};
+    color->tails.push_back(t);
+}
+
+PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer* dinosaur, bool isPlayer,
+                         bool right) {
+    GameObject& g = Child(name, parent);
+    auto& follower = g.AddComponent<engine::SplineFollower>();
+    follower.motion.offset.x = isPlayer ? 0.0f : (right ? kRivalSide : -kRivalSide);
+    auto& body = g.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    GameObject& side = Child("Side", &g.transform());
+    side.SetTag(RaceNames::kPlayerTag);
+    auto& volume = side.AddComponent<engine::BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {1.0f, 1.6f, 1.4f};
+    volume.center = {0.0f, 0.8f, -0.5f};
+    auto& runner = g.AddComponent<PlayerScript>();
+    runner.isPlayer = isPlayer;
+    runner.right = right;
+    if (isPlayer) PlayerScript::scr = &runner;
+    runner.trMoveLeftRight = &side.transform();
+    runner.crown = &Crown(&side.transform());
+    runner.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
+    runner.psWaterSplash = &RaceLook::Splash(&side.transform(), {0.0f, 0.1f, 0.0f});
+    runner.psWaterLoop = &RaceLook::Ripples(&side.transform(), {0.0f, 0.1f, 0.3f});
+    if (dinosaur) {
+        runner.myLab = dinosaur;
+        if (dinosaur->body) {
+            runner.trMesh = dinosaur->body;
+            // The player's controllers wait for the start press; the rivals' run from the first frame.
+            AddControllers(runner, dinosaur->body->gameObject(), !isPlayer);
+        }
+        GiveSwimmingTail(*dinosaur, dinosaur->gameObject());
+        runner.dinoColor = dinosaur->gameObject().GetComponent<DinoColor>();
+    }
+    return runner;
+}
+
+GameObject& RaceCamera(engine::Transform* parent) {
+    GameObject& g = Child("RaceCamera", parent, {0.0f, 5.0f, 32.0f});
+    g.SetTag("MainCamera");
+    auto& camera = g.AddComponent<engine::Camera>();
+    camera.depth = 1.0f;
+    auto& follow = g.AddComponent<CameraScript>();
+    follow.followPercentX = 0.5f;
+    follow.cameraValues.push_back({CameraScript::CameraValues::CameraType::Follow,
+                                   {0.0f, 7.0f, -10.5f},
+                                   {27.0f, 0.0f, 0.0f},
+                                   6.0f,
+                                   6.0f,
+                                   true});
+    g.AddComponent<CameraVirtualAndNormalFOV>();
+    g.SetActive(false);
     return g;
 }
 
@@ -41,32 +182,51 @@ void HandOver() {
 
 }  // namespace
 
-RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content) {
+int CountShippedLevels() {
+    int n = 0;
+    while (
+        engine::FileSystem::Exists(engine::Resources::root() + "/" + LevelManager::TemplatePath(n) + ".json"))
+        ++n;
+    return n;
+}
+
+RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
+                             StandardAssets::CountdownScript* countdown) {
     RaceObjects race;
+    RegisterRaceAnimationEvents();
     GameObject& root = GameObject::Create("Race");
     race.registry = &root.AddComponent<GameResources>();
     race.registry->rightStats = content.rivalStartStats;
     race.registry->leftStats = content.rivalStartStats;
-    race.levelValues = &Child("Level", &root.transform()).AddComponent<LevelValues>();
+
+    const int levels = CountShippedLevels();
+    auto& spawner = Child("LevelNumbers", &root.transform()).AddComponent<LevelSpawnManager>();
+    spawner.levelCount = levels;
+    spawner.tutorialLevels = kTutorialLevels;
+    spawner.spawn = false;
+    GameObject& loader = Child("LevelManager", &root.transform());
+    loader.SetActive(false);
+    race.levels = &loader.AddComponent<LevelManager>();
+    race.levels->levelCount = levels;
+    race.levels->tutorialLevels = kTutorialLevels;
+    loader.SetActive(true);
+
     const struct {
         const char* name;
         LabPlayer* dinosaur;
     } runners[] = {
         {"Runner Player", lab.player}, {"Runner Left", lab.leftRival}, {"Runner Right", lab.rightRival}};
     for (const auto& [name, dinosaur] : runners) {
-        auto& runner = Child(name, &root.transform()).AddComponent<PlayerScript>();
-        runner.isPlayer = race.runners.empty();
-        runner.right = race.runners.size() == 2;
-        runner.myLab = dinosaur;
+        PlayerScript& runner =
+            MakeRunner(name, &root.transform(), dinosaur, race.runners.empty(), race.runners.size() == 2);
         race.runners.push_back(&runner);
-        race.registry->players.push_back(&runner);
     }
-    GameObject& camera = Child("RaceCamera", &root.transform(), {0.0f, 4.0f, -8.0f});
-    camera.SetTag("MainCamera");
-    camera.AddComponent<engine::Camera>().depth = 1.0f;
-    camera.SetActive(false);
     if (lab.labCamera) race.registry->labCamera = &lab.labCamera->gameObject();
-    race.registry->gameCamera = &camera;
+    race.registry->gameCamera = &RaceCamera(&root.transform());
+    if (countdown)
+        countdown->completionEvent.Add([registry = engine::Ref<GameResources>(race.registry)] {
+            if (GameResources* r = registry.get()) r->StartGame();
+        });
     return race;
 }
 

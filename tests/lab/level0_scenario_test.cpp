@@ -7,7 +7,10 @@
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "core/SA.h"
+#include "core/Values.h"
 #include "core/boot/Fade.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRecord.h"
 #include "core/screens/CanvasChecker.h"
 #include "core/screens/CountdownScript.h"
 #include "core/session/SessionHooks.h"
@@ -20,8 +23,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/spline/SplineComputer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "race/BrickWall.h"
+#include "race/EndMechanic.h"
 #include "race/GameResources.h"
+#include "race/LevelManager.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
 #include "tests/core/save/SaveTestSupport.h"
@@ -64,8 +73,8 @@ protected:
             if (steps_.empty() || steps_.back() != step) steps_.push_back(step);
         }
     }
-    bool WatchUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) Watch(1);
+    bool WatchUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit && !done(); ++i) Watch(1);
         return done();
     }
     void WatchSeconds(float s) { Watch(static_cast<int>(s * 60.0f + 0.5f)); }
@@ -103,7 +112,7 @@ protected:
     int levelStarts_ = 0;
 };
 
-TEST_F(Level0, PlayedByTouchesFromTheMenuIntoTheRace) {
+TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     ASSERT_NE(LabPlayer::scr, nullptr) << "the game scene holds no lab";
     ContainerHolder& carousel = *ContainerHolder::scr;
     SyringScript& syringe = *SyringScript::scr;
@@ -146,12 +155,10 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuIntoTheRace) {
     TapAt(button);
     EXPECT_TRUE(start.pressed);
     EXPECT_FALSE(start.col->enabled());
-    EXPECT_EQ(LevelValues::scr->setValuesCalls(), 1);
     EXPECT_EQ(levelStarts_, 1) << "GameScript.StartGame ran once";
     EXPECT_TRUE(StandardAssets::SA::Hide::isGame);
     EXPECT_TRUE(CanvasChecker::scr->game->activeSelf()) << "the game screen replaced the menu";
     TapAt(button);  // a second press finds no collider
-    EXPECT_EQ(LevelValues::scr->setValuesCalls(), 1);
     EXPECT_EQ(levelStarts_, 1);
 
     const std::vector<T> hints{T::SwipeR, T::None, T::Drag, T::None, T::TapContainer, T::None};
@@ -164,6 +171,58 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuIntoTheRace) {
     EXPECT_TRUE(GameResources::scr->gameCamera->activeSelf());
     for (const auto& runner : GameResources::scr->players) EXPECT_TRUE(runner->handedOver());
     EXPECT_TRUE(PlayerScript::scr->animActive());
+    // "GO!" sets every runner going; the player steers right before the fork and takes the right branch.
+    ASSERT_TRUE(WatchUntil([] { return GameResources::scr->isGame; }, 300))
+        << "the countdown never reached GO!";
+    PlayerScript& player = *PlayerScript::scr;
+    EXPECT_TRUE(player.follower->follow);
+    DragBy({200.0f, 1000.0f}, 150.0f);
+    Lift();
+    EXPECT_GT(player.vOffset.x, 1.0f);
+
+    // The course's first wall stops the player until its Strength has broken it.
+    bool stoppedAtWall = false;
+    bool rodeTheRightBranch = false;
+    bool crowned = false;
+    const auto watchRace = [&] {
+        stoppedAtWall = stoppedAtWall || !player.currentBrickwalls.empty();
+        const engine::SplineComputer* track = player.follower->spline();
+        rodeTheRightBranch =
+            rodeTheRightBranch || (track && track->gameObject().name().find("right") != std::string::npos);
+        crowned = crowned || player.crown->gameObject().activeSelf();
+        return StandardAssets::Values::levelCompleted.has_value();
+    };
+    ASSERT_TRUE(WatchUntil(watchRace, 60 * 90)) << "the player never rose on the podium";
+    EXPECT_TRUE(stoppedAtWall);
+    EXPECT_TRUE(rodeTheRightBranch) << "steering right chose the right branch";
+    EXPECT_TRUE(crowned) << "the player led at some time";
+    EXPECT_TRUE(*StandardAssets::Values::levelCompleted) << "SA.End(true, 0)";
+    EXPECT_TRUE(player.end);
+    EXPECT_GE(EndMechanic::scrEnd->counter, 1);
+
+    // The win panel's button loads the next level behind the fade; the level counter was saved.
+    engine::GameObject* panel = nullptr;
+    ASSERT_TRUE(WatchUntil(
+        [&] {
+            panel = engine::GameObject::Find("WinPanel");
+            return panel && panel->activeInHierarchy();
+        },
+        600))
+        << "no win panel";
+    engine::Button* next = panel->GetComponentInChildren<engine::Button>();
+    ASSERT_NE(next, nullptr);
+    const auto corners = engine::RectTransform::Of(next->gameObject()).GetWorldCorners();
+    TapAt({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    ASSERT_TRUE(
+        WatchUntil([] { return MenuOpen() && LevelManager::scr && LevelManager::scr->levelName == 1; }, 600))
+        << "level 1 was not loaded";
+    EXPECT_EQ(StandardAssets::Values::currentLevel, 1);
+    StandardAssets::Data saved;
+    StandardAssets::Nrbf::DecodeError error;
+    ASSERT_TRUE(
+        StandardAssets::DecodeData(SaveTest::ReadBytes(StandardAssets::SaveFile::Path()), saved, error))
+        << error.Describe();
+    EXPECT_EQ(saved.currentLevel, 1);
 }
 
 }  // namespace

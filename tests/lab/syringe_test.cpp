@@ -117,10 +117,14 @@ TEST_F(Syringe, TransferGrowsThePartAndTheStartButtonIsReadyAfter0675Seconds) {
     EXPECT_FALSE(lab.startButton->redHalo->activeSelf());
     EXPECT_TRUE(lab.startButton->greenhalo->activeSelf());
 
+    // Owning only the tail DNA, each rival gets the tail: as many parts as the player's one, all owned.
+    EndItemState::haveItems = {"DinoTail"};
     lab.startButton->OnMouseUpAsButton();
     EXPECT_FALSE(lab.startButton->col->enabled());
     EXPECT_FALSE(SyringScript::scr->enabled());
-    EXPECT_EQ(race.levelValues->setValuesCalls(), 1);
+    ASSERT_NE(LevelValues::scr, nullptr);
+    EXPECT_EQ(LevelValues::scr->playerLeftDNA, std::vector<DNA>{DNA::DinoTail});
+    EXPECT_EQ(LevelValues::scr->playerRightDNA, std::vector<DNA>{DNA::DinoTail});
     EXPECT_EQ(TutorialScript::scr, lab.tutorial);
     EXPECT_FALSE(lab.tutorial->gameObject().activeSelf());
 }

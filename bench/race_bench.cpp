@@ -1,0 +1,114 @@
+// The race frame headless: level 0 with its three runners handed over and started (alone, and beside the
+// shipped lab as in the game scene), then the frames of the race itself while the player steers from side
+// to side. Reports the median and the 99th
+// percentile of the frame time in µs and the heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "bench/AllocCounter.h"
+#include "core/Values.h"
+#include "core/session/ProcessState.h"
+#include "lab/LabHooks.h"
+#include "lab/LabPlayer.h"
+#include "lab/LabScene.h"
+#include "platform/runtime/HeadlessHost.h"
+#include "race/GameResources.h"
+#include "race/LevelValues.h"
+#include "race/PlayerScript.h"
+#include "race/RaceScene.h"
+
+namespace {
+
+// A finger held low on the screen, swaying sideways: the player steering through the course.
+class SteeringFinger : public engine::InputSource {
+public:
+    void Poll(engine::InputState& state, std::int64_t frame, double) override {
+        const engine::Vector2 at{360.0f + 150.0f * std::sin(static_cast<float>(frame) * 0.03f), 300.0f};
+        if (!held_) {
+            state.Press(at);
+            held_ = true;
+        } else {
+            state.Move(at);
+        }
+    }
+
+private:
+    bool held_ = false;
+};
+
+// A dinosaur as the race needs it: a lab record with a body to carry, the body's shapes and a tail.
+GenoSprint::LabPlayer& Dinosaur(bool player, bool right) {
+    engine::GameObject& g = engine::GameObject::Create(player ? "PlayerDino" : "RivalDino");
+    auto& dino = g.AddComponent<GenoSprint::LabPlayer>();
+    dino.isPlayer = player;
+    dino.right = right;
+    engine::GameObject& body = engine::GameObject::Create("Body", &g.transform());
+    body.transform().SetLocalScale(engine::Vector3::one() * 40.0f);
+    engine::GameObject& shapes = engine::GameObject::Create("Inner", &body.transform());
+    shapes.transform().SetLocalScale(engine::Vector3::one() / 40.0f);
+    engine::GameObject& model = engine::GameObject::Create("Model", &shapes.transform());
+    engine::GameObject::Create("Tail", &model.transform());
+    dino.body = &body.transform();
+    dino.shapes = &shapes.transform();
+    return dino;
+}
+
+constexpr int kWarmUpFrames = 120;  // the first walls' contacts and the first junction reserve their lists
+constexpr int kMeasuredFrames = 600;
+
+void BM_RaceFrame(benchmark::State& state) {
+    StandardAssets::ResetProcessState();
+    std::vector<double> micros;
+    micros.reserve(kMeasuredFrames);
+    double allocs = 0.0;
+    for (auto _ : state) {
+        engine::Engine engine;
+        engine::HeadlessHost host(engine);
+        SteeringFinger finger;
+        engine.SetInputSource(&finger);
+        GenoSprint::ConnectRace();
+        engine.BeginBuild();
+        const GenoSprint::LabContent content = GenoSprint::LoadShippedLabContent();
+        GenoSprint::LabObjects lab;
+        if (state.range(0) != 0) {
+            lab = GenoSprint::BuildLabObjects(content, nullptr);
+        } else {
+            lab.player = &Dinosaur(true, false);
+            lab.leftRival = &Dinosaur(false, false);
+            lab.rightRival = &Dinosaur(false, true);
+        }
+        GenoSprint::BuildRaceObjects(lab, content);
+        engine.EndBuild();
+        host.RunFrames(2);
+        GenoSprint::LevelValues::scr->SetValues();
+        GenoSprint::LabHooks::handOver();
+        GenoSprint::PlayerScript::scr->SetAnimActive(true);
+        GenoSprint::GameResources::scr->StartGame();
+        host.RunFrames(kWarmUpFrames);
+
+        const std::uint64_t before = bench::AllocationCount();
+        for (int i = 0; i < kMeasuredFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            host.RunFrames(1);
+            const auto stop = std::chrono::steady_clock::now();
+            micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        }
+        allocs = static_cast<double>(bench::AllocationCount() - before) / kMeasuredFrames;
+        engine.SetInputSource(nullptr);
+        GenoSprint::LabHooks::Clear();
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["us_per_frame_median"] = micros[micros.size() / 2];
+    state.counters["us_per_frame_p99"] = micros[micros.size() * 99 / 100];
+    state.counters["allocs_per_frame"] = allocs;
+    StandardAssets::ResetProcessState();
+}
+// 0: the race alone (runners, course, hazards, podium, camera); 1: with the whole lab idle beside it, as in
+// the game scene.
+BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

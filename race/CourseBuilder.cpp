@@ -1,0 +1,463 @@
+#include "race/CourseBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/spline/Node.h"
+#include "platform/spline/SplineComputer.h"
+#include "platform/spline/SplineFollower.h"
+#include "race/ActionRoad.h"
+#include "race/BrickWall.h"
+#include "race/EndMechanic.h"
+#include "race/Hazards.h"
+#include "race/LevelValues.h"
+#include "race/RaceAssets.h"
+#include "race/RaceLook.h"
+#include "race/RaceNames.h"
+#include "race/RoadNode.h"
+
+namespace GenoSprint {
+
+namespace {
+
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::SplineComputer;
+using engine::Transform;
+using engine::Vector3;
+using RaceLook::Hex;
+using RaceLook::Paint;
+using RaceLook::Shape;
+
+constexpr float kPointSpacing = 2.0f;
+constexpr float kMarkerInset = 0.3f;   // section markers sit this far inside their track's ends
+constexpr float kBranchSpread = 2.6f;  // how far a fork's branches part to each side
+constexpr float kGroundY = -0.6f;
+constexpr float kBeamHalfWidth = 1.7f;  // the wingless steering range on a beam is -1.5 .. 1.5
+constexpr float kPodiumDistance = 4.0f;
+constexpr float kPodiumSpacing = 2.2f;
+
+// Sideways shift of a branch at a share u of its length: parts over the first quarter, rejoins over the last.
+float BranchShift(float side, float u) {
+    const auto ease = [](float x) { return x * x * (3.0f - 2.0f * x); };
+    const float w = u < 0.25f ? ease(u / 0.25f) : (u > 0.75f ? ease((1.0f - u) / 0.25f) : 1.0f);
+    return side * kBranchSpread * w;
+}
+
+struct Branch {
+    float side = 0.0f;    // -1 left, +1 right, 0 on the main line
+    float startZ = 0.0f;  // where the branch parts
+    float length = 0.0f;  // of the whole branch
+};
+
+class Expander {
+public:
+    Expander(const Course& course, Transform* root) : course_(course), root_(root) {
+        tracks_ = &RaceLook::Child("Tracks", root).transform();
+        things_ = &RaceLook::Child("Things", root).transform();
+        looks_ = &RaceLook::Child("Surfaces", root).transform();
+        tracks_->gameObject().AddComponent<RoadController>();
+        cursor_ = course.start;
+    }
+
+    void Expand(LevelValues& values) {
+        for (std::size_t i = 0; i < course_.sections.size(); ++i) Section(course_.sections[i], i, {});
+        values.firstSpline = first_;
+        values.lastSpline = last_;
+        Ground();
+    }
+
+    SplineComputer* last() const { return last_; }
+    Transform* root() const { return root_; }
+
+private:
+    // [SECTION] tracks and junctions
+
+    SplineComputer& Track(const std::string& name, Vector3 from, Vector3 to, const Branch& branch) {
+        GameObject& g = RaceLook::Child(name, tracks_);
+        auto& track = g.AddComponent<SplineComputer>();
+        const float length = std::max(to.z - from.z, 0.001f);
+        const int segments = std::max(2, static_cast<int>(std::ceil(length / kPointSpacing)));
+        std::vector<engine::SplinePoint> points;
+        for (int i = 0; i <= segments; ++i) {
+            const float u = static_cast<float>(i) / static_cast<float>(segments);
+            Vector3 p = Vector3::LerpUnclamped(from, to, u);
+            if (branch.side != 0.0f) p.x += BranchShift(branch.side, (p.z - branch.startZ) / branch.length);
+            points.push_back({p});
+        }
+        track.SetPoints(std::move(points), SplineComputer::Space::World);
+        if (!first_) first_ = &track;
+        JoinPending(track);
+        return track;
+    }
+
+    // Joins the tracks that ended last to this one: one node at their shared end point.
+    void JoinPending(SplineComputer& next) {
+        if (pendingEnds_.empty()) return;
+        GameObject& g = RaceLook::Child("Junction " + std::to_string(junctions_++), tracks_);
+        g.transform().SetPosition(next.GetPointPosition(0));
+        auto& node = g.AddComponent<engine::Node>();
+        auto& road = g.AddComponent<RoadNode>();
+        for (SplineComputer* end : pendingEnds_) node.AddConnection(*end, end->pointCount() - 1);
+        node.AddConnection(next, 0);
+        road.nodeCrosses.push_back({static_cast<int>(pendingEnds_.size()), NodeDirection::None});
+        pendingEnds_.clear();
+    }
+
+    // A fork: the ending track's node leads to both branches' first tracks.
+    void Split(SplineComputer& left, SplineComputer& right, SplineComputer& from) {
+        GameObject& g = RaceLook::Child("Fork " + std::to_string(junctions_++), tracks_);
+        g.transform().SetPosition(left.GetPointPosition(0));
+        auto& node = g.AddComponent<engine::Node>();
+        auto& road = g.AddComponent<RoadNode>();
+        node.AddConnection(from, from.pointCount() - 1);
+        node.AddConnection(left, 0);
+        node.AddConnection(right, 0);
+        road.nodeCrosses = {{1, NodeDirection::Left}, {2, NodeDirection::Right}};
+    }
+
+    void Markers(SplineComputer& track, bool withEnd) {
+        const float length = track.CalculateLength();
+        engine::SplineTriggerGroup group;
+        group.AddTrigger(track.Travel(0.0, std::min(kMarkerInset, length * 0.25f)),
+                         engine::SplineTrigger::Type::Forward);
+        if (withEnd)
+            group.AddTrigger(track.Travel(1.0, std::min(kMarkerInset, length * 0.25f),
+                                          engine::Spline::Direction::Backward),
+                             engine::SplineTrigger::Type::Forward);
+        else
+            group.triggers.back().position = 1.0;
+        track.AddTriggerGroup(std::move(group));
+    }
+
+    void Section(const CourseSection& s, std::size_t index, const Branch& branch,
+                 const std::string& prefix = {}) {
+        const std::string name = prefix + std::to_string(index) + " " + KindName(s.kind);
+        if (s.kind == SectionKind::Fork) return Fork(s, name);
+        const Vector3 from = cursor_;
+        const Vector3 to = from + Vector3(0.0f, s.rise, s.length);
+        SplineComputer& track = Track(name, from, to, branch);
+        if (pendingClimb_) {
+            pendingClimb_->nextSpline = &track;
+            pendingClimb_ = nullptr;
+        }
+        const RoadType road = RoadOf(s.kind);
+        if (road != RoadType::Normal) {
+            Markers(track, road != RoadType::Climb);
+            auto& action = track.gameObject().AddComponent<ActionRoad>();
+            action.roadType = road;
+            if (road == RoadType::Climb) pendingClimb_ = &action;
+        }
+        Surface(track, s, branch);
+        Things(track, s, branch);
+        cursor_ = to;
+        last_ = &track;
+        if (s.kind == SectionKind::Climb) {
+            Cliff(to, s.height);
+            cursor_.y += s.height;
+        } else {
+            pendingEnds_.push_back(&track);
+        }
+        if (s.kind == SectionKind::Finish) Finish(track);
+    }
+
+    void Fork(const CourseSection& s, const std::string& name) {
+        SplineComputer* from = pendingEnds_.size() == 1 ? pendingEnds_.front() : nullptr;
+        pendingEnds_.clear();
+        const Vector3 start = cursor_;
+        std::vector<SplineComputer*> ends;
+        SplineComputer* firsts[2] = {nullptr, nullptr};
+        for (int side = 0; side < 2; ++side) {
+            const auto& sections = side == 0 ? s.left : s.right;
+            const Branch branch{side == 0 ? -1.0f : 1.0f, start.z, std::max(LengthOf(sections), 0.001f)};
+            cursor_ = start;
+            const int before = tracks_->childCount();
+            for (std::size_t i = 0; i < sections.size(); ++i)
+                Section(sections[i], i, branch, name + (side == 0 ? " left " : " right "));
+            for (int c = before; c < tracks_->childCount() && !firsts[side]; ++c)
+                firsts[side] = tracks_->GetChild(c)->gameObject().GetComponent<SplineComputer>();
+            ends.insert(ends.end(), pendingEnds_.begin(), pendingEnds_.end());
+            pendingEnds_.clear();
+        }
+        if (from && firsts[0] && firsts[1]) Split(*firsts[0], *firsts[1], *from);
+        pendingEnds_ = ends;
+    }
+
+    static RoadType RoadOf(SectionKind kind) {
+        switch (kind) {
+            case SectionKind::Swim:
+                return RoadType::Swim;
+            case SectionKind::Treadmill:
+                return RoadType::Laufband;
+            case SectionKind::Balance:
+                return RoadType::Balance;
+            case SectionKind::Climb:
+                return RoadType::Climb;
+            default:
+                return RoadType::Normal;
+        }
+    }
+
+    static const char* KindName(SectionKind kind) {
+        switch (kind) {
+            case SectionKind::Run:
+                return "Run";
+            case SectionKind::Swim:
+                return "Swim";
+            case SectionKind::Treadmill:
+                return "Treadmill";
+            case SectionKind::Balance:
+                return "Balance";
+            case SectionKind::Climb:
+                return "Climb";
+            case SectionKind::Fork:
+                return "Fork";
+            case SectionKind::Finish:
+                return "Finish";
+        }
+        return "Section";
+    }
+
+    // [SECTION] things on the track
+
+    Vector3 PointAt(const SplineComputer& track, float at, float x) const {
+        const engine::SplineSample s = track.Evaluate(track.Travel(0.0, at));
+        Vector3 right = s.right();
+        right.y = 0.0f;
+        return s.position + right.normalized() * x;
+    }
+
+    static float ThingWidth(float width) { return width > 0.0f ? width : 2.0f * kTrackHalfWidth; }
+
+    void Things(const SplineComputer& track, const CourseSection& s, const Branch& branch) {
+        (void)branch;
+        for (const CourseThing& w : s.walls) Wall(PointAt(track, w.at, w.x), ThingWidth(w.width));
+        for (const CourseThing& m : s.mines) Mine(PointAt(track, m.at, m.x));
+        for (const CourseThing& o : s.obstacles) Obstacle(PointAt(track, o.at, o.x));
+        for (const CourseThing& j : s.jumps) Jump(PointAt(track, j.at, 0.0f));
+    }
+
+    GameObject& Volume(const std::string& name, const char* tag, Vector3 at, Vector3 size, Vector3 centre) {
+        GameObject& g = RaceLook::Child(name, things_);
+        g.transform().SetPosition(at);
+        g.SetTag(tag);
+        auto& box = g.AddComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = size;
+        box.center = centre;
+        return g;
+    }
+
+    void Wall(Vector3 at, float width) {
+        GameObject& g =
+            Volume("BrickWall", RaceNames::kBrickwallTag, at, {width, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
+        auto& animator = g.AddComponent<engine::Animator>();
+        if (auto c = RaceController("wall")) animator.SetController(c);
+        g.AddComponent<BrickWall>();
+        GameObject& bricks = RaceLook::Child("Bricks", &g.transform());
+        auto red = Paint("Brick", Hex(0xC8553D));
+        auto light = Paint("Brick light", Hex(0xE07A5F));
+        const int columns = std::max(1, static_cast<int>(std::round(width / 0.8f)));
+        const float brick = width / static_cast<float>(columns);
+        for (int row = 0; row < 4; ++row)
+            for (int c = 0; c < columns; ++c) {
+                const float shift = (row % 2) ? brick * 0.25f : -brick * 0.25f;
+                const float x = -width * 0.5f + brick * (static_cast<float>(c) + 0.5f) + shift;
+                Shape("Brick", &bricks.transform(), PrimitiveType::Cube,
+                      {std::clamp(x, -width * 0.5f + brick * 0.5f, width * 0.5f - brick * 0.5f),
+                       0.25f + 0.5f * static_cast<float>(row), 0.0f},
+                      {brick * 0.94f, 0.46f, 0.5f}, (row + c) % 2 ? red : light);
+            }
+        GameObject& cracks = RaceLook::Child("Cracks", &g.transform());
+        auto dark = Paint("Crack", Hex(0x3B1F1A));
+        for (int i = 0; i < 3; ++i)
+            Shape("Crack", &cracks.transform(), PrimitiveType::Cube,
+                  {-0.6f + 0.6f * static_cast<float>(i), 1.0f, -0.27f}, {0.08f, 1.2f, 0.02f}, dark,
+                  {0.0f, 0.0f, 25.0f - 25.0f * static_cast<float>(i)});
+        cracks.SetActive(false);
+        GameObject& rubble = RaceLook::Child("Rubble", &g.transform());
+        for (int i = 0; i < 5; ++i)
+            Shape("Rubble", &rubble.transform(), PrimitiveType::Cube,
+                  {-width * 0.4f + width * 0.2f * static_cast<float>(i), 0.12f,
+                   0.3f * static_cast<float>(i % 2)},
+                  {0.35f, 0.22f, 0.3f}, red, {0.0f, 37.0f * static_cast<float>(i), 0.0f});
+        rubble.SetActive(false);
+    }
+
+    void Mine(Vector3 at) {
+        GameObject& g = Volume("Mine", RaceNames::kMineTag, at, {0.9f, 0.6f, 0.9f}, {0.0f, 0.3f, 0.0f});
+        RaceLook::Draw(g, engine::Mesh::Primitive(PrimitiveType::Sphere), Paint("Mine", Hex(0x2B2D42)));
+        g.transform().SetLocalScale({0.8f, 0.35f, 0.8f});
+        Shape("Light", &g.transform(), PrimitiveType::Sphere, {0.0f, 0.5f, 0.0f}, {0.3f, 0.6f, 0.3f},
+              Paint("Mine light", Hex(0xEF233C)));
+        auto& mine = g.AddComponent<MineScript>();
+        mine.psExplode = &RaceLook::Blast(things_, at + Vector3(0.0f, 0.4f, 0.0f));
+    }
+
+    void Obstacle(Vector3 at) {
+        GameObject& g =
+            Volume("Obstacle", RaceNames::kObstacleTag, at, {1.4f, 1.4f, 1.0f}, {0.0f, 0.7f, 0.0f});
+        auto& obstacle = g.AddComponent<ObstacleScript>();
+        obstacle.col = g.GetComponent<engine::BoxCollider>();
+        auto wood = Paint("Crate", Hex(0xB07D48));
+        auto band = Paint("Crate band", Hex(0x7F5539));
+        for (int i = 0; i < 4; ++i) {
+            GameObject& piece = Shape("Piece", &g.transform(), PrimitiveType::Cube,
+                                      {i % 2 ? 0.33f : -0.33f, i < 2 ? 0.33f : 1.0f, 0.0f},
+                                      {0.62f, 0.62f, 0.62f}, i % 3 ? wood : band);
+            auto& body = piece.AddComponent<engine::Rigidbody>();
+            body.isKinematic = true;
+            body.drag = 0.5f;
+        }
+    }
+
+    void Jump(Vector3 at) {
+        GameObject& g = Volume("JumpMarker", RaceNames::kJumpTag, at, {2.0f * kTrackHalfWidth, 1.0f, 0.6f},
+                               {0.0f, 0.5f, 0.0f});
+        Shape("Ramp", &g.transform(), PrimitiveType::Cube, {0.0f, 0.08f, 0.0f},
+              {2.0f * kTrackHalfWidth, 0.16f, 0.6f}, Paint("Jump stripe", Hex(0xFFD166)));
+    }
+
+    // [SECTION] surfaces
+
+    void Surface(SplineComputer& track, const CourseSection& s, const Branch& branch) {
+        (void)branch;
+        GameObject& g = RaceLook::Child(track.gameObject().name() + " surface", looks_);
+        switch (s.kind) {
+            case SectionKind::Swim: {
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, kGroundY, -0.35f),
+                               Paint("Water bed", Hex(0x1D4E89)));
+                GameObject& water = RaceLook::Child("Water", looks_);
+                RaceLook::Draw(water, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, 0.0f, 0.05f),
+                               Paint("Water", Hex(0x4CC9F0).WithAlpha(0.75f)));
+                break;
+            }
+            case SectionKind::Treadmill: {
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
+                               Paint("Treadmill frame", Hex(0x8D99AE)));
+                GameObject& belt = RaceLook::Child("Belt", looks_);
+                auto& r =
+                    RaceLook::Draw(belt, RaceLook::Slab(track, kTrackHalfWidth - 0.3f, 0.0f, 0.0f, 0.04f),
+                                   RaceLook::BeltPaint());
+                belt.AddComponent<TextureScroll>().renderer = &r;
+                break;
+            }
+            case SectionKind::Balance:
+                RaceLook::Draw(g, RaceLook::Slab(track, kBeamHalfWidth, 0.0f, -0.25f),
+                               Paint("Beam", Hex(0xA47148)));
+                for (float side : {-1.0f, 1.0f}) {
+                    GameObject& pit = RaceLook::Child("Pit", looks_);
+                    RaceLook::Draw(
+                        pit,
+                        RaceLook::Slab(track, (kTrackHalfWidth - kBeamHalfWidth) * 0.5f,
+                                       side * (kTrackHalfWidth + kBeamHalfWidth) * 0.5f, kGroundY, -1.2f),
+                        Paint("Pit", Hex(0x2E4057)));
+                }
+                break;
+            case SectionKind::Finish:
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
+                               Paint("Finish road", Hex(0xF4D58D)));
+                break;
+            default:
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
+                               Paint("Road", s.kind == SectionKind::Climb ? Hex(0xDDB892) : Hex(0xE9C46A)));
+                break;
+        }
+    }
+
+    void Cliff(Vector3 foot, float height) {
+        const float top = foot.y + height;
+        GameObject& g =
+            Shape("ClimbWall", looks_, PrimitiveType::Cube, {foot.x, (top + kGroundY) * 0.5f, foot.z + 1.0f},
+                  {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f}, Paint("Climbing wall", Hex(0x9C6644)));
+        auto grip = Paint("Climbing grip", Hex(0x06D6A0));
+        for (int i = 0; i < 6; ++i)
+            Shape("Grip", &g.transform(), PrimitiveType::Sphere,
+                  {-0.3f + 0.12f * static_cast<float>(i % 5), 0.3f - 0.1f * static_cast<float>(i), -0.52f},
+                  {0.04f, 0.04f, 0.04f}, grip);
+    }
+
+    void Ground() {
+        const float end = last_ ? last_->GetPointPosition(last_->pointCount() - 1).z : course_.start.z;
+        Shape("Ground", root_, PrimitiveType::Cube,
+              {course_.start.x, kGroundY - 0.05f, (course_.start.z + end) * 0.5f},
+              {60.0f, 0.1f, end - course_.start.z + 80.0f}, Paint("Meadow", Hex(0x90BE6D)));
+    }
+
+    // [SECTION] finish
+
+    void Finish(SplineComputer& track) {
+        const Vector3 end = track.GetPointPosition(track.pointCount() - 1);
+        GameObject& g = RaceLook::Child("Finish", root_);
+        g.transform().SetPosition(end);
+        auto& follower = g.AddComponent<engine::SplineFollower>();
+        follower.SetPercent(1.0);
+        auto& finish = g.AddComponent<EndMechanic>();
+        Shape("FinishLine", &g.transform(), PrimitiveType::Cube, {0.0f, 0.03f, 0.0f},
+              {2.0f * kTrackHalfWidth, 0.06f, 0.5f}, Paint("Finish line", Hex(0xFFFFFF)));
+        for (float side : {-1.0f, 1.0f})
+            Shape("Post", &g.transform(), PrimitiveType::Cylinder,
+                  {side * (kTrackHalfWidth + 0.2f), 1.5f, 0.0f}, {0.2f, 1.5f, 0.2f},
+                  Paint("Finish post", Hex(0xEF476F)));
+        Shape("Banner", &g.transform(), PrimitiveType::Cube, {0.0f, 3.0f, 0.0f},
+              {2.0f * kTrackHalfWidth + 0.6f, 0.5f, 0.1f}, Paint("Finish banner", Hex(0x118AB2)));
+
+        GameObject& holder = RaceLook::Child("Podium", root_);
+        holder.transform().SetPosition(end + Vector3(0.0f, 0.0f, kPodiumDistance));
+        const float xs[3] = {0.0f, -kPodiumSpacing, kPodiumSpacing};
+        const unsigned colours[3] = {0xFFD60A, 0xC0C0C0, 0xCD7F32};
+        for (int i = 0; i < 3; ++i) {
+            GameObject& cylinder = RaceLook::Child("Cylinder " + std::to_string(i + 1), &holder.transform(),
+                                                   {xs[i], 0.0f, 0.0f});
+            cylinder.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+            Shape("Column", &cylinder.transform(), PrimitiveType::Cylinder, {0.0f, -2.0f, 0.0f},
+                  {1.9f, 2.0f, 1.9f}, Paint("Podium " + std::to_string(i + 1), Hex(colours[i])));
+        }
+        finish.cylinderHolder = &holder.transform();
+        finish.psConfetti = &RaceLook::Confetti(&holder.transform(), {0.0f, 0.5f, 1.5f});
+
+        GameObject& camera = RaceLook::Child("FinishCamera", root_);
+        camera.transform().SetPosition(end + Vector3(0.0f, 4.2f, kPodiumDistance - 8.5f));
+        camera.transform().SetRotation(engine::Quaternion::LookRotation(
+            Vector3(0.0f, 1.2f, kPodiumDistance) - Vector3(0.0f, 4.2f, kPodiumDistance - 8.5f)));
+        auto& c = camera.AddComponent<engine::Camera>();
+        c.depth = 2.0f;
+        c.fieldOfView = 60.0f;
+        camera.SetActive(false);
+        finish.objEndCamera = &camera;
+    }
+
+    const Course& course_;
+    Transform* root_;
+    Transform* tracks_ = nullptr;
+    Transform* things_ = nullptr;
+    Transform* looks_ = nullptr;
+    Vector3 cursor_;
+    SplineComputer* first_ = nullptr;
+    SplineComputer* last_ = nullptr;
+    std::vector<SplineComputer*> pendingEnds_;
+    ActionRoad* pendingClimb_ = nullptr;
+    int junctions_ = 0;
+};
+
+}  // namespace
+
+LevelValues& BuildCourse(const Course& course, Transform* parent) {
+    GameObject& root = RaceLook::Child("Level " + (course.name.empty() ? course.file : course.name), parent);
+    auto& values = root.AddComponent<LevelValues>();
+    Expander expander(course, &root.transform());
+    expander.Expand(values);
+    return values;
+}
+
+}  // namespace GenoSprint

@@ -1,0 +1,89 @@
+#include "race/GameResources.h"
+
+#include "core/SA.h"
+#include "lab/ContainerHolder.h"
+#include "lab/ContainerScript.h"
+#include "lab/LabPlayer.h"
+#include "lab/StatScript.h"
+#include "race/EndMechanic.h"
+#include "race/LevelValues.h"
+#include "race/PlayerScript.h"
+
+namespace GenoSprint {
+
+void GameResources::StartGame() {
+    if (isGame) return;
+    isGame = true;
+    for (const auto& runner : players)
+        if (PlayerScript* p = runner.get()) p->Go();
+}
+
+void GameResources::SetPlayer(PlayerScript& runner) {
+    if (LevelValues::scr)
+        if (engine::SplineFollower* f = runner.follower.get())
+            f->SetSpline(LevelValues::scr->firstSpline.get());
+    players.push_back(&runner);
+    leaderValues_.reserve(players.size());
+}
+
+void GameResources::SetLabPlayer(LabPlayer& lab) {
+    if (lab.isPlayer || !LevelValues::scr) return;
+    const std::vector<DNA>& parts =
+        lab.right ? LevelValues::scr->playerRightDNA : LevelValues::scr->playerLeftDNA;
+    StatList& side = lab.right ? rightStats : leftStats;
+    for (DNA d : parts) {
+        lab.SetNewDNA(d);
+        if (!ContainerHolder::scr) continue;
+        for (const ContainerScript* c : ContainerHolder::scr->containers) {
+            if (!c || c->dna != d) continue;
+            for (const Stats& bonus : c->currentSet.stats)
+                for (std::size_t l = 0; l < leftStats.size() && l < side.size(); ++l)
+                    if (leftStats[l].type == bonus.type) side[l].value += bonus.value;
+        }
+    }
+    if (StatScript::scr) (lab.right ? StatScript::scr->rightStats : StatScript::scr->leftStats) = side;
+}
+
+void GameResources::AddDefault(LabPlayer& lab) {
+    StatScript* stats = StatScript::scr;
+    if (!stats) return;
+    StatList& side = lab.right ? stats->rightStats : stats->leftStats;
+    for (std::size_t i = 0; i < stats->myStats.size() && i < stats->leftStats.size(); ++i)
+        StatScript::SetValue(stats->leftStats[i].type, 20, side);
+}
+
+void GameResources::LateUpdate() {
+    if (StandardAssets::SA::IsGame() && !(EndMechanic::scrEnd && EndMechanic::scrEnd->firstaTimeEndReached))
+        CheckFirstPlace();
+}
+
+int GameResources::LeaderIndex(const std::vector<float>& values) {
+    int leader = 0;
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (values[i] < values[static_cast<std::size_t>(leader)]) leader = static_cast<int>(i);
+    return leader;
+}
+
+void GameResources::CheckFirstPlace() {
+    const engine::Vector3 finish =
+        EndMechanic::scrEnd ? EndMechanic::scrEnd->transform().position() : engine::Vector3::zero();
+    const float finishValue = finish.sqrMagnitude();
+    leaderValues_.clear();
+    for (const auto& ref : players) {
+        const PlayerScript* p = ref.get();
+        const engine::Transform* body = p ? p->trMesh.get() : nullptr;
+        leaderValues_.push_back(body ? finishValue - body->position().sqrMagnitude() : finishValue);
+    }
+    const int leader = LeaderIndex(leaderValues_);
+    if (leader == preFirst) return;
+    preFirst = leader;
+    for (std::size_t j = 0; j < players.size(); ++j) {
+        PlayerScript* p = players[j].get();
+        engine::Transform* crown = p ? p->crown.get() : nullptr;
+        if (!crown) continue;
+        crown->gameObject().SetActive(static_cast<int>(j) == leader);
+        if (engine::Transform* inner = crown->GetChild(0)) inner->SetLocalScale(engine::Vector3::zero());
+    }
+}
+
+}  // namespace GenoSprint
