@@ -108,8 +108,8 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
                 dialog.isShowing() ? ", still open (answer it with a tap or --input)" : "");
     std::printf("  ads shown:        %d\n", ads.shownCount());
     std::printf("  analytics events: %zu (social) + %zu (game analytics) + %zu (device analytics)\n",
-                sdks.social.events().size(), sdks.gameAnalytics.events().size(),
-                sdks.deviceAnalytics.events().size());
+                sdks.social.recordedCount(), sdks.gameAnalytics.recordedCount(),
+                sdks.deviceAnalytics.recordedCount());
     std::printf("  sounds played:    %zu\n", windowed ? std::size_t(0) : Audio::recorder().plays().size());
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
@@ -212,6 +212,7 @@ int RunGame(const Options& options) {
 
     Engine engine;
     HeadlessSdks sdks(engine);
+    sdks.KeepNoEvents();
     AnalyticsEventFile events;
     if (!options.eventsFile.empty() && events.Open(options.eventsFile, AnalyticsEventFile::Mode::Truncate))
         sdks.SetEventFile(&events);

@@ -160,6 +160,11 @@ bool GlRenderer::Init() {
                spriteProgram_.Uniform("uTexture")};
     edge_ = {edgeProgram_.Uniform("uScene")};
     glGenVertexArrays(1, &emptyVao_);
+    // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
+    GLint maxTexture = 0, maxRenderbuffer = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    if (maxTexture > 0 && maxRenderbuffer > 0) maxTargetSize_ = std::min(maxTexture, maxRenderbuffer);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -255,8 +260,15 @@ void GlRenderer::DestroyTarget() {
 }
 
 void GlRenderer::BeginFrame(const FrameInfo& frame) {
-    width_ = std::max(1, frame.screenWidth);
-    height_ = std::max(1, frame.screenHeight);
+    width_ = std::clamp(frame.screenWidth, 1, maxTargetSize_);
+    height_ = std::clamp(frame.screenHeight, 1, maxTargetSize_);
+    if ((width_ != frame.screenWidth || height_ != frame.screenHeight) && !reportedTargetLimit_) {
+        reportedTargetLimit_ = true;
+        Log::Warning("Renderer: a screen of " + std::to_string(frame.screenWidth) + " x " +
+                     std::to_string(frame.screenHeight) + " is beyond the driver's limit of " +
+                     std::to_string(maxTargetSize_) + "; drawing " + std::to_string(width_) + " x " +
+                     std::to_string(height_));
+    }
     frame_ = frame.frame;
     drawCalls_ = 0;
     triangles_ = 0;

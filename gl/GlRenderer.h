@@ -168,6 +168,8 @@ private:
     std::unordered_map<const void*, std::unique_ptr<Mesh>> skinned_;
     OverlayPainter* overlay_ = nullptr;
     int width_ = 1, height_ = 1;
+    int maxTargetSize_ = 4096;  // the driver's limit once Init has asked
+    bool reportedTargetLimit_ = false;
     std::int64_t frame_ = 0;
     int drawCalls_ = 0;
     std::int64_t triangles_ = 0;
