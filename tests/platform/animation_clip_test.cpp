@@ -72,7 +72,7 @@ TEST_F(ClipEvents, LoopingClipFiresOncePerPassAlsoOnExactFrameTimesAndLargeSteps
 TEST_F(ClipEvents, ALoopingClipFarIntoItsPlayStillAdvancesAndFires) {
     Use(0.5f, true);
     animator->Play("Play", 0, 3.0e7f);  // past the point where a float cycle count + 1 rounds back to itself
-    animator->Update(2.0f);
+    animator->Advance(2.0f);
     EXPECT_GE(syringe->drawn, 1);
 }
 
