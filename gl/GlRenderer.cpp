@@ -288,13 +288,15 @@ void GlRenderer::DrawScene(const SceneView& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : view.cameras) DrawCamera(*camera, view);
+    if (world) DrawWorldCanvases(view);
     if (world) PresentScene();
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < view.canvasCount; ++i) DrawCanvas(view.canvases[i]);
+    for (std::size_t i = 0; i < view.canvasCount; ++i)
+        if (!world || !StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
     if (overlay_) {
         batch_.SetTransform(PixelOrtho(width_, height_));
         ScreenPainter painter(*this);
@@ -738,6 +740,24 @@ void GlRenderer::DrawCanvas(const CanvasView& view) {
         camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
     if (camera) toClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
     for (Graphic* graphic : view.graphics) DrawGraphic(*graphic, toClip, 1.0f);
+}
+
+bool GlRenderer::StandsInWorld(const CanvasView& view) {
+    return view.canvas && view.canvas->renderMode == RenderMode::WorldSpace;
+}
+
+// Canvases standing in the world go into the 3D view, where the meshes in front of them hide them as the
+// meshes hide each other.
+void GlRenderer::DrawWorldCanvases(const SceneView& view) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (std::size_t i = 0; i < view.canvasCount; ++i)
+        if (StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
+    batch_.Flush();
+    glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float) {

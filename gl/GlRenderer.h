@@ -109,6 +109,8 @@ private:
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape);
     void DrawCanvas(const CanvasView& canvas);
+    void DrawWorldCanvases(const SceneView& view);
+    static bool StandsInWorld(const CanvasView& view);
     void DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float screenScale);
     void DrawImage(const Image& image, const Rect& rect, Color color, float pixelsPerUnit);
     void DrawRawImage(const RawImage& image, const Rect& rect, Color color);

@@ -72,13 +72,23 @@ struct Scene {
 constexpr int kMidRangePhone = 4096;
 constexpr int kHighEndPhone = 8192;
 
-// Consent is accepted on frame 100 (the OK button of the dialog at 720 x 1280); the lab shows from about
-// frame 120. For the race, the start button is tapped once the lab is ready and the countdown has run.
+// The pointer script (screen pixels from the lower left) accepts the consent on frame 100 (the OK button of
+// the dialog at 720 x 1280); the lab shows from about frame 120. For the race it then taps the first
+// container, drags the syringe onto the dinosaur, taps the start pad and waits for the countdown: the
+// three runners are on the course from about frame 700.
+std::string RaceScript() {
+    std::string script = "frame 240 down 360 460\nframe 242 up 360 460\nframe 340 down 360 900\n";
+    for (int i = 1; i <= 20; ++i)
+        script += "frame " + std::to_string(340 + i) + " move " + std::to_string(std::max(0, 360 - 50 * i)) +
+                  " 900\n";
+    return script + "frame 372 up 0 900\nframe 480 down 95 480\nframe 482 up 95 480\n";
+}
+
 std::vector<Scene> Scenes() {
     const std::string consent = "frame 100 down 505 506\nframe 102 up 505 506\n";
     return {
         {"lab", consent, 200, kMidRangePhone},
-        {"race", consent + "frame 240 down 360 1085\nframe 242 up 360 1085\n", 560, kMidRangePhone},
+        {"race", consent + RaceScript(), 760, kMidRangePhone},
         {"lab, high-end phone", consent, 200, kHighEndPhone},
     };
 }
@@ -135,6 +145,7 @@ double Share(double part, const Run& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure shows as soon as it is measured
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int startRuns = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;

@@ -1,6 +1,8 @@
 // The shipped lab set and the checks that name a bad entry.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "lab/LabContent.h"
 #include "lab/LabScene.h"
 #include "platform/core/Log.h"
@@ -29,6 +31,51 @@ TEST(LabContentFiles, ShippedSetLoadsCleanAndOffersEveryDnaOnce) {
         for (const Stats& s : k.stats) tradeOffs += s.value < 0;
     EXPECT_GT(tradeOffs, 5);
     for (const ContainerEntry& e : c.common) EXPECT_LT(e.levelUnlock, 41);
+}
+
+int NetGain(const DnaKind& k) {
+    int sum = 0;
+    for (const Stats& s : k.stats) sum += s.value;
+    return sum;
+}
+
+int Bonus(const DnaKind& k, StatType t) {
+    for (const Stats& s : k.stats)
+        if (s.type == t) return s.value;
+    return 0;
+}
+
+// a is at least as good as b in every stat.
+bool Covers(const DnaKind& a, const DnaKind& b) {
+    for (int t = 0; t < kStatTypeCount; ++t)
+        if (Bonus(a, static_cast<StatType>(t)) < Bonus(b, static_cast<StatType>(t))) return false;
+    return true;
+}
+
+// A later unlock is a reward: it nets at least what every earlier one nets, more than the first ones, and no
+// part of a slot is as good as another of that slot in every stat, so each one is the best for some course.
+TEST(LabContentFiles, EveryUnlockIsWorthHavingAndEveryPartATradeOff) {
+    const LabContent c = LoadShippedLabContent();
+    std::vector<ContainerEntry> offers = c.common;
+    offers.insert(offers.end(), c.epic.begin(), c.epic.end());
+    for (const ContainerEntry& later : offers)
+        for (const ContainerEntry& earlier : offers) {
+            if (earlier.levelUnlock >= later.levelUnlock) continue;
+            const DnaKind& l = *c.Find(later.dna);
+            const DnaKind& e = *c.Find(earlier.dna);
+            EXPECT_GE(NetGain(l), NetGain(e))
+                << ToString(later.dna) << " (level index " << later.levelUnlock << ") nets less than "
+                << ToString(earlier.dna) << " (level index " << earlier.levelUnlock << ")";
+            if (earlier.levelUnlock == 0) {
+                EXPECT_GT(NetGain(l), NetGain(e)) << ToString(later.dna) << " is no gain over a first part";
+            }
+        }
+    for (const DnaKind& a : c.dnas)
+        for (const DnaKind& b : c.dnas)
+            if (a.dna != b.dna && a.bodyType == b.bodyType) {
+                EXPECT_FALSE(Covers(a, b))
+                    << ToString(a.dna) << " is as good as " << ToString(b.dna) << " in every stat";
+            }
 }
 
 TEST(LabContentFiles, BadEntriesAreNamedAndSkipped) {
