@@ -7,6 +7,13 @@
 
 set(GS_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
 
+# Source locations (log lines, assertions) name files from the top of the tree, "lab/LabPlayer.cpp", however
+# the file was reached; the later, more specific mappings win.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
+foreach(folder platform core presentation uikit monetization lab race rewards hud app gl desktop web)
+  add_compile_options(-fmacro-prefix-map=${GS_INCLUDE_ROOT}/${folder}/=)
+endforeach()
+
 # The include directory that exposes exactly `folder`.
 function(gs_folder_include_dir out_var folder)
   set(root ${GS_INCLUDE_ROOT}/${folder})

@@ -93,8 +93,8 @@ void PrintBenchmark(const FrameStats& stats) {
         "draw_ms=%.3f present_ms=%.3f cpu_ms=%.3f draw_calls=%d triangles=%lld first_frame_s=%.3f\n",
         stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean, Mean(stats.logicMs),
         Mean(stats.drawMs), Mean(stats.presentMs),
-        stats.cpuSeconds * 1000.0 / static_cast<double>(stats.frameMs.size()), stats.drawCalls, static_cast<long long>(stats.triangles),
-        stats.firstFrameSeconds);
+        stats.cpuSeconds * 1000.0 / static_cast<double>(stats.frameMs.size()), stats.drawCalls,
+        static_cast<long long>(stats.triangles), stats.firstFrameSeconds);
 }
 
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,

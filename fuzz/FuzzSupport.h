@@ -11,7 +11,7 @@
 namespace fuzzing {
 
 inline void SilenceLog() {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
 }
 
 // A file of the source tree ("resources/lab/dna.json"), empty when missing.

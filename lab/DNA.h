@@ -94,9 +94,6 @@ inline constexpr std::array<DNA, 5> kWings{DNA::DinoCyberWing, DNA::DinoFly, DNA
 inline constexpr std::array<DNA, 3> kFastLegs{DNA::DinoFoot, DNA::DinoRobotLeg, DNA::DinoDemonLeg};
 inline constexpr std::array<DNA, 5> kTallHeads{DNA::DinoHorn, DNA::DinoLego, DNA::DinoPumpkin, DNA::DinoSkull,
                                                DNA::DinoWolfHead};
-/// Slots rivals are equipped from, in draw order; Chest is never given to a rival.
-inline constexpr std::array<BodyType, 5> kRivalSlots{BodyType::Arm, BodyType::Back, BodyType::Foot,
-                                                     BodyType::Head, BodyType::Tail};
 
 template <std::size_t N>
 constexpr bool Contains(const std::array<DNA, N>& group, DNA d) {
@@ -112,10 +109,6 @@ constexpr bool IsFastLeg(DNA d) {
 }
 constexpr bool IsTallHead(DNA d) {
     return Contains(kTallHeads, d);
-}
-/// No DNA grants jumping.
-constexpr bool GrantsJump(DNA) {
-    return false;
 }
 }  // namespace DnaGroups
 

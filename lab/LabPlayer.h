@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lab/DNA.h"
+#include "platform/core/Assert.h"
 #include "platform/object/GameObject.h"
 
 namespace engine {
@@ -58,7 +59,10 @@ public:
     /// refused with one log line and changes nothing.
     void SetNewDNA(DNA newDNA);
     bool HaveDNA(DNA d) const;
-    const DinoObjects& Part(std::size_t i) const { return dinoObjects[myDnas[i]]; }
+    const DinoObjects& Part(std::size_t i) const {
+        GS_ASSERT(i < myDnas.size(), "Part(i) of a part the dinosaur holds");
+        return dinoObjects[myDnas[i]];
+    }
     /// The slot of the first catalogue entry of the DNA; Head when there is none.
     BodyType GetBodyTypeOfDNA(DNA dna) const;
     /// Freezes the pose and bakes it into the hit shapes, so that the syringe's aiming ray hits the body

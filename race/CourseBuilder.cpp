@@ -416,7 +416,8 @@ private:
         holder.transform().SetPosition(end + Vector3(0.0f, 0.0f, kPodiumDistance));
         const float xs[3] = {0.0f, -kPodiumSpacing, kPodiumSpacing};
         const unsigned colours[3] = {0xFFD60A, 0xC0C0C0, 0xCD7F32};
-        // The cylinders face along the course: a body turned to that facing shows its front to the finish camera.
+        // The cylinders face along the course: a body turned to that facing shows its front to the finish
+        // camera.
         for (int i = 0; i < 3; ++i) {
             GameObject& cylinder = RaceLook::Child("Cylinder " + std::to_string(i + 1), &holder.transform(),
                                                    {xs[i], 0.0f, 0.0f});

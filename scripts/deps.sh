@@ -6,7 +6,7 @@
 # As root it installs what is missing; otherwise it prints the exact command to run.
 set -euo pipefail
 
-build_pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+build_pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang-format clang-tidy)
 test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvfb xauth libgl1-mesa-dri)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 desktop_pkgs=(libsdl2-dev libgl-dev libstb-dev zlib1g-dev fonts-dejavu-core fonts-comfortaa fonts-league-spartan sox libgl1-mesa-dri libegl-mesa0 xdg-utils)

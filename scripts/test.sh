@@ -8,11 +8,18 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh build test desktop package web
 
+echo "=== format (clang-format over every tracked source)"
+scripts/format.sh --check
+
 jobs=$(nproc)
 for preset in default sanitize; do
   echo "=== ${preset}: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    echo "=== clang-tidy over the changed sources"
+    scripts/tidy.sh
+  fi
   echo "=== ${preset}: tests"
   ctest --preset "$preset" -j "$jobs"
 done

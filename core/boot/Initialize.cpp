@@ -91,10 +91,6 @@ void Initialize::LoadSocialSdk() {
     });
 }
 
-void Initialize::LoadAnalyticsSdk() {
-    Sdk::gameAnalytics().Initialize();
-}
-
 // [SECTION] haptic throttle
 
 void Initialize::CheckHaptic() {

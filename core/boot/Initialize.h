@@ -25,7 +25,6 @@ public:
     void Init();
     void ExecuteOnlyOnce();
     void LoadSocialSdk();
-    void LoadAnalyticsSdk();
     void SetLightSettings();
     static Quality GetQuality();
     void SetQualitySettings();

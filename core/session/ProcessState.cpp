@@ -17,6 +17,7 @@
 #include "core/screens/StaticObjects.h"
 #include "core/session/GameScript.h"
 #include "core/session/SessionHooks.h"
+#include "platform/core/Assert.h"
 #include "platform/device/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
@@ -62,6 +63,7 @@ void ResetCoreState() {
 }  // namespace
 
 void AddProcessStateReset(void (*reset)()) {
+    GS_ASSERT(reset != nullptr, "a process state reset is a function");
     std::vector<void (*)()>& resets = Resets();
     if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
 }

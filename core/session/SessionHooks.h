@@ -2,8 +2,6 @@
 // The points where the session core hands over to the subsystems built on top of it (analytics, rewards,
 // the level HUD). Each hook is empty until its subsystem connects it at start-up (app/Subsystems.cpp);
 // while empty, the facade's behaviour simply stops at that call.
-//
-//   SA::Hooks::startFill = [](int level) { if (EndItemManager::scr) EndItemManager::scr->StartFill(level); };
 #include <functional>
 
 #include "core/SA.h"
@@ -24,15 +22,15 @@ struct SA::Hooks {
     static inline std::function<void()> nextScene;
 
     // Rewards.
-    /// EndItemManager::scr->StartFill(level) with the already raised level.
+    /// The unlock bar starts filling towards the next item, with the already raised level.
     static inline std::function<void(int level)> startFill;
 
     // Level HUD.
-    /// Activates the registered level fill bar (LevelFillBar::fillBar).
+    /// Shows the level's fill bar.
     static inline std::function<void()> showFillBar;
-    /// StageScript::scr->Initialize(stagesCount).
+    /// The stage progress shows `stagesCount` stages.
     static inline std::function<void(int stagesCount)> stages;
-    /// StageScript::scr->ActivateNextStage().
+    /// The stage progress moves on to the next stage.
     static inline std::function<void()> activateNextStage;
 
     /// Disconnects every hook.

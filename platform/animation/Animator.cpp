@@ -206,7 +206,7 @@ float Animator::EffectiveSpeed(const AnimatorState& s) const {
 
 // ------------------------------------------------------------------------------------------ stepping
 
-void Animator::Update(float dt) {
+void Animator::Advance(float dt) {
     if (!controller_ || !isActiveAndEnabled()) return;
     if (!bound_) Bind();
     for (int l = 0; l < layerCount(); ++l) {
@@ -436,7 +436,7 @@ void AnimationSystem::Animate() {
     for (std::size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i];
         if (a && a->isActiveAndEnabled())
-            a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+            a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
     }
     if (dirty_) {
         animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());

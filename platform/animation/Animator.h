@@ -68,7 +68,7 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
 
     // Advances by dt at once (what the animation system does every frame), also while the engine is paused.
-    void Update(float dt);
+    void Advance(float dt);
     // Finds the objects the curves drive again, after the hierarchy below changed.
     void Rebind();
 

@@ -54,12 +54,12 @@ void AudioSource::Play() {
     for (const Voice& v : voices_)
         if (v.main) Audio::out().Stop(v.id);
     std::erase_if(voices_, [](const Voice& v) { return v.main; });
-    if (clip) Start(clip, 1.0f, false);
+    if (clip) StartVoice(clip, 1.0f, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     ForgetEnded();
-    if (oneShot) Start(std::move(oneShot), volumeScale, true);
+    if (oneShot) StartVoice(std::move(oneShot), volumeScale, true);
 }
 
 void AudioSource::Stop() {
@@ -72,7 +72,7 @@ bool AudioSource::isPlaying() const {
     return std::any_of(voices_.begin(), voices_.end(), [now](const Voice& v) { return v.endsAt > now; });
 }
 
-void AudioSource::Start(std::shared_ptr<const AudioClip> what, float volumeScale, bool oneShot) {
+void AudioSource::StartVoice(std::shared_ptr<const AudioClip> what, float volumeScale, bool oneShot) {
     AudioPlay play;
     play.voice = Audio::NextVoice();
     play.volume = mute ? 0.0f : volume * volumeScale;

@@ -38,7 +38,7 @@ private:
         double endsAt;  // real time; infinite while looping
         bool main;
     };
-    void Start(std::shared_ptr<const AudioClip> what, float volumeScale, bool oneShot);
+    void StartVoice(std::shared_ptr<const AudioClip> what, float volumeScale, bool oneShot);
     void ForgetEnded();
 
     std::vector<Voice> voices_;

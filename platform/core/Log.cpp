@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -17,8 +18,12 @@ const char* Prefix(LogLevel level) {
     }
 }
 
-void WriteToStderr(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+void WriteToStderr(LogLevel level, std::string_view message, std::string_view where) {
+    if (where.empty())
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    else
+        std::fprintf(stderr, "%s%.*s: %.*s\n", Prefix(level), static_cast<int>(where.size()), where.data(),
+                     static_cast<int>(message.size()), message.data());
 }
 
 Log::Sink& CurrentSink() {
@@ -28,8 +33,13 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
-    CurrentSink()(level, message);
+void Log::Write(LogLevel level, std::string_view message, SourceLocation at) {
+    if (level == LogLevel::Info) {
+        CurrentSink()(level, message, {});
+        return;
+    }
+    const std::string where = std::string(at.file) + ":" + std::to_string(at.line);
+    CurrentSink()(level, message, where);
 }
 
 void Log::SetSink(Sink sink) {
@@ -40,8 +50,8 @@ static thread_local std::vector<Log::Sink> captureStack;
 
 LogCapture::LogCapture() {
     captureStack.push_back(CurrentSink());
-    CurrentSink() = [this](LogLevel level, std::string_view text) {
-        lines_.push_back({level, std::string(text)});
+    CurrentSink() = [this](LogLevel level, std::string_view text, std::string_view where) {
+        lines_.push_back({level, std::string(text), std::string(where)});
     };
 }
 

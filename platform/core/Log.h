@@ -1,9 +1,12 @@
 #pragma once
 // Log lines go to one sink: standard error by default, a capture in tests, a file or console on desktop.
+// Warning and error lines carry the source location of the call ("lab/LabPlayer.cpp:58"); info lines do not.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/SourceLocation.h"
 
 namespace engine {
 
@@ -11,12 +14,18 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
 public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
+    /// `where` is "file:line" for warnings and errors, empty for info lines.
+    using Sink = std::function<void(LogLevel, std::string_view message, std::string_view where)>;
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
-    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
-    static void Write(LogLevel level, std::string_view message);
+    static void Warning(std::string_view message, SourceLocation at = SourceLocation::Current()) {
+        Write(LogLevel::Warning, message, at);
+    }
+    static void Error(std::string_view message, SourceLocation at = SourceLocation::Current()) {
+        Write(LogLevel::Error, message, at);
+    }
+    static void Write(LogLevel level, std::string_view message,
+                      SourceLocation at = SourceLocation::Current());
 
     // Replaces the sink; an empty sink restores standard error.
     static void SetSink(Sink sink);
@@ -27,7 +36,8 @@ class LogCapture {
 public:
     struct Line {
         LogLevel level;
-        std::string text;
+        std::string text;   // the message
+        std::string where;  // "file:line" of a warning or error
     };
     LogCapture();
     ~LogCapture();

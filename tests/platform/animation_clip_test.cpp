@@ -65,14 +65,14 @@ TEST_F(ClipEvents, LoopingClipFiresOncePerPassAlsoOnExactFrameTimesAndLargeSteps
     EXPECT_EQ(syringe->drawn, 1);
     Run(0.25f);  // passes 1.5
     EXPECT_EQ(syringe->drawn, 2);
-    animator->Update(3.0f);  // 1.625 -> 4.625 passes 2.5, 3.5 and 4.5
+    animator->Advance(3.0f);  // 1.625 -> 4.625 passes 2.5, 3.5 and 4.5
     EXPECT_EQ(syringe->drawn, 5);
 }
 
 TEST_F(ClipEvents, ALoopingClipFarIntoItsPlayStillAdvancesAndFires) {
     Use(0.5f, true);
     animator->Play("Play", 0, 3.0e7f);  // past the point where a float cycle count + 1 rounds back to itself
-    animator->Update(2.0f);
+    animator->Advance(2.0f);
     EXPECT_GE(syringe->drawn, 1);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ClipEvents, DisabledAnimatorNeitherAdvancesNorFiresButItsDisabledScriptSt
     Run(1.0f);
     EXPECT_EQ(syringe->drawn, 0);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
-    animator->Update(1.0f);  // a manual step of a disabled animator does nothing either
+    animator->Advance(1.0f);  // a manual step of a disabled animator does nothing either
     EXPECT_EQ(syringe->drawn, 0);
     object->SetActive(false);
     animator->SetEnabled(true);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Animator.h"
 #include "tests/platform/lifecycle_journal.h"
 
 using namespace engine;
@@ -272,4 +273,6 @@ TEST(Lifecycle, OnlyOverriddenCallbacksPutABehaviourOnTheirLists) {
     EXPECT_EQ(g.AddComponent<Recorder>("r").callbacks(), kCallsUpdate | kCallsLateUpdate);
     EXPECT_EQ(g.AddComponent<UpdatesThroughBase>().callbacks(),
               kCallsUpdate | kCallsFixedUpdate | kCallsLateUpdate);
+    // The animation system advances animators itself: they are on no per-frame list.
+    EXPECT_EQ(g.AddComponent<Animator>().callbacks(), 0u);
 }

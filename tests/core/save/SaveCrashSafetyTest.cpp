@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "core/Values.h"
-#include "core/save/SaveFile.h"
 #include "core/save/EndItemState.h"
+#include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
 #include "platform/core/Log.h"
 #include "tests/core/save/SaveTestSupport.h"

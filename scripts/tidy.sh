@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the project's .clang-tidy) over the C++ sources changed since a base: the given revision,
+# else where this branch left main, else the previous commit. Needs the compile database of the default
+# build (build/compile_commands.json). scripts/test.sh runs it after that build and lists what it finds;
+# with --strict every finding is an error (exit 1).
+#   scripts/tidy.sh [--strict] [BASE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+strict=(--extra-arg=-Wno-error)
+if [ "${1:-}" = "--strict" ]; then
+  strict=(--warnings-as-errors='*')
+  shift
+fi
+base="${1:-}"
+if [ -z "$base" ]; then
+  if git rev-parse -q --verify main >/dev/null && [ "$(git merge-base main HEAD)" != "$(git rev-parse HEAD)" ]; then
+    base=$(git merge-base main HEAD)
+  elif git rev-parse -q --verify HEAD~1 >/dev/null; then
+    base=HEAD~1
+  else
+    exit 0
+  fi
+fi
+
+database=build/compile_commands.json
+files=()
+while IFS= read -r f; do
+  # Only sources the build compiles; the probes of the include direction are meant not to compile.
+  grep -q "\"file\": \"$PWD/$f\"" "$database" && files+=("$f")
+done < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp')
+[ ${#files[@]} -eq 0 ] && { echo "tidy: no changed sources since $base"; exit 0; }
+
+echo "tidy: ${#files[@]} changed source(s) since $base"
+printf '%s\n' "${files[@]}" | xargs -P "$(( $(nproc) < 8 ? $(nproc) : 8 ))" -n 1 clang-tidy -p build --quiet "${strict[@]}"
