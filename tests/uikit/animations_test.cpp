@@ -142,7 +142,7 @@ TEST_F(PopupListTest, AMissingObjectIsWarnedAboutAndTheRestOfItsGroupShows) {
     engine::GameObject::Destroy(*list.parentList.childList[0].childElement[0]);
     host.RunFrames(1);
     std::vector<std::string> warnings;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view message) {
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view message, std::string_view) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
     });
     Reveal(list, 0.2f);

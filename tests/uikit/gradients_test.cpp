@@ -118,7 +118,7 @@ TEST_F(GradientTest, InstancesWithOneKeyShareOneSprite) {
 
 TEST_F(GradientTest, WithoutAnImageTheScriptLogsAndBuildsNothing) {
     std::vector<std::string> errors;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view m) {
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view m, std::string_view) {
         if (level == engine::LogLevel::Error) errors.emplace_back(m);
     });
     auto& g = engine::GameObject::Create("Bare").AddComponent<UIGradientScript>();

@@ -169,7 +169,7 @@ TEST_F(WidgetsTest, FontsAreFoundWhereTheirPackagesPutThemAndAMissingOneIsLogged
     ScopedEnv dataHome("XDG_DATA_HOME", (tree.path() + "/home").c_str());
     ScopedEnv dataDirs("XDG_DATA_DIRS", system.c_str());
     std::vector<std::string> warnings;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view m) {
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view m, std::string_view) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(m);
     });
     const auto found = LoadKitFonts(tree.path() + "/resources");
