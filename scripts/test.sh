@@ -15,5 +15,8 @@ for preset in default sanitize; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+echo "=== course checker"
+build/bin/coursecheck
+
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05
