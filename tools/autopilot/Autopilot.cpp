@@ -63,10 +63,15 @@ public:
     void Release() { queue_.push_back({2, at_}), down_ = false; }
     bool down() const { return down_; }
     Vector2 at() const { return at_; }
-    void Poll(engine::InputState& state, std::int64_t, double) override {
+    /// Every event applied, as lines of the game's input script ("frame 10 down 360 640").
+    const std::string& script() const { return script_; }
+    void Poll(engine::InputState& state, std::int64_t frame, double) override {
         if (queue_.empty()) return;
         const auto [kind, p] = queue_.front();
         queue_.pop_front();
+        static constexpr const char* kNames[] = {"down", "move", "up"};
+        script_ += "frame " + std::to_string(frame) + " " + kNames[kind] + " " + std::to_string(p.x) + " " +
+                   std::to_string(p.y) + "\n";
         if (kind == 0)
             state.Press(p);
         else if (kind == 1)
@@ -77,6 +82,7 @@ public:
 
 private:
     std::deque<std::pair<int, Vector2>> queue_;
+    std::string script_;
     bool down_ = false;
     Vector2 at_;
 };
@@ -236,6 +242,7 @@ public:
         if (Boot() && Lab() && Race()) NextLevel();
         engine_.SetInputSource(nullptr);
         GenoSprint::ResetProcess();
+        result_.script = finger_.script();
         return result_;
     }
 

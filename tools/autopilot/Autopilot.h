@@ -31,6 +31,7 @@ struct PlayResult {
     double rivals[2] = {-1.0, -1.0};  // the rivals' finish times, -1 when they did not finish in time
     double longestWallStop = 0.0;     // the longest the player stood at one wall, seconds
     std::string stuck;                // where the play stopped making progress; empty when it did not
+    std::string script;               // the touches of the play as the game's input script
 };
 
 /// Plays one level from boot to the next level's reload in a fresh engine; `dataFolder` holds the save

@@ -4,6 +4,8 @@
 // processes (default: every core) with the progress on standard error. Prints the report as a table and
 // writes DIR/autoplay.json and DIR/autoplay.png (default DIR: build/autoplay).
 //   autoplay --worker SPECS RESULTS   plays the "level policy seed" lines of SPECS, one result line each
+//   autoplay --record LEVEL POLICY FILE
+//                                     plays once and writes the touches as an input script for genosprint
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -38,7 +40,8 @@ struct Options {
 
 int Usage() {
     std::cerr << "usage: autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]\n"
-                 "       autoplay --worker SPECS RESULTS\n";
+                 "       autoplay --worker SPECS RESULTS\n"
+                 "       autoplay --record LEVEL POLICY FILE\n";
     return kUsageError;
 }
 
@@ -56,6 +59,23 @@ int Worker(const std::string& specs, const std::string& results) {
         out << Autopilot::ToJsonLine(Autopilot::Play(spec, folder)) << std::endl;
     }
     return 0;
+}
+
+// One play written as an input script, to watch it in the desktop build started from the same save.
+int Record(const std::string& level, const std::string& policy, const std::string& file) {
+    Quiet();
+    Autopilot::PlaySpec spec;
+    try {
+        spec.level = std::stoi(level);
+    } catch (const std::exception&) {
+        return Usage();
+    }
+    spec.policy = policy;
+    const Autopilot::PlayResult r = Autopilot::Play(spec, file + ".data");
+    std::ofstream(file) << r.script;
+    std::cout << Autopilot::ToJsonLine(r) << "\n"
+              << "replay: genosprint --data " << file << ".data --input " << file << "\n";
+    return r.stuck.empty() ? 0 : 2;
 }
 
 bool ParseRange(const std::string& text, int& first, int& last) {
@@ -144,6 +164,7 @@ std::map<int, std::string> CourseNames(int first, int last) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "--worker") return Worker(args[1], args[2]);
+    if (args.size() == 4 && args[0] == "--record") return Record(args[1], args[2], args[3]);
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool value = i + 1 < args.size();
