@@ -20,6 +20,8 @@
 #include "gl/GlProgram.h"
 #include "gl/GlRenderer.h"
 #include "platform/audio/AudioOut.h"
+#include "platform/content/ResourceFinder.h"
+#include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -112,6 +114,21 @@ bool LoadScript(const std::string& path, ScriptedInput& script) {
     return true;
 }
 
+// Every resource folder of the game holds its DNA catalogue.
+constexpr const char* kResourceMarker = "lab/dna.json";
+
+bool UseResourceFolder(const std::string& chosen) {
+    const FoundPath found =
+        ResourceFinder::FindResources(ResourceFinder::FromEnvironment(chosen, kResourceMarker));
+    if (!found.found()) {
+        Log::Error("Resources: " + ResourceFinder::NotFoundMessage(found));
+        return false;
+    }
+    Resources::SetRoot(found.path);
+    Log::Info("Resources: " + found.path);
+    return true;
+}
+
 }  // namespace
 
 bool WritePngFile(const std::string& path, const RgbaImage& image, std::string* error) {
@@ -131,6 +148,7 @@ int RunGame(const Options& options) {
         return 2;
     }
 
+    if (!UseResourceFolder(options.resourceDir)) return 6;
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
     Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));

@@ -62,6 +62,10 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) { return ParseFrameList(v, o.shotFrames); }},
         {"--data", "DIR", "persistent data folder (save file, screenshots); default: the user's data folder",
          [](Options& o, const std::string& v) { return !(o.dataDir = v).empty(); }},
+        {"--resources", "DIR",
+         "the game's resource folder (default: $GENOSPRINT_RESOURCES, else ../share/genosprint beside the "
+         "program)",
+         [](Options& o, const std::string& v) { return !(o.resourceDir = v).empty(); }},
         {"--input", "FILE", "pointer and key script (\"frame 10 down 360 640\", \"time 1.5 key f\")",
          [](Options& o, const std::string& v) { return !(o.inputFile = v).empty(); }},
         {"--events", "FILE", "write the analytics events as JSON Lines",

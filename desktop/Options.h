@@ -15,6 +15,7 @@ struct Options {
     std::string screenshot;       // PNG written after the last frame
     std::vector<int> shotFrames;  // extra PNGs at these frames: <screenshot stem>-<frame>.png
     std::string dataDir;          // persistent data folder ("" : the user's data folder for the game)
+    std::string resourceDir;      // the game's resource folder ("" : found beside the program)
     std::string inputFile;        // pointer and key script
     std::string eventsFile;       // analytics events as JSON Lines
     std::optional<std::uint32_t> seed;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/content/ResourceFinder.h"
+#include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
@@ -16,8 +18,8 @@ namespace engine::gl {
 
 namespace {
 
-constexpr const char* kDejaVuFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
-                                          "/usr/local/share/fonts/dejavu/"};
+constexpr std::string_view kDejaVuFolder = "dejavu";
+constexpr std::string_view kDejaVuPackage = "fonts-dejavu-core";
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -50,11 +52,13 @@ std::vector<std::string> CandidatePaths(const Font* font, FontStyle style) {
     std::vector<std::string> paths;
     if (font && !font->file.empty()) paths.push_back(font->file);
     std::string name = font ? font->name : std::string();
-    if (!name.empty()) paths.push_back(std::string(GS_RESOURCE_DIR) + "/fonts/" + name + ".ttf");
-    for (const char* folder : kDejaVuFolders) {
-        paths.push_back(std::string(folder) + DejaVuFileFor(name, style));
-        paths.push_back(std::string(folder) + "DejaVuSans-Bold.ttf");
-        paths.push_back(std::string(folder) + "DejaVuSans.ttf");
+    const std::string& resources = Resources::root();
+    if (!name.empty()) paths.push_back(resources + "/fonts/" + name + ".ttf");
+    for (const std::string& file :
+         {DejaVuFileFor(name, style), std::string("DejaVuSans-Bold.ttf"), std::string("DejaVuSans.ttf")}) {
+        const FoundPath search = ResourceFinder::FindFont({file, kDejaVuFolder, kDejaVuPackage}, resources);
+        paths.insert(paths.end(), search.tried.begin(), search.tried.end());
+        if (search.found()) break;
     }
     return paths;
 }
@@ -119,11 +123,12 @@ int FontAtlas::FaceFor(const Font* font, FontStyle style) {
     std::uint64_t key = (reinterpret_cast<std::uintptr_t>(font) << 2) ^ static_cast<std::uint64_t>(style);
     if (auto it = faceByFont_.find(key); it != faceByFont_.end()) return it->second;
     int face = -1;
-    for (const std::string& path : CandidatePaths(font, style))
+    const std::vector<std::string> paths = CandidatePaths(font, style);
+    for (const std::string& path : paths)
         if ((face = OpenFace(path)) >= 0) break;
     if (face < 0)
-        Log::Error("Fonts: no face found for '" + (font ? font->name : std::string("default")) +
-                   "' (install fonts-dejavu-core)");
+        Log::Error("Fonts: " + ResourceFinder::FontNotFoundMessage(font ? font->name : std::string("default"),
+                                                                   kDejaVuPackage, paths));
     faceByFont_[key] = face;
     return face;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Glyphs of TrueType faces rasterised on demand (stb_truetype, so that every build has it) into one coverage
 // atlas, per face and pixel size.
-// Faces are found at run time: resources/fonts/<name>.ttf first, then the DejaVu faces that Debian's
-// fonts-dejavu-core installs.
+// Faces are found at run time: <resource folder>/fonts/<name>.ttf first, then the DejaVu faces that Debian's
+// fonts-dejavu-core installs, looked up by ResourceFinder::FindFont.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
@@ -46,7 +47,7 @@ bool AllOf(std::string_view value, Predicate accepts) {
 }  // namespace
 
 std::string AdSettings::FilePath() {
-    return std::string(GS_RESOURCE_DIR) + "/settings/ads.json";
+    return engine::Resources::root() + "/settings/ads.json";
 }
 
 AdSettings AdSettings::Load() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs. Groups: build, test, desktop, web (default: these four),
-# and bench (the Godot 3 peer scene of desktop_bench; not needed to build or test).
+# Installs the Debian packages the project needs. Groups: build, test, desktop, web, package (default: these
+# five), and bench (the Godot 3 peer scene of desktop_bench; not needed to build or test).
 # web: the WebAssembly build (Emscripten, stb_truetype) and the headless browser its test drives.
 # As root it installs what is missing; otherwise it prints the exact command to run.
 set -euo pipefail
@@ -10,9 +10,11 @@ test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvf
 desktop_pkgs=(libsdl2-dev libgl-dev libstb-dev zlib1g-dev fonts-dejavu-core sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
 web_pkgs=(emscripten libstb-dev chromium nodejs fonts-dejavu-core)
 bench_pkgs=(godot3)
+# CPack's Debian packages: dpkg-shlibdeps (dpkg-dev) names the libraries' packages, file finds the programs.
+package_pkgs=(dpkg-dev file)
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build test desktop web)
+[ ${#groups[@]} -eq 0 ] && groups=(build test desktop web package)
 wanted=()
 for g in "${groups[@]}"; do
   case "$g" in
@@ -21,7 +23,8 @@ for g in "${groups[@]}"; do
     desktop) wanted+=("${desktop_pkgs[@]}") ;;
     web) wanted+=("${web_pkgs[@]}"); command -v npm >/dev/null || wanted+=(npm) ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
-    *) echo "deps.sh: unknown group '$g' (build, test, desktop, web, bench)" >&2; exit 2 ;;
+    package) wanted+=("${package_pkgs[@]}") ;;
+    *) echo "deps.sh: unknown group '$g' (build, test, desktop, web, bench, package)" >&2; exit 2 ;;
   esac
 done
 

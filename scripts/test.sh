@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
-# first in the normal build, then under the address and undefined-behaviour sanitizers.
+# first in the normal build, then under the address and undefined-behaviour sanitizers; then packages the
+# game and runs the installed copies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh build test desktop
+scripts/deps.sh build test desktop package
 
 jobs=$(nproc)
 for preset in default sanitize; do
@@ -17,6 +18,9 @@ done
 
 echo "=== course checker"
 build/bin/coursecheck
+
+echo "=== installed game: Debian package and cmake --install, run from their install locations"
+scripts/test-install.sh build
 
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05

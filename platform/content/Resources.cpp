@@ -2,12 +2,9 @@
 
 #include <map>
 
+#include "platform/content/ResourceFinder.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
-
-#ifndef GS_RESOURCE_DIR
-#define GS_RESOURCE_DIR "resources"
-#endif
 
 namespace engine {
 
@@ -16,7 +13,7 @@ namespace {
 constexpr std::size_t kMaxTemplateBytes = 16u << 20;
 
 struct ResourceState {
-    std::string root = GS_RESOURCE_DIR;
+    std::string root;  // found at first use unless the host chose one
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
 };
@@ -52,10 +49,20 @@ void Missing(const std::string& file, std::string* error) {
     if (error) *error = file + ": no such resource";
 }
 
+// The folder beside the program (or the environment's choice), as for an installed game.
+std::string FoundRoot() {
+    const FoundPath found = ResourceFinder::FindResources(ResourceFinder::FromEnvironment());
+    if (found.found()) return found.path;
+    Log::Error("Resources: " + ResourceFinder::NotFoundMessage(found));
+    return "resources";
+}
+
 }  // namespace
 
 const std::string& Resources::root() {
-    return state().root;
+    ResourceState& s = state();
+    if (s.root.empty()) s.root = FoundRoot();
+    return s.root;
 }
 void Resources::SetRoot(std::string folder) {
     state().root = std::move(folder);

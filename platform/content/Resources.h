@@ -19,7 +19,7 @@ public:
     // The sound at <root>/<path>.wav; null when there is none, an empty clip when it is broken.
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path, std::string* error = nullptr);
 
-    // GS_RESOURCE_DIR of the build unless the host sets another.
+    // The host's choice; otherwise found at first use as ResourceFinder finds it from the environment.
     static const std::string& root();
     static void SetRoot(std::string folder);
     // Forgets what was loaded (after the registry changed, or between tests).

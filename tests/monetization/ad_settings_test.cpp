@@ -9,31 +9,13 @@
 #include "monetization/AdSimulation.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace StandardAssets;
 using engine::AdFormat;
 using engine::AdViewer;
 
 namespace {
-
-// Sets an environment variable for as long as it lives.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_.empty())
-            ::unsetenv(name_);
-        else
-            ::setenv(name_, old_.c_str(), 1);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-};
 
 TEST(AdSettings, TheShippedFileHoldsPlaceholdersOfTheDocumentedForms) {
     engine::LogCapture log;
@@ -47,8 +29,8 @@ TEST(AdSettings, TheShippedFileHoldsPlaceholdersOfTheDocumentedForms) {
 
 TEST(AdSettings, EnvironmentVariablesReplaceTheFileAndAreNeverLogged) {
     const std::string key(86, 'k');
-    ScopedEnvironment sdkKey("GS_AD_SDK_KEY", key.c_str());
-    ScopedEnvironment rewarded("GS_AD_REWARDED_UNIT_ID", "not-a-unit-id");
+    ScopedEnv sdkKey("GS_AD_SDK_KEY", key.c_str());
+    ScopedEnv rewarded("GS_AD_REWARDED_UNIT_ID", "not-a-unit-id");
     engine::LogCapture log;
     const AdSettings settings = AdSettings::Load();
     EXPECT_EQ(settings.adSdkKey, key);

@@ -80,7 +80,7 @@ struct ContentTest : ::testing::Test {
     void TearDown() override {
         Resources::UnloadAll();
         ComponentRegistry::Global().Clear();
-        Resources::SetRoot(GS_RESOURCE_DIR);
+        Resources::SetRoot(std::string(GS_SOURCE_DIR) + "/resources");
     }
 };
 

@@ -6,24 +6,11 @@
 
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace engine;
 
 namespace {
-
-// Sets an environment variable for one scope and restores what was there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct DeviceTest : ::testing::Test {
     void SetUp() override { Application::ResetForTests(); }

@@ -1,0 +1,99 @@
+// A runner on a small course built from a course text: the branch it takes by its side, the treadmill's
+// speed, the climb's time, and the finish.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/session/ProcessState.h"
+#include "lab/StatScript.h"
+#include "platform/runtime/HeadlessHost.h"
+#include "platform/spline/SplineComputer.h"
+#include "platform/spline/SplineFollower.h"
+#include "race/Course.h"
+#include "race/CourseBuilder.h"
+#include "race/EndMechanic.h"
+#include "race/GameResources.h"
+#include "race/LevelValues.h"
+#include "race/PlayerScript.h"
+
+namespace GenoSprint::testing {
+namespace {
+
+constexpr const char* kCourse = R"({"sections": [
+    {"kind": "run", "length": 4},
+    {"kind": "fork", "left": [{"kind": "run", "length": 6}], "right": [{"kind": "run", "length": 6}]},
+    {"kind": "treadmill", "length": 10},
+    {"kind": "climb", "length": 4, "height": 5},
+    {"kind": "run", "length": 6},
+    {"kind": "finish", "length": 4}]})";
+
+class RunnerOnCourse : public ::testing::Test {
+protected:
+    void SetUp() override { StandardAssets::ResetProcessState(); }
+    void TearDown() override { StandardAssets::ResetProcessState(); }
+
+    // A rival runner (rivals never steer) on the side given by its starting offset.
+    PlayerScript& Build(float side, std::int32_t run) {
+        std::vector<std::string> errors;
+        course_ = ParseCourse(kCourse, "test.json", errors);
+        EXPECT_TRUE(course_.has_value()) << (errors.empty() ? "" : errors.front());
+        host_.reset();
+        engine_ = std::make_unique<engine::Engine>();
+        host_ = std::make_unique<engine::HeadlessHost>(*engine_);
+        engine_->BeginBuild();
+        auto& stats = engine::GameObject::Create("Stats").AddComponent<StatScript>();
+        stats.leftStats = {{StatType::Run, run}};
+        engine::GameObject::Create("Race").AddComponent<GameResources>();
+        BuildCourse(*course_).Init();
+        engine::GameObject& g = engine::GameObject::Create("Runner");
+        g.AddComponent<engine::SplineFollower>().motion.offset.x = side;
+        auto& runner = g.AddComponent<PlayerScript>();
+        engine_->EndBuild();
+        host_->RunFrames(1);
+        runner.SetLabPlayerToGame();
+        GameResources::scr->StartGame();
+        return runner;
+    }
+    std::string Track(const PlayerScript& r) const { return r.follower->spline()->gameObject().name(); }
+
+    std::optional<Course> course_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::HeadlessHost> host_;
+};
+
+TEST_F(RunnerOnCourse, TheSideOfTheOffsetPicksTheBranchAndItsRange) {
+    for (float side : {-0.9f, 0.0f, 0.9f}) {
+        PlayerScript& r = Build(side, 0);
+        while (Track(r).find("Fork") == std::string::npos) host_->RunFrames(1);
+        const bool left = side < 0.0f;
+        EXPECT_NE(Track(r).find(left ? "left" : "right"), std::string::npos) << "offset " << side;
+        EXPECT_EQ(r.xMin, left ? -2.0f : 0.5f);
+        EXPECT_EQ(r.xMax, left ? -0.5f : 2.0f);
+        while (Track(r).find("Treadmill") == std::string::npos) host_->RunFrames(1);
+        EXPECT_EQ(r.xMin, -2.0f) << "the merge gives the whole track back";
+    }
+}
+
+TEST_F(RunnerOnCourse, ATreadmillSlowsToSixTenthsAndAClimbRisesAtClimbSpeed) {
+    PlayerScript& r = Build(0.9f, 100);
+    while (!r.lauf) host_->RunFrames(1);
+    host_->RunFrames(15);  // past the next distance check
+    EXPECT_FLOAT_EQ(r.follower->followSpeed, 9.0f * 0.6f);
+    while (!r.climb) host_->RunFrames(1);
+    EXPECT_FLOAT_EQ(r.follower->followSpeed, 9.0f) << "leaving the treadmill";
+    EXPECT_FLOAT_EQ(r.climbSpeed, 2.5f);
+    int frames = 0;
+    while (r.climb) {
+        host_->RunFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, 5.0f / 2.5f, 2.0f / 60.0f) << "a 5 high wall at 2.5 per second";
+    EXPECT_NE(Track(r).find("Run"), std::string::npos) << "continues on the track at the top";
+    while (!r.end) host_->RunFrames(1);
+    EXPECT_FALSE(r.follower->follow) << "stopped at the end of the last track";
+    EXPECT_TRUE(EndMechanic::scrEnd->firstaTimeEndReached == false) << "a runner without a body sends none";
+}
+
+}  // namespace
+}  // namespace GenoSprint::testing
