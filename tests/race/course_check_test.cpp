@@ -87,6 +87,7 @@ TEST(CourseChecker, TheShippedCoursesPass) {
 class BuiltLevel : public ::testing::Test {
 public:  // the break cases reach the level through the helpers
     void SetUp() override {
+        if (shipped_.empty()) shipped_ = engine::Resources::root();
         engine::Resources::SetRoot(kFixtures);
         std::vector<std::string> errors;
         course_ = ReadCourse("Levels/Good", errors);
@@ -94,7 +95,7 @@ public:  // the break cases reach the level through the helpers
         level_ = &BuildCourse(*course_);
         level_->SetEndTrigger();
     }
-    void TearDown() override { engine::Resources::SetRoot(GS_RESOURCE_DIR); }
+    void TearDown() override { engine::Resources::SetRoot(shipped_); }
 
     std::vector<std::string> Faults() const {
         std::vector<std::string> faults;
@@ -116,6 +117,7 @@ public:  // the break cases reach the level through the helpers
 
     engine::Engine engine_;
     engine::HeadlessHost host_{engine_};
+    std::string shipped_;
     std::optional<Course> course_;
     LevelValues* level_ = nullptr;
 };
