@@ -170,15 +170,15 @@ void MenuScreen(GameSceneObjects& objects) {
     auto& menu = canvas.AddComponent<StandardAssets::MenuScript>();
     engine::Ref<GameObject>* slots[] = {&menu.Amur, &menu.Koala, &menu.Viper, &menu.Cat};
     for (int i = 0; i < 4; ++i) *slots[i] = &UiObject(kVariantNames[i], canvas);
-    // The start hint sits low over the lab on a rounded plate (the plate belongs to the Amur design); taps
-    // go through it to the lab below.
+    // The start hint sits at the foot of the screen, below the lab's start pad, on a rounded plate (the plate
+    // belongs to the Amur design); taps go through it to the lab below.
     GameObject& hint = UiObject("StartCondition", canvas);
-    Place(RectTransform::Of(hint), kBottom, {0.0f, 150.0f}, {460.0f, 96.0f});
+    Place(RectTransform::Of(hint), kBottom, {0.0f, 84.0f}, {380.0f, 72.0f});
     auto& start = hint.AddComponent<StandardAssets::StartCondition>();
     auto& plate = Plate(hint, StandardAssets::UIColors::gold, 48.0f, 8.0f);
     plate.raycastTarget = false;
     start.image = &plate;
-    start.text = &Label("Text", hint, "", 44);
+    start.text = &Label("Text", hint, "", 34);
     auto& version = Label("VersionText", canvas, "", 22, kPaper.WithAlpha(0.8f));
     Place(*version.rectTransform(), kBottom, {0.0f, 24.0f}, {400.0f, 32.0f});
     version.gameObject().AddComponent<StandardAssets::VersionsText>();

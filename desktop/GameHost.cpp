@@ -1,6 +1,7 @@
 #include "desktop/GameHost.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -55,22 +56,43 @@ std::string ShotPath(const std::string& screenshot, int frame) {
 
 struct FrameStats {
     std::vector<float> frameMs;
+    std::vector<float> logicMs;    // input and the engine step
+    std::vector<float> drawMs;     // the render pipeline until the GPU has finished the frame
+    std::vector<float> presentMs;  // the swap to the window
+    double cpuSeconds = 0.0;       // processor time of every thread of the process over the measured frames
+    int drawCalls = 0;             // of the last measured frame
+    std::int64_t triangles = 0;
     double firstFrameSeconds = -1.0;  // process start to the first frame on screen
 };
+
+// Processor time of the whole process (the rasteriser's threads included), user and system.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double Mean(const std::vector<float>& values) {
+    double total = 0.0;
+    for (float v : values) total += v;
+    return values.empty() ? 0.0 : total / static_cast<double>(values.size());
+}
 
 void PrintBenchmark(const FrameStats& stats) {
     if (stats.frameMs.empty()) return;
     std::vector<float> sorted = stats.frameMs;
     std::sort(sorted.begin(), sorted.end());
-    double total = 0.0;
-    for (float ms : stats.frameMs) total += ms;
-    const double mean = total / static_cast<double>(stats.frameMs.size());
+    const double mean = Mean(stats.frameMs);
     auto pct = [&](double q) {
         return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * (sorted.size() - 1)))];
     };
     std::printf(
-        "benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f first_frame_s=%.3f\n",
-        stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean,
+        "benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f logic_ms=%.3f "
+        "draw_ms=%.3f present_ms=%.3f cpu_ms=%.3f draw_calls=%d triangles=%lld first_frame_s=%.3f\n",
+        stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean, Mean(stats.logicMs),
+        Mean(stats.drawMs), Mean(stats.presentMs),
+        stats.cpuSeconds * 1000.0 / static_cast<double>(stats.frameMs.size()), stats.drawCalls, static_cast<long long>(stats.triangles),
         stats.firstFrameSeconds);
 }
 
@@ -86,8 +108,8 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
                 dialog.isShowing() ? ", still open (answer it with a tap or --input)" : "");
     std::printf("  ads shown:        %d\n", ads.shownCount());
     std::printf("  analytics events: %zu (social) + %zu (game analytics) + %zu (device analytics)\n",
-                sdks.social.events().size(), sdks.gameAnalytics.events().size(),
-                sdks.deviceAnalytics.events().size());
+                sdks.social.recordedCount(), sdks.gameAnalytics.recordedCount(),
+                sdks.deviceAnalytics.recordedCount());
     std::printf("  sounds played:    %zu\n", windowed ? std::size_t(0) : Audio::recorder().plays().size());
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
@@ -98,6 +120,20 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
 template <typename Tool = StandardAssets::SA_Screenshots, typename Capture>
 void ConnectScreenCapture(Capture capture) {
     if constexpr (requires { Tool::captureScreen = capture; }) Tool::captureScreen = capture;
+}
+
+// Reads the frame just drawn (not yet shown) into each file asked for.
+void WriteShots(gl::GlRenderer& renderer, std::vector<std::string>& paths) {
+    RgbaImage image;
+    const bool drawn = renderer.Capture(image);
+    for (const std::string& path : paths) {
+        std::string error = drawn ? "" : "no frame drawn";
+        if (drawn && WritePngFile(path, image, &error))
+            Log::Info("Screenshot: " + path);
+        else
+            Log::Warning("Screenshot: cannot write " + path + ": " + error);
+    }
+    paths.clear();
 }
 
 bool LoadScript(const std::string& path, ScriptedInput& script) {
@@ -151,6 +187,10 @@ int RunGame(const Options& options) {
     if (!UseResourceFolder(options.resourceDir)) return 6;
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
+    if (options.phoneMemoryMb > 0) {
+        Application::SetPlatform(RuntimePlatform::Android);
+        SystemInfo::SetSystemMemorySize(options.phoneMemoryMb);
+    }
     Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
 
     // The window comes first: the game sees its real size from its first frame.
@@ -172,6 +212,7 @@ int RunGame(const Options& options) {
 
     Engine engine;
     HeadlessSdks sdks(engine);
+    sdks.KeepNoEvents();
     AnalyticsEventFile events;
     if (!options.eventsFile.empty() && events.Open(options.eventsFile, AnalyticsEventFile::Mode::Truncate))
         sdks.SetEventFile(&events);
@@ -198,16 +239,14 @@ int RunGame(const Options& options) {
     engine.SetInputSource(&input);
     if (renderer) renderer->SetOverlay(&input);
 
-    if (renderer) {
-        ConnectScreenCapture([&renderer](const std::string& path) {
-            RgbaImage image;
-            if (!renderer->Capture(image)) return FileResult::Failure("no frame drawn yet");
-            std::string error;
-            if (!WritePngFile(path, image, &error)) return FileResult::Failure(error);
-            Log::Info("Screenshot: " + path);
+    // The frame goes straight to the window, so a screenshot asked for during a step is read back after
+    // the next frame is drawn and before it is shown.
+    std::vector<std::string> pendingShots;
+    if (renderer)
+        ConnectScreenCapture([&pendingShots](const std::string& path) {
+            pendingShots.push_back(path);
             return FileResult{};
         });
-    }
 
     GenoSprint::SetDevelopmentKeys(options.developmentKeys);
     GenoSprint::RegisterScenes();
@@ -216,8 +255,11 @@ int RunGame(const Options& options) {
     RenderPipeline pipeline;
     HeadlessRenderer nothing;
     FrameStats stats;
-    if (options.benchmark)
-        stats.frameMs.reserve(options.frames > 0 ? static_cast<std::size_t>(options.frames) : 4096);
+    if (options.benchmark) {
+        const std::size_t expected = options.frames > 0 ? static_cast<std::size_t>(options.frames) : 4096;
+        for (auto* list : {&stats.frameMs, &stats.logicMs, &stats.drawMs, &stats.presentMs})
+            list->reserve(expected);
+    }
     const bool fixed = options.UsesFixedStep();
     auto last = Clock::now();
     std::int64_t frame = 0;
@@ -226,6 +268,7 @@ int RunGame(const Options& options) {
     bool running = true;
     while (running && (options.frames < 0 || frame < options.frames)) {
         const auto frameStart = Clock::now();
+        const double cpuAtStart = options.benchmark ? ProcessCpuSeconds() : 0.0;
         if (window) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -243,29 +286,45 @@ int RunGame(const Options& options) {
         last = Clock::now();
         engine.Step(dt);
         ++frame;
+        const double logicSeconds = SecondsSince(frameStart);
         if (SceneManager::activeSceneIndex() != shownScene) {
             shownScene = SceneManager::activeSceneIndex();
             Log::Info("Scene: " + std::to_string(shownScene) + " (" + SceneManager::GetActiveScene().name() +
                       ") from frame " + std::to_string(frame));
         }
+        const bool measured = options.benchmark && frame > options.benchmarkFrom;
+        double drawSeconds = 0.0, presentSeconds = 0.0;
         if (renderer) {
             pipeline.Render(*renderer);
+            // Measured frames wait for the rasteriser here, so drawing and presenting are told apart.
+            if (measured) renderer->Finish();
+            drawSeconds = SecondsSince(frameStart) - logicSeconds;
+            for (int shot : options.shotFrames)
+                if (shot == frame) pendingShots.push_back(ShotPath(options.screenshot, shot));
+            if (!pendingShots.empty()) WriteShots(*renderer, pendingShots);
+            const auto presentStart = Clock::now();
             window->Swap();
+            presentSeconds = SecondsSince(presentStart);
             if (stats.firstFrameSeconds < 0.0) {
                 stats.firstFrameSeconds = SecondsSince(processStart);
                 // The benchmark driver times process start to this line.
                 if (options.benchmark) std::printf("first-frame\n"), std::fflush(stdout);
             }
-            for (int shot : options.shotFrames) {
-                if (shot != frame) continue;
-                RgbaImage image;
-                if (renderer->Capture(image)) WritePngFile(ShotPath(options.screenshot, shot), image);
-            }
         } else {
             pipeline.Render(nothing);
         }
         if (Application::quitRequested()) running = false;
-        if (options.benchmark) stats.frameMs.push_back(static_cast<float>(SecondsSince(frameStart) * 1000.0));
+        if (measured) {
+            stats.frameMs.push_back(static_cast<float>(SecondsSince(frameStart) * 1000.0));
+            stats.logicMs.push_back(static_cast<float>(logicSeconds * 1000.0));
+            stats.drawMs.push_back(static_cast<float>(drawSeconds * 1000.0));
+            stats.presentMs.push_back(static_cast<float>(presentSeconds * 1000.0));
+            stats.cpuSeconds += ProcessCpuSeconds() - cpuAtStart;
+            if (renderer) {
+                stats.drawCalls = renderer->drawCalls();
+                stats.triangles = renderer->triangles();
+            }
+        }
         // Without vertical sync, hold the requested frame rate (a scripted or benchmark run goes flat out).
         if (window && !fixed && !options.benchmark && QualitySettings::vSyncCount <= 0) {
             int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
@@ -275,6 +334,8 @@ int RunGame(const Options& options) {
     }
 
     if (renderer && !options.screenshot.empty()) {
+        // The last frame is drawn once more (the state has not moved since) and read back.
+        pipeline.Render(*renderer);
         RgbaImage image;
         std::string error;
         if (!renderer->Capture(image) || !WritePngFile(options.screenshot, image, &error)) {

@@ -84,6 +84,20 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
         {"--benchmark", nullptr, "print frame time figures and the time to the first frame at the end",
          [](Options& o, const std::string&) { return o.benchmark = true; }},
+        {"--benchmark-from", "N", "measure only the frames after frame N (with --benchmark)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInt(v, 0, 100000000, n)) return false;
+             o.benchmarkFrom = static_cast<int>(n);
+             return true;
+         }},
+        {"--phone", "MB", "run as an Android phone with MB megabytes of memory (its quality level)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInt(v, 256, 1 << 20, n)) return false;
+             o.phoneMemoryMb = static_cast<int>(n);
+             return true;
+         }},
         {"--quiet", nullptr, "no summary at the end",
          [](Options& o, const std::string&) { return o.quiet = true; }},
         {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",

@@ -22,6 +22,8 @@ struct Options {
     int windowWidth = 0;  // 0: the reference shape fitted to the desktop
     int windowHeight = 0;
     bool benchmark = false;  // print frame time figures at the end
+    int benchmarkFrom = 0;   // frames up to this one are not measured
+    int phoneMemoryMb = 0;   // > 0: the device reports itself as an Android phone with this much memory
     bool quiet = false;
     bool developmentKeys = false;  // F G H J X Y drive the level flow
 

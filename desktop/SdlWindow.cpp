@@ -14,6 +14,16 @@ constexpr int kReferenceWidth = 720;
 constexpr int kReferenceHeight = 1280;
 }  // namespace
 
+bool SdlWindow::FitToDisplay(int& width, int& height, int displayWidth, int displayHeight) {
+    if (displayWidth <= 0 || displayHeight <= 0 || (width <= displayWidth && height <= displayHeight))
+        return false;
+    const double scale =
+        std::min(static_cast<double>(displayWidth) / width, static_cast<double>(displayHeight) / height);
+    width = std::clamp(static_cast<int>(width * scale), 1, displayWidth);
+    height = std::clamp(static_cast<int>(height * scale), 1, displayHeight);
+    return true;
+}
+
 SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -25,9 +35,16 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
         error = std::string("no display (") + SDL_GetError() + ")";
         return false;
     }
-    if (width <= 0 || height <= 0) {
-        SDL_Rect usable{0, 0, kReferenceWidth, kReferenceHeight};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    SDL_Rect usable{0, 0, kReferenceWidth, kReferenceHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    if (width > 0 && height > 0) {
+        const int askedWidth = width, askedHeight = height;
+        if (FitToDisplay(width, height, usable.w, usable.h))
+            Log::Warning("Window: " + std::to_string(askedWidth) + " x " + std::to_string(askedHeight) +
+                         " does not fit the display of " + std::to_string(usable.w) + " x " +
+                         std::to_string(usable.h) + "; opening " + std::to_string(width) + " x " +
+                         std::to_string(height));
+    } else {
         // Leave room for the window frame; never larger than the reference screen.
         float scale = std::min({1.0f, 0.92f * static_cast<float>(usable.h) / kReferenceHeight,
                                 0.92f * static_cast<float>(usable.w) / kReferenceWidth});

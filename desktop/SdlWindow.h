@@ -23,6 +23,9 @@ public:
     void SetSwapInterval(int interval);
     SDL_Window* handle() const { return window_; }
 
+    // Shrinks a requested size that does not fit the display, keeping its shape; false when it fits.
+    static bool FitToDisplay(int& width, int& height, int displayWidth, int displayHeight);
+
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "gl/Shaders.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -72,6 +74,27 @@ float PixelsPerUnit(const Matrix4x4& toClip, Vector2 at, int width, int height) 
     return std::max(0.01f, 0.5f * (sx + sy));
 }
 
+// Whether the rectangle (with a margin for drop shadows and outlines) lies wholly beside the screen. A
+// rectangle reaching behind the camera counts as on screen.
+bool OffScreen(const Matrix4x4& toClip, const Rect& rect) {
+    constexpr float kMargin = 16.0f;
+    const float xs[2] = {rect.xMin() - kMargin, rect.xMax() + kMargin};
+    const float ys[2] = {rect.yMin() - kMargin, rect.yMax() + kMargin};
+    int left = 0, right = 0, below = 0, above = 0;
+    for (float x : xs)
+        for (float y : ys) {
+            const float cx = toClip.at(0, 0) * x + toClip.at(0, 1) * y + toClip.at(0, 3);
+            const float cy = toClip.at(1, 0) * x + toClip.at(1, 1) * y + toClip.at(1, 3);
+            const float cw = toClip.at(3, 0) * x + toClip.at(3, 1) * y + toClip.at(3, 3);
+            if (cw <= 0.0f) return false;
+            left += cx < -cw;
+            right += cx > cw;
+            below += cy < -cw;
+            above += cy > cw;
+        }
+    return left == 4 || right == 4 || below == 4 || above == 4;
+}
+
 // Icons drawn from font glyphs: the first code point the face has, else the letters.
 struct IconGlyphs {
     const char* id;
@@ -115,12 +138,33 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
-    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+    // Meshes without a texture skip the texture read: one program each way.
+    const std::string textured = std::string("#define TEXTURED\n") + shaders::kMeshFragment;
+    if (!meshPrograms_[0].Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+        !meshPrograms_[1].Build("textured mesh", shaders::kMeshVertex, textured) ||
         !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
         !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) ||
-        !uiProgram_.Build("ui", shaders::kUiVertex, shaders::kUiFragment))
+        !uiProgram_.Build("ui", shaders::kUiVertex, shaders::kUiFragment) ||
+        !edgeProgram_.Build("edge", shaders::kEdgeVertex, shaders::kEdgeFragment))
         return false;
+    for (int variant = 0; variant < 2; ++variant) {
+        const GlProgram& m = meshPrograms_[variant];
+        mesh_[variant] = {m.Uniform("uModel"),          m.Uniform("uViewProjection"), m.Uniform("uTexST"),
+                          m.Uniform("uTexture"),        m.Uniform("uColor"),          m.Uniform("uEmission"),
+                          m.Uniform("uLightDirection"), m.Uniform("uLightColor"),     m.Uniform("uAmbient"),
+                          m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),       m.Uniform("uFog")};
+    }
+    sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
+            skyProgram_.Uniform("uBottom")};
+    sprite_ = {spriteProgram_.Uniform("uViewProjection"), spriteProgram_.Uniform("uShape"),
+               spriteProgram_.Uniform("uTexture")};
+    edge_ = {edgeProgram_.Uniform("uScene")};
     glGenVertexArrays(1, &emptyVao_);
+    // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
+    GLint maxTexture = 0, maxRenderbuffer = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    if (maxTexture > 0 && maxRenderbuffer > 0) maxTargetSize_ = std::min(maxTexture, maxRenderbuffer);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -154,6 +198,7 @@ bool GlRenderer::Init() {
                           reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
     sprites_.reserve(4096);
+    visible_.reserve(1024);
 
     batch_.Init();
     batch_.SetProgram(uiProgram_.id(), uiProgram_.Uniform("uTexture"), uiProgram_.Uniform("uAtlas"));
@@ -168,78 +213,90 @@ bool GlRenderer::Init() {
 // [SECTION] frame and target
 
 void GlRenderer::EnsureTarget(int width, int height, int samples) {
-    if (fbo_ && width == targetWidth_ && height == targetHeight_ && samples == targetSamples_) return;
+    if (sceneFbo_ && width == targetWidth_ && height == targetHeight_ && samples == targetSamples_) return;
     DestroyTarget();
     targetWidth_ = width;
     targetHeight_ = height;
     targetSamples_ = samples;
-    glGenTextures(1, &colorTexture_);
-    glBindTexture(GL_TEXTURE_2D, colorTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenRenderbuffers(1, &depthBuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    glGenFramebuffers(1, &sceneFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glGenRenderbuffers(1, &sceneDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
     if (samples > 1) {
-        glGenRenderbuffers(1, &msaaColor_);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &msaaDepth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-        glGenFramebuffers(1, &msaaFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("Renderer: multisampling unavailable; drawing without it");
-            glDeleteFramebuffers(1, &msaaFbo_);
-            msaaFbo_ = 0;
-        }
+        glGenRenderbuffers(1, &sceneColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+    } else {
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glGenTextures(1, &sceneColor_);
+        glBindTexture(GL_TEXTURE_2D, sceneColor_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+        sceneTexture_ = true;
     }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete && samples > 1) {
+        Log::Warning("Renderer: multisampling unavailable; smoothing edges without it");
+        EnsureTarget(width, height, 0);
+        targetSamples_ = samples;  // asked for again only when the quality level changes
+    }
 }
 
 void GlRenderer::DestroyTarget() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (colorTexture_) glDeleteTextures(1, &colorTexture_);
-    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
-    if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
-    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
-    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
-    fbo_ = colorTexture_ = depthBuffer_ = msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
-    frameReady_ = false;
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+    if (sceneColor_ && sceneTexture_) glDeleteTextures(1, &sceneColor_);
+    if (sceneColor_ && !sceneTexture_) glDeleteRenderbuffers(1, &sceneColor_);
+    sceneFbo_ = sceneColor_ = sceneDepth_ = 0;
+    sceneTexture_ = false;
 }
 
 void GlRenderer::BeginFrame(const FrameInfo& frame) {
-    width_ = std::max(1, frame.screenWidth);
-    height_ = std::max(1, frame.screenHeight);
+    width_ = std::clamp(frame.screenWidth, 1, maxTargetSize_);
+    height_ = std::clamp(frame.screenHeight, 1, maxTargetSize_);
+    if ((width_ != frame.screenWidth || height_ != frame.screenHeight) && !reportedTargetLimit_) {
+        reportedTargetLimit_ = true;
+        Log::Warning("Renderer: a screen of " + std::to_string(frame.screenWidth) + " x " +
+                     std::to_string(frame.screenHeight) + " is beyond the driver's limit of " +
+                     std::to_string(maxTargetSize_) + "; drawing " + std::to_string(width_) + " x " +
+                     std::to_string(height_));
+    }
     frame_ = frame.frame;
     drawCalls_ = 0;
+    triangles_ = 0;
+    frameReady_ = false;
     batch_.ResetCounters();
     EnsureTarget(width_, height_, QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : fbo_);
-    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawScene(const SceneView& view) {
+    // Without a camera there is no 3D view to smooth: the UI goes straight onto the cleared window.
+    const bool world = !view.cameras.empty();
+    glBindFramebuffer(GL_FRAMEBUFFER, world ? sceneFbo_ : 0);
+    glViewport(0, 0, width_, height_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : view.cameras) DrawCamera(*camera, view);
+    if (world) DrawWorldCanvases(view);
+    if (world) PresentScene();
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < view.canvasCount; ++i) DrawCanvas(view.canvases[i]);
+    for (std::size_t i = 0; i < view.canvasCount; ++i)
+        if (!world || !StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
     if (overlay_) {
         batch_.SetTransform(PixelOrtho(width_, height_));
         ScreenPainter painter(*this);
@@ -247,17 +304,34 @@ void GlRenderer::DrawScene(const SceneView& view) {
     }
     batch_.Flush();
     drawCalls_ += batch_.drawCalls();
+    triangles_ += batch_.triangles();
+}
+
+// The 3D view into the window: resolved when multisampled, else through the edge-smoothing pass.
+void GlRenderer::PresentScene() {
+    if (!sceneTexture_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    edgeProgram_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glUniform1i(edge_.scene, 0);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
+    ++triangles_;
 }
 
 void GlRenderer::EndFrame() {
-    if (msaaFbo_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     frameReady_ = true;
     if (frame_ % 60 == 0) PurgeUnused();
@@ -265,11 +339,12 @@ void GlRenderer::EndFrame() {
 
 bool GlRenderer::Capture(RgbaImage& out) {
     if (!frameReady_) return false;
-    out.width = targetWidth_;
-    out.height = targetHeight_;
+    out.width = width_;
+    out.height = height_;
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
     std::vector<std::uint8_t> rows(out.pixels.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -417,8 +492,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(viewProjection);
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills what the opaque meshes leave, below
             break;
         case CameraClearFlags::SolidColor:
             glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
@@ -435,6 +509,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     DrawRenderers(camera, view, viewProjection, false);
+    if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProjection);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -451,22 +526,22 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
         top = sky->color;
         bottom = sky->GetColor(Material::kBottomColor, bottom);
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    // At the far plane, after the opaque meshes: the depth test leaves only the pixels nothing covers.
+    glDepthMask(GL_FALSE);
     skyProgram_.Use();
-    SetMatrix(skyProgram_.Uniform("uInverseViewProjection"), viewProjection.inverse());
-    SetColor4(skyProgram_.Uniform("uTop"), top);
-    SetColor4(skyProgram_.Uniform("uBottom"), bottom);
+    SetMatrix(sky_.inverseViewProjection, viewProjection.inverse());
+    SetColor4(sky_.top, top);
+    SetColor4(sky_.bottom, bottom);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
     ++drawCalls_;
+    ++triangles_;
 }
 
 void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
                                bool transparent) {
-    meshProgram_.Use();
-    SetMatrix(meshProgram_.Uniform("uViewProjection"), viewProjection);
     Vector3 toLight(0.3f, 0.85f, -0.45f);
     Color lightColor(0.0f, 0.0f, 0.0f, 1.0f);
     for (const Light* light : view.lights) {
@@ -482,61 +557,86 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
                                (ambient.g + RenderSettings::ambientEquatorColor.g) * 0.5f,
                                (ambient.b + RenderSettings::ambientEquatorColor.b) * 0.5f, 1.0f),
                          1.0f);
-    glUniform3f(meshProgram_.Uniform("uLightDirection"), toLight.x, toLight.y, toLight.z);
-    SetColor3(meshProgram_.Uniform("uLightColor"), lightColor);
-    SetColor3(meshProgram_.Uniform("uAmbient"), ambient);
-    Vector3 eye = camera.transform().position();
-    glUniform3f(meshProgram_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-    SetColor4(meshProgram_.Uniform("uFogColor"), RenderSettings::fogColor);
-    float fogMode = !RenderSettings::fog                              ? 0.0f
-                    : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
-                    : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
-                                                                      : 3.0f;
-    glUniform4f(meshProgram_.Uniform("uFog"), fogMode, RenderSettings::fogDensity,
-                RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
-    glUniform1i(meshProgram_.Uniform("uTexture"), 0);
-    const GLint modelAt = meshProgram_.Uniform("uModel"), colorAt = meshProgram_.Uniform("uColor");
-    const GLint stAt = meshProgram_.Uniform("uTexST"), emissionAt = meshProgram_.Uniform("uEmission");
+    const Vector3 eye = camera.transform().position();
+    const float fogMode = !RenderSettings::fog                              ? 0.0f
+                          : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
+                          : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
+                                                                            : 3.0f;
+    for (int variant = 0; variant < 2; ++variant) {
+        const MeshUniforms& u = mesh_[variant];
+        meshPrograms_[variant].Use();
+        SetMatrix(u.viewProjection, viewProjection);
+        glUniform3f(u.lightDirection, toLight.x, toLight.y, toLight.z);
+        SetColor3(u.lightColor, lightColor);
+        SetColor3(u.ambient, ambient);
+        glUniform3f(u.cameraPosition, eye.x, eye.y, eye.z);
+        SetColor4(u.fogColor, RenderSettings::fogColor);
+        glUniform4f(u.fog, fogMode, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                    RenderSettings::fogEndDistance);
+        glUniform1i(u.texture, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
+    int used = 1;  // the textured program is the one in use
+    const Frustum frustum(viewProjection);
+    visible_.clear();
     for (Renderer* renderer : view.renderers) {
         if ((camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
         if (renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
-        const Mesh* mesh = renderer->drawnMesh();
-        if (!mesh) continue;
-        // Skinned meshes are posed on the CPU each frame and drawn in the renderer's local space.
-        auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer);
-        if (skinned && !skinned->bones.empty()) {
-            auto& posed = skinned_[renderer];
-            if (!posed) posed = std::make_unique<Mesh>();
-            if (!transparent) skinned->BakeMesh(*posed, true);
-            mesh = posed.get();
-        }
-        const GpuMesh* gpu = MeshFor(*mesh);
-        if (!gpu) continue;
-        SetMatrix(modelAt, renderer->transform().localToWorldMatrix());
-        glBindVertexArray(gpu->vao);
-        const auto& materials = renderer->sharedMaterials();
-        const std::size_t passes = std::max<std::size_t>(1, materials.size());
-        for (std::size_t i = 0; i < passes; ++i) {
-            const Material* material = i < materials.size() ? materials[i].get() : nullptr;
-            Color color = material ? material->color : Color(0.8f, 0.8f, 0.8f, 1.0f);
-            if ((color.a < 0.999f) != transparent) continue;
-            SetColor4(colorAt, color);
-            Color emission = material ? material->GetColor(Material::kEmissionColor, Color(0, 0, 0, 1))
-                                      : Color(0, 0, 0, 1);
-            SetColor3(emissionAt, emission);
-            if (material)
-                glUniform4f(stAt, material->mainTextureScale.x, material->mainTextureScale.y,
-                            material->mainTextureOffset.x, material->mainTextureOffset.y);
-            else
-                glUniform4f(stAt, 1, 1, 0, 0);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(material ? material->mainTexture.get() : nullptr));
-            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++drawCalls_;
-        }
+        const bool exact = renderer->boundsAreExact();
+        const Bounds bounds = exact ? renderer->bounds() : Bounds{};
+        if (exact && !frustum.Intersects(bounds)) continue;
+        visible_.push_back({renderer, exact ? (bounds.center - eye).sqrMagnitude() : 0.0f});
     }
+    // Opaque meshes nearest first, so the depth test spares the pixels they hide; blended ones keep the
+    // scene's order.
+    if (!transparent)
+        std::stable_sort(
+            visible_.begin(), visible_.end(),
+            [](const VisibleRenderer& a, const VisibleRenderer& b) { return a.distance < b.distance; });
+    for (const VisibleRenderer& item : visible_) DrawRenderer(*item.renderer, transparent, used);
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawRenderer(Renderer& renderer, bool transparent, int& used) {
+    const Mesh* mesh = renderer.drawnMesh();
+    if (!mesh) return;
+    // Skinned meshes are posed on the CPU each frame and drawn in the renderer's local space.
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer);
+    if (skinned && !skinned->bones.empty()) {
+        auto& posed = skinned_[&renderer];
+        if (!posed) posed = std::make_unique<Mesh>();
+        if (!transparent) skinned->BakeMesh(*posed, true);
+        mesh = posed.get();
+    }
+    const GpuMesh* gpu = MeshFor(*mesh);
+    if (!gpu) return;
+    glBindVertexArray(gpu->vao);
+    const auto& materials = renderer.sharedMaterials();
+    const std::size_t passes = std::max<std::size_t>(1, materials.size());
+    for (std::size_t i = 0; i < passes; ++i) {
+        const Material* material = i < materials.size() ? materials[i].get() : nullptr;
+        Color color = material ? material->color : Color(0.8f, 0.8f, 0.8f, 1.0f);
+        if ((color.a < 0.999f) != transparent) continue;
+        const GLuint texture = TextureFor(material ? material->mainTexture.get() : nullptr);
+        const int variant = texture == whiteTexture_ ? 0 : 1;
+        if (variant != used) meshPrograms_[used = variant].Use();
+        const MeshUniforms& u = mesh_[variant];
+        SetMatrix(u.model, renderer.transform().localToWorldMatrix());
+        SetColor4(u.color, color);
+        Color emission =
+            material ? material->GetColor(Material::kEmissionColor, Color(0, 0, 0, 1)) : Color(0, 0, 0, 1);
+        SetColor3(u.emission, emission);
+        if (material)
+            glUniform4f(u.texST, material->mainTextureScale.x, material->mainTextureScale.y,
+                        material->mainTextureOffset.x, material->mainTextureOffset.y);
+        else
+            glUniform4f(u.texST, 1, 1, 0, 0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+        triangles_ += gpu->indexCount / 3;
+    }
 }
 
 // A body is an object that moves on its own: one with a rigid body or an animator. Its renderers below it
@@ -612,9 +712,9 @@ void GlRenderer::DrawParticles(const Camera& camera, const SceneView& view, cons
 void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape) {
     if (sprites_.empty()) return;
     spriteProgram_.Use();
-    SetMatrix(spriteProgram_.Uniform("uViewProjection"), viewProjection);
-    glUniform1i(spriteProgram_.Uniform("uShape"), shape);
-    glUniform1i(spriteProgram_.Uniform("uTexture"), 0);
+    SetMatrix(sprite_.viewProjection, viewProjection);
+    glUniform1i(sprite_.shape, shape);
+    glUniform1i(sprite_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(spriteVao_);
@@ -624,6 +724,7 @@ void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, i
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites_.size()));
     glBindVertexArray(0);
     ++drawCalls_;
+    triangles_ += static_cast<std::int64_t>(sprites_.size() / 3);
     sprites_.clear();
 }
 
@@ -641,6 +742,24 @@ void GlRenderer::DrawCanvas(const CanvasView& view) {
     for (Graphic* graphic : view.graphics) DrawGraphic(*graphic, toClip, 1.0f);
 }
 
+bool GlRenderer::StandsInWorld(const CanvasView& view) {
+    return view.canvas && view.canvas->renderMode == RenderMode::WorldSpace;
+}
+
+// Canvases standing in the world go into the 3D view, where the meshes in front of them hide them as the
+// meshes hide each other.
+void GlRenderer::DrawWorldCanvases(const SceneView& view) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (std::size_t i = 0; i < view.canvasCount; ++i)
+        if (StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
+    batch_.Flush();
+    glDisable(GL_DEPTH_TEST);
+}
+
 void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float) {
     RectTransform* rt = graphic.rectTransform();
     if (!rt) return;
@@ -655,6 +774,7 @@ void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, fl
     const Rect rect = rt->rect();
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     const Matrix4x4 localToClip = canvasToClip * graphic.transform().localToWorldMatrix();
+    if (OffScreen(localToClip, rect)) return;
     batch_.SetTransform(localToClip);
     float ppu = PixelsPerUnit(localToClip, rect.center(), width_, height_);
     DrawWithEffects(graphic, rect, color, ppu, localToClip);

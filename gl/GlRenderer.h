@@ -1,8 +1,8 @@
 #pragma once
 // The OpenGL back end of the runtime's rendering and UI model: cameras with sky, lit meshes, fog, blob
-// shadows under moving bodies and particle billboards, then the UI canvases in order. Frames are drawn
-// into an off-screen target (multisampled when the quality settings ask for it), so the last frame can be
-// read back for screenshots at any time, then copied to the window.
+// shadows under moving bodies and particle billboards, then the UI canvases in order. Only what a camera
+// can see is drawn; the 3D view has clean edges either from multisampling (when the quality level asks for
+// it) or from a cheaper edge-smoothing pass, and the UI draws its own smooth edges at full resolution.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -53,9 +53,13 @@ public:
     void DrawScene(const SceneView& view) override;
     void EndFrame() override;
 
-    // The last finished frame, top row first.
+    // The frame just drawn, top row first; call it before the window presents the frame.
     bool Capture(RgbaImage& out);
+    // What the last frame drew: draw calls and triangles.
     int drawCalls() const { return drawCalls_; }
+    std::int64_t triangles() const { return triangles_; }
+    // Waits until the GPU has finished everything submitted (benchmarks tell drawing from presenting).
+    void Finish() { glFinish(); }
 
     // Used by ScreenPainter.
     UiBatch& batch() { return batch_; }
@@ -95,12 +99,18 @@ private:
     void DestroyTarget();
     void DrawCamera(const Camera& camera, const SceneView& view);
     void DrawSky(const Matrix4x4& viewProjection);
+    void PresentScene();
     void DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
                        bool transparent);
+    // Draws one renderer's opaque or blended sub-meshes; `used` is the mesh program in use (0 plain,
+    // 1 textured).
+    void DrawRenderer(Renderer& renderer, bool transparent, int& used);
     void DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape);
     void DrawCanvas(const CanvasView& canvas);
+    void DrawWorldCanvases(const SceneView& view);
+    static bool StandsInWorld(const CanvasView& view);
     void DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float screenScale);
     void DrawImage(const Image& image, const Rect& rect, Color color, float pixelsPerUnit);
     void DrawRawImage(const RawImage& image, const Rect& rect, Color color);
@@ -113,7 +123,8 @@ private:
     GLuint TextureFor(const Texture* texture);
     void PurgeUnused();
 
-    GlProgram meshProgram_, skyProgram_, spriteProgram_, uiProgram_;
+    GlProgram meshPrograms_[2];  // without and with a texture
+    GlProgram skyProgram_, spriteProgram_, uiProgram_, edgeProgram_;
     UiBatch batch_;
     FontAtlas atlas_;
     TextLayout layout_;
@@ -122,12 +133,36 @@ private:
     GLuint emptyVao_ = 0;
     GLuint spriteVao_ = 0, spriteVbo_ = 0;
     std::vector<SpriteVertex> sprites_;
+    struct VisibleRenderer {
+        Renderer* renderer;
+        float distance;  // squared, from the camera to the centre of its bounds
+    };
+    std::vector<VisibleRenderer> visible_;
     std::vector<Body> bodies_;
     std::vector<Shadow*> effects_;
 
-    GLuint fbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
-    GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
-    int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = 0;
+    // Uniform locations, looked up once when the programs are built.
+    struct MeshUniforms {
+        GLint model, viewProjection, texST, texture, color, emission, lightDirection, lightColor, ambient,
+            cameraPosition, fogColor, fog;
+    };
+    MeshUniforms mesh_[2]{};
+    struct SkyUniforms {
+        GLint inverseViewProjection, top, bottom;
+    } sky_{};
+    struct SpriteUniforms {
+        GLint viewProjection, shape, texture;
+    } sprite_{};
+    struct EdgeUniforms {
+        GLint scene;
+    } edge_{};
+
+    // The 3D view is drawn into the scene target: multisampled and resolved into the window when the
+    // quality level asks for it, otherwise single-sampled and copied into the window by the edge-smoothing
+    // pass. The UI is drawn straight into the window after it.
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
+    int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
     bool frameReady_ = false;
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
@@ -135,8 +170,11 @@ private:
     std::unordered_map<const void*, std::unique_ptr<Mesh>> skinned_;
     OverlayPainter* overlay_ = nullptr;
     int width_ = 1, height_ = 1;
+    int maxTargetSize_ = 4096;  // the driver's limit once Init has asked
+    bool reportedTargetLimit_ = false;
     std::int64_t frame_ = 0;
     int drawCalls_ = 0;
+    std::int64_t triangles_ = 0;
 };
 
 // Pixel-space drawing for overlays: origin bottom left.

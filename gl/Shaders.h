@@ -4,7 +4,8 @@
 namespace engine::gl::shaders {
 
 // Lit meshes: one directional light, flat ambient, material colour and texture with offset, vertex
-// colours, emission and distance fog.
+// colours, emission and distance fog. Light and fog are worked out per vertex: the primitives are small
+// and smoothly curved, so per-pixel light looks the same at a fraction of the cost.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,35 +14,15 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec4 uTexST;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uModel) * aNormal;
-    vUv = aUv * uTexST.xy + uTexST.zw;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-inline constexpr const char* kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform vec3 uLightDirection;   // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
 uniform vec4 uFog;              // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
-out vec4 fragColor;
+out vec3 vLight;
+out float vFog;
+out vec2 vUv;
+out vec4 vColor;
 float FogFactor(float d) {
     if (uFog.x < 0.5) return 1.0;
     if (uFog.x < 1.5) return clamp((uFog.w - d) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0);
@@ -50,37 +31,62 @@ float FogFactor(float d) {
     return clamp(exp(-e * e), 0.0, 1.0);
 }
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
-    vec3 n = normalize(vNormal);
-    float lambert = max(dot(n, uLightDirection), 0.0);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uModel) * aNormal);
+    float facing = dot(n, uLightDirection);
     // A soft wrap keeps the unlit side readable, as casual games like it.
-    float wrapped = lambert * 0.8 + 0.2 * (dot(n, uLightDirection) * 0.5 + 0.5);
-    vec3 lit = albedo.rgb * (uAmbient + uLightColor * wrapped) + uEmission;
-    float fog = FogFactor(distance(vWorld, uCameraPosition));
-    fragColor = vec4(mix(uFogColor.rgb, lit, fog), albedo.a);
+    float wrapped = max(facing, 0.0) * 0.8 + 0.2 * (facing * 0.5 + 0.5);
+    vLight = uAmbient + uLightColor * wrapped;
+    vFog = FogFactor(distance(world.xyz, uCameraPosition));
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
 }
 )";
 
-// The sky: a full-screen triangle, coloured by the height of the view ray.
+inline constexpr const char* kMeshFragment = R"(
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec4 uFogColor;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
+#else
+    vec4 albedo = uColor * vColor;
+#endif
+    vec3 lit = albedo.rgb * vLight + uEmission;
+    fragColor = vec4(mix(uFogColor.rgb, lit, vFog), albedo.a);
+}
+)";
+
+// The sky: a full-screen triangle at the far plane, coloured by the height of the view ray. The ends of
+// the ray are interpolated from the corners; only the division and the gradient are left per pixel.
 inline constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec4 vNear;
+out vec4 vFar;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vNear;
+in vec4 vFar;
 uniform vec4 uTop;
 uniform vec4 uBottom;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float t = smoothstep(-0.05, 0.65, dir.y);
     fragColor = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
 }
@@ -198,6 +204,45 @@ void main() {
     vec4 base = mode == 1 ? texture(uTexture, vUv.xy) * vColor : vColor;
     fragColor = vec4(base.rgb, base.a * shape);
     if (fragColor.a <= 0.0) discard;
+}
+)";
+
+// Edge smoothing of the single-sampled 3D view on its way into the window, where multisampling is off. A
+// pixel whose four neighbours show no contrast is copied; across an edge it is blended with the two
+// neighbours on either side of it, in proportion to the contrast, which softens the staircase of the edge
+// at the cost of five texel reads (no filtering) per pixel.
+inline constexpr const char* kEdgeVertex = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kEdgeFragment = R"(
+uniform sampler2D uScene;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec3 middle = texelFetch(uScene, p, 0).rgb;
+    vec3 up = texelFetch(uScene, min(p + ivec2(0, 1), last), 0).rgb;
+    vec3 down = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 right = texelFetch(uScene, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 left = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float m = Luma(middle), u = Luma(up), d = Luma(down), r = Luma(right), l = Luma(left);
+    float lo = min(m, min(min(u, d), min(l, r)));
+    float hi = max(m, max(max(u, d), max(l, r)));
+    float range = hi - lo;
+    if (range < max(0.04, hi * 0.125)) {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    // How far the pixel stands out from the average around it decides how much it is blended.
+    float amount = clamp(abs((u + d + l + r) * 0.25 - m) / range, 0.0, 1.0);
+    bool across = abs(u + d - 2.0 * m) >= abs(l + r - 2.0 * m);
+    vec3 side = across ? (up + down) * 0.5 : (left + right) * 0.5;
+    fragColor = vec4(mix(middle, side, 0.5 * smoothstep(0.0, 1.0, amount)), 1.0);
 }
 )";
 

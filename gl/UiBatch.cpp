@@ -94,6 +94,7 @@ void UiBatch::Flush() {
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     ++drawCalls_;
+    triangles_ += static_cast<std::int64_t>(indices_.size() / 3);
     vertices_.clear();
     indices_.clear();
     batchTexture_ = 0;

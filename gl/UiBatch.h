@@ -43,7 +43,8 @@ public:
     GLuint program() const { return program_; }
     void SetProgram(GLuint program, GLint textureUniform, GLint atlasUniform);
     int drawCalls() const { return drawCalls_; }
-    void ResetCounters() { drawCalls_ = 0; }
+    std::int64_t triangles() const { return triangles_; }
+    void ResetCounters() { drawCalls_ = 0, triangles_ = 0; }
 
 private:
     struct Vertex {
@@ -62,6 +63,7 @@ private:
     GLint textureUniform_ = -1, atlasUniform_ = -1;
     GLuint batchTexture_ = 0;
     int drawCalls_ = 0;
+    std::int64_t triangles_ = 0;
     std::function<void()> beforeFlush_;
 };
 

@@ -6,7 +6,9 @@
 #include "lab/LabPlayer.h"
 #include "lab/TutorialScript.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
 
 namespace GenoSprint {
@@ -31,6 +33,14 @@ void CameraScroll::Start() {
 engine::Vector3 CameraScroll::PagePosition() const {
     if (snapVectors.empty()) return move ? move->position() : engine::Vector3{};
     return snapVectors[static_cast<std::size_t>(index)];
+}
+
+engine::Vector3 CameraScroll::ScreenPosition() const {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Rect view = camera ? camera->pixelRect()
+                                     : engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                                                    static_cast<float>(engine::Screen::height()));
+    return {view.center().x, view.center().y, 0.0f};
 }
 
 void CameraScroll::StartPress() {

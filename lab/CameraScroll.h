@@ -35,6 +35,9 @@ public:
     /// The press event of the scroll area; accepted even while the camera may not move.
     void StartPress();
     void Scroll(bool right);
+    /// Where the scroller stands on the screen, in pixels on the screen plane: the centre of the view it
+    /// pages through (the lab camera's).
+    engine::Vector3 ScreenPosition() const;
 
     void Awake() override;
     void Start() override;

@@ -83,7 +83,9 @@ void ContainerHolder::Update() {
     if (ContainerScript::clickThis && camera && trUnlockButton) {
         const engine::Vector3 above =
             ContainerScript::clickThis->transform().position() + engine::Vector3::up() * 0.5f;
-        trUnlockButton->SetPosition(camera->WorldToScreenPoint(above));
+        const engine::Vector3 screen = camera->WorldToScreenPoint(above);
+        // On the screen plane, where the overlay draws; the projection's z is a depth.
+        trUnlockButton->SetPosition({screen.x, screen.y, 0.0f});
     }
 }
 
@@ -162,10 +164,22 @@ void ContainerHolder::SetCurrentContainers(bool epic) {
         currentIndex = epic ? indexEpic : indexCommon;
         v = epic ? vEpic : vCommon;
     }
-    for (ContainerScript* c : containersCommon)
-        c->m = epic ? ContainerScript::DownType::DownFull : ContainerScript::DownType::Normal;
-    for (ContainerScript* c : containersEpic)
-        c->m = epic ? ContainerScript::DownType::Normal : ContainerScript::DownType::DownFull;
+    ApplyLock();
+}
+
+void ContainerHolder::SetPageOpen(bool open) {
+    pageOpen = open;
+    ApplyLock();
+}
+
+void ContainerHolder::ApplyLock() {
+    for (bool epicList : {false, true}) {
+        const bool stands = pageOpen && epicList == epicMode;
+        for (ContainerScript* c : epicList ? containersEpic : containersCommon) {
+            c->m = stands ? ContainerScript::DownType::Normal : ContainerScript::DownType::DownFull;
+            if (engine::Collider* col = c->boxCollider.get()) col->SetEnabled(stands);
+        }
+    }
 }
 
 void ContainerHolder::SetActive(bool on) {

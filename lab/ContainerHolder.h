@@ -45,11 +45,16 @@ public:
     std::int32_t indexCommon = 0;
     std::int32_t indexEpic = 0;
     engine::Ref<engine::Camera> cam;
+    /// The skin page in force is open. A locked page sinks and closes the containers of both lists, so that
+    /// no DNA can be taken there whichever list is shown.
+    bool pageOpen = true;
 
     void SetCurrentContainers(bool epic);
     void CheckSnap();
     void SetSnap(int i);
     void SetActive(bool on);
+    /// Applies the lock of the skin page in force to both lists.
+    void SetPageOpen(bool open);
     void ShowUnlockButton(bool show);
     /// Scrolls the row by a horizontal drag delta, within [max, 0].
     void ScrollBy(float amount);
@@ -63,6 +68,9 @@ public:
 private:
     void Click();
     void UpdateIndex(int i, float d);
+    /// The list in force stands (and takes taps) on an open page; the other list, and both on a locked page,
+    /// are sunk and closed.
+    void ApplyLock();
     static void InitList(std::vector<ContainerScript*>& list, std::vector<float>& snapList);
 };
 

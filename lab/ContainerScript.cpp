@@ -15,6 +15,7 @@
 #include "lab/SyringScript.h"
 #include "lab/TutorialScript.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Time.h"
 
@@ -147,6 +148,22 @@ void ContainerScript::Update() {
         }
     }
     MoveToHeight();
+    ShowWhileStanding();
+}
+
+void ContainerScript::ShowWhileStanding() {
+    const bool sunk = m == DownType::DownFull;
+    if (sunk == sunkShown_) return;
+    sunkShown_ = sunk;
+    if (engine::GameObject* f = face.get()) f->SetActive(!sunk);
+    engine::ParticleSystem* bubbles = psBubble.get();
+    if (!bubbles) return;
+    if (sunk) {
+        bubbles->Stop();
+        bubbles->Clear();
+    } else if (!used) {
+        bubbles->Play();
+    }
 }
 
 void ContainerScript::MoveToHeight() {

@@ -60,6 +60,9 @@ public:
     engine::Ref<engine::GameObject> korken;
     engine::Ref<engine::Text> unlockText;
     std::string stringUnlock = "UNLOCK\nLEVEL ";
+    /// The label and icon on the glass; hidden with the bubbles while the container is sunk fully (below the
+    /// table top, where neither belongs).
+    engine::Ref<engine::GameObject> face;
 
     void CheckUnlock();
     void CheckUnlockButton();
@@ -77,6 +80,8 @@ private:
     void SetColorSet(bool isUnlocked);
     void TakeDNA();
     void MoveToHeight();
+    void ShowWhileStanding();
+    bool sunkShown_ = false;
 };
 
 }  // namespace GenoSprint

@@ -67,11 +67,7 @@ void DinoCondition::CheckConditions() {
     if (DinoSkinAnzeige::scr) DinoSkinAnzeige::scr->CheckCurrentDino(page.skin, conditionObjects);
     if (page.txtLevel) LabRender::SetText(page.txtLevel.get(), std::to_string(page.levelUnlock) + lvl);
     engine::Log::Info(open ? "CONDITION: True" : "CONDITION: False");
-    if (!holder) return;
-    for (ContainerScript* c : holder->containers) {
-        c->m = open ? ContainerScript::DownType::Normal : ContainerScript::DownType::DownFull;
-        if (engine::Collider* col = c->boxCollider.get()) col->SetEnabled(open);
-    }
+    if (holder) holder->SetPageOpen(open);
 }
 
 }  // namespace GenoSprint

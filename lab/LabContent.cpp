@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/content/JsonText.h"
 #include "platform/content/JsonValue.h"
 #include "platform/core/Log.h"
 
@@ -21,11 +22,42 @@ std::string Where(std::string_view list, std::size_t i) {
 }
 
 bool ReadDocument(std::string_view text, std::string_view file, Json& doc) {
-    doc = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string error;
+    if (!engine::ParseJsonText(text, doc, error)) {
+        Bad(file, "file", error);
+        return false;
+    }
+    if (!doc.is_object()) {
         Bad(file, "file", "not a JSON object");
         return false;
     }
+    return true;
+}
+
+// The values the game can use for each kind of number; anything else is refused, not wrapped.
+struct IntRange {
+    std::int32_t min;
+    std::int32_t max;
+};
+constexpr IntRange kLevelRange{0, 9999};
+constexpr IntRange kStatBonusRange{-1000, 1000};
+constexpr IntRange kStartStatRange{0, 1000};
+constexpr IntRange kYawRange{-360, 360};
+
+// A whole number within the range into out; otherwise an error naming the field, the value and the range.
+bool ReadRangedInt(const Json& value, const std::string& field, IntRange range, std::int32_t& out,
+                   std::string& error) {
+    if (!value.is_number_integer()) {
+        error = "'" + field + "' is not a whole number";
+        return false;
+    }
+    std::int64_t wide = 0;
+    if (!engine::JsonInteger(value, wide) || wide < range.min || wide > range.max) {
+        error = "'" + field + "' is " + value.dump() + ", outside " + std::to_string(range.min) + " to " +
+                std::to_string(range.max);
+        return false;
+    }
+    out = static_cast<std::int32_t>(wide);
     return true;
 }
 
@@ -45,22 +77,14 @@ bool ReadEnum(const Json& entry, const char* key, E& out, std::string& error) {
     return true;
 }
 
-bool ReadInt(const Json& entry, const char* key, std::int32_t& out, std::string& error,
+bool ReadInt(const Json& entry, const char* key, IntRange range, std::int32_t& out, std::string& error,
              bool required = true) {
     auto it = entry.find(key);
     if (it == entry.end()) {
         if (required) error = std::string("'") + key + "' missing";
         return !required;
     }
-    if (!it->is_number_integer()) {
-        error = std::string("'") + key + "' is not a whole number";
-        return false;
-    }
-    if (!engine::JsonInteger(*it, out)) {
-        error = std::string("'") + key + "' is out of the 32-bit range";
-        return false;
-    }
-    return true;
+    return ReadRangedInt(*it, key, range, out, error);
 }
 
 bool ReadBool(const Json& entry, const char* key, bool& out, std::string& error) {
@@ -86,7 +110,7 @@ bool ReadColor(const Json& entry, const char* key, engine::Color& out, std::stri
 }
 
 // {"Strength": 20, "Run": -5}: one entry per named stat, in the order written.
-bool ReadStats(const Json& entry, const char* key, StatList& out, std::string& error) {
+bool ReadStats(const Json& entry, const char* key, IntRange range, StatList& out, std::string& error) {
     auto it = entry.find(key);
     if (it == entry.end()) return true;
     if (!it->is_object()) {
@@ -100,12 +124,9 @@ bool ReadStats(const Json& entry, const char* key, StatList& out, std::string& e
             error = std::string("'") + key + "' has unknown stat \"" + name + "\"";
             return false;
         }
-        std::int32_t v = 0;
-        if (!engine::JsonInteger(value, v)) {
-            error = std::string("'") + key + "." + name + "' is not a whole number of 32 bits";
-            return false;
-        }
-        out.push_back({*type, v});
+        std::int32_t read = 0;
+        if (!ReadRangedInt(value, std::string(key) + "." + name, range, read, error)) return false;
+        out.push_back({*type, read});
     }
     return true;
 }
@@ -114,7 +135,7 @@ bool ReadStats(const Json& entry, const char* key, StatList& out, std::string& e
 StatList ReadFullStats(const Json& doc, const char* key, std::string_view file) {
     StatList partial;
     std::string error;
-    if (!ReadStats(doc, key, partial, error)) Bad(file, key, error);
+    if (!ReadStats(doc, key, kStartStatRange, partial, error)) Bad(file, key, error);
     StatList full;
     for (int t = 0; t < kStatTypeCount; ++t) {
         const auto type = static_cast<StatType>(t);
@@ -145,11 +166,10 @@ bool ReadContainerList(const Json& doc, const char* key, std::string_view file, 
         std::string error;
         if (!e.is_object())
             error = "not an object";
-        else if (ReadEnum(e, "dna", c.dna, error) && ReadInt(e, "levelUnlock", c.levelUnlock, error)) {
+        else if (ReadEnum(e, "dna", c.dna, error) &&
+                 ReadInt(e, "levelUnlock", kLevelRange, c.levelUnlock, error)) {
             if (!content.Find(c.dna))
                 error = "DNA \"" + std::string(ToString(c.dna)) + "\" has no kind in the DNA file";
-            else if (c.levelUnlock < 0)
-                error = "'levelUnlock' is negative";
             else if (std::find(seen.begin(), seen.end(), c.dna) != seen.end())
                 error = "DNA \"" + std::string(ToString(c.dna)) + "\" is offered twice";
         }
@@ -186,7 +206,8 @@ bool ParseLabDna(std::string_view text, std::string_view file, LabContent& out) 
         if (!e.is_object())
             error = "not an object";
         else if (ReadEnum(e, "dna", k.dna, error) && ReadEnum(e, "bodyType", k.bodyType, error) &&
-                 ReadInt(e, "rotate", k.rotate, error, false) && ReadStats(e, "stats", k.stats, error) &&
+                 ReadInt(e, "rotate", kYawRange, k.rotate, error, false) &&
+                 ReadStats(e, "stats", kStatBonusRange, k.stats, error) &&
                  ReadColor(e, "liquid", k.liquid, error) && ReadBool(e, "bodyScale", k.bodyScale, error) &&
                  ReadBool(e, "transition", k.transition, error)) {
             if (k.dna == DNA::None)
@@ -241,7 +262,8 @@ bool ParseLabRivals(std::string_view text, std::string_view file, LabContent& ou
             std::string dnaError;
             if (!d.is_object())
                 dnaError = "not an object";
-            else if (ReadEnum(d, "dna", c.dna, dnaError) && ReadInt(d, "level", c.level, dnaError, false)) {
+            else if (ReadEnum(d, "dna", c.dna, dnaError) &&
+                     ReadInt(d, "level", kLevelRange, c.level, dnaError, false)) {
                 const DnaKind* kind = out.Find(c.dna);
                 if (!kind)
                     dnaError = "DNA \"" + std::string(ToString(c.dna)) + "\" has no kind in the DNA file";
@@ -273,9 +295,8 @@ bool ParseLabSkins(std::string_view text, std::string_view file, LabContent& out
         std::string error;
         if (!e.is_object())
             error = "not an object";
-        else if (ReadInt(e, "levelUnlock", page.levelUnlock, error) &&
+        else if (ReadInt(e, "levelUnlock", kLevelRange, page.levelUnlock, error) &&
                  ReadEnum(e, "skin", page.skin, error) && ReadColor(e, "color", page.color, error)) {
-            if (page.levelUnlock < 0) error = "'levelUnlock' is negative";
             auto board = e.find("board");
             if (error.empty() && board != e.end()) {
                 if (!board->is_array()) error = "'board' is not a list of stat names";

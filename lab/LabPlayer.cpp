@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/Time.h"
+#include "presentation/MeshBaker.h"
 #include "presentation/SoundManager.h"
 
 namespace GenoSprint {
@@ -109,6 +110,8 @@ void LabPlayer::CheckCanJump() {
 void LabPlayer::BakeMesh() {
     LabAnim::SetEnabled(anim.get(), false);
     LabAnim::SetEnabled(animArm.get(), false);
+    for (const auto& baker : bakers)
+        if (MeshBaker* b = baker.get()) b->Bake();
 }
 
 void LabPlayer::OnMouseDrag() {

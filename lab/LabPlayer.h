@@ -14,6 +14,8 @@ class Animator;
 
 namespace GenoSprint {
 
+class MeshBaker;
+
 class LabPlayer : public engine::Behaviour {
 public:
     struct DinoObjects {
@@ -46,6 +48,7 @@ public:
     std::vector<std::size_t> myDnas;       // the parts held: indices into the catalogue, in order of growth
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Animator> animArm;
+    std::vector<engine::Ref<MeshBaker>> bakers;  // copy the drawn pose into the body's hit shapes
     /// The body the lab shows and the race carries away (the race moves it under its runner), and the
     /// object below it that holds the body's shapes and parts.
     engine::Transform* body = nullptr;
@@ -58,7 +61,8 @@ public:
     const DinoObjects& Part(std::size_t i) const { return dinoObjects[myDnas[i]]; }
     /// The slot of the first catalogue entry of the DNA; Head when there is none.
     BodyType GetBodyTypeOfDNA(DNA dna) const;
-    /// Freezes the pose so that the syringe's aiming ray hits the body where it is drawn.
+    /// Freezes the pose and bakes it into the hit shapes, so that the syringe's aiming ray hits the body
+    /// where it is drawn.
     void BakeMesh();
 
     void Awake() override;

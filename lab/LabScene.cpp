@@ -13,11 +13,13 @@
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/EndItemLink.h"
 #include "lab/LabHooks.h"
+#include "lab/LabIcons.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
 #include "lab/StatScript.h"
 #include "lab/SyringScript.h"
+#include "lab/SyringeView.h"
 #include "lab/TafelScript.h"
 #include "lab/TafelValue.h"
 #include "lab/TutorialScript.h"
@@ -42,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "presentation/MeshBaker.h"
 
 namespace GenoSprint {
 namespace {
@@ -62,10 +65,16 @@ constexpr float kContainerSpacing = 0.55f;
 const Vector3 kSyringePosition{1.4f, 1.8f, -1.2f};
 const Vector3 kAimOriginPosition{0.0f, 0.0f, -3.0f};
 const Vector3 kShooterStart{0.0f, 1.0f, 0.0f};
-const Vector3 kStartButtonPosition{-1.5f, 0.25f, -1.8f};
+// On the floor in front of the table, centred under the carousel: the lower part of the screen is its own.
+const Vector3 kStartButtonPosition{0.0f, 0.0f, -3.45f};
+constexpr float kStartPadSize = 0.62f;
 const Vector3 kBackdropPosition{0.0f, 2.0f, 3.0f};
 const Vector3 kBoardOffset{1.1f, 1.65f, 0.8f};
-const Vector3 kRivalOffset{3.0f, 0.0f, 8.0f};
+// The rivals stand on either side behind the player's dinosaur, in front of the wall.
+const Vector3 kRivalOffset{2.4f, 0.0f, 2.6f};
+// The rivals wear colours no skin page uses, so that they never pass for the player's dinosaur.
+const engine::Color kLeftRivalSkin = engine::Color::FromBytes(0x4A, 0x7B, 0xD9);
+const engine::Color kRightRivalSkin = engine::Color::FromBytes(0x9C, 0x6B, 0x4E);
 constexpr float kRestYaw = LabPlayer::kRestYaw;
 
 // Controllers of the lab's animation assets, read once per process.
@@ -150,59 +159,100 @@ GameObject& Shape(const std::string& name, Transform* parent, PrimitiveType type
     return g;
 }
 
-// The dinosaur's own body: round trunk (recoloured by its skin), head, snout, eyes, legs and a tail.
-// The shapes are turned so that at the rest yaw the dinosaur looks over its shoulder towards the camera.
+// How a dinosaur is drawn: the renderers that take its skin colour and, for the player's dinosaur, a hit
+// shape baked from every drawn piece (the syringe aims at what is drawn, not at a box around it).
+struct DinoLook {
+    LabPlayer* hitShapesOf = nullptr;  // null: drawn only (the rivals)
+    std::vector<engine::MeshRenderer*> skinRigid;
+    std::vector<engine::SkinnedMeshRenderer*> skinSkinned;
+};
+
+// One drawn piece of a dinosaur. With hit shapes it is a skinned renderer whose baker fits the piece's
+// collider on the body layer to the drawn pose.
+engine::Renderer& Piece(const std::string& name, Transform* parent, PrimitiveType type, Vector3 position,
+                        Vector3 scale, std::shared_ptr<engine::Material> m, DinoLook& look,
+                        Vector3 euler = {}) {
+    if (!look.hitShapesOf)
+        return *Shape(name, parent, type, position, scale, std::move(m), euler)
+                    .GetComponent<engine::MeshRenderer>();
+    GameObject& g = Child(name, parent, position);
+    g.transform().SetLocalScale(scale);
+    g.transform().SetLocalRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
+    g.SetLayer(LabLayers::kBody);
+    auto& renderer = g.AddComponent<engine::SkinnedMeshRenderer>();
+    renderer.sharedMesh = engine::Mesh::Primitive(type);
+    renderer.SetSharedMaterial(std::move(m));
+    // Off until its first bake: a part that never grows costs the physics nothing.
+    g.AddComponent<engine::MeshBoundsCollider>().SetEnabled(false);
+    look.hitShapesOf->bakers.push_back(&g.AddComponent<MeshBaker>());
+    return renderer;
+}
+
+// The dinosaur's own body: round trunk, head, snout, legs and a tail in its skin colour, with a belly and
+// eyes. The shapes are turned so that at the rest yaw the dinosaur looks over its shoulder towards the
+// camera.
 constexpr float kLookYaw = 260.0f;
 
-void DinosaurLook(GameObject& model, engine::Color skin) {
+void DinosaurLook(GameObject& model, engine::Color skin, DinoLook& look) {
     model.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kLookYaw, 0.0f));
     auto body = MakeMaterial("Dino body", skin);
     auto belly = MakeMaterial("Dino belly", Hex(0xFFF1C9));
     auto dark = MakeMaterial("Dino eyes", Hex(0x1B1B28));
     Transform* t = &model.transform();
-    Draw(model, SizedPrimitive(PrimitiveType::Sphere, {1.0f, 0.95f, 1.25f}, {0.0f, 0.85f, 0.0f}), body);
-    Shape("Belly", t, PrimitiveType::Sphere, {0.0f, 0.78f, 0.28f}, {0.75f, 0.7f, 0.8f}, belly);
-    Shape("Head", t, PrimitiveType::Sphere, {0.0f, 1.55f, 0.55f}, {0.7f, 0.65f, 0.75f}, body);
-    Shape("Snout", t, PrimitiveType::Sphere, {0.0f, 1.45f, 0.9f}, {0.5f, 0.38f, 0.5f}, body);
+    auto skinPiece = [&](const char* name, PrimitiveType type, Vector3 at, Vector3 size, Vector3 euler = {}) {
+        engine::Renderer& r = Piece(name, t, type, at, size, body, look, euler);
+        if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(&r))
+            look.skinSkinned.push_back(skinned);
+        else
+            look.skinRigid.push_back(static_cast<engine::MeshRenderer*>(&r));
+    };
+    skinPiece("Trunk", PrimitiveType::Sphere, {0.0f, 0.85f, 0.0f}, {1.0f, 0.95f, 1.25f});
+    Piece("Belly", t, PrimitiveType::Sphere, {0.0f, 0.78f, 0.28f}, {0.75f, 0.7f, 0.8f}, belly, look);
+    skinPiece("Head", PrimitiveType::Sphere, {0.0f, 1.55f, 0.55f}, {0.7f, 0.65f, 0.75f});
+    skinPiece("Snout", PrimitiveType::Sphere, {0.0f, 1.45f, 0.9f}, {0.5f, 0.38f, 0.5f});
     for (float side : {-1.0f, 1.0f}) {
         Shape("Eye", t, PrimitiveType::Sphere, {0.2f * side, 1.68f, 0.82f}, {0.14f, 0.16f, 0.1f}, dark);
-        Shape("Leg", t, PrimitiveType::Capsule, {0.3f * side, 0.25f, 0.05f}, {0.3f, 0.22f, 0.3f}, body);
+        skinPiece("Leg", PrimitiveType::Capsule, {0.3f * side, 0.25f, 0.05f}, {0.3f, 0.22f, 0.3f});
     }
-    Shape("Tail", t, PrimitiveType::Capsule, {0.0f, 0.6f, -0.85f}, {0.35f, 0.5f, 0.35f}, body,
-          {60.0f, 0.0f, 0.0f});
+    skinPiece("Tail", PrimitiveType::Capsule, {0.0f, 0.6f, -0.85f}, {0.35f, 0.5f, 0.35f},
+              {60.0f, 0.0f, 0.0f});
 }
 
 // What a part adds to the body, by where it grows; scaled in and out with its part object.
-void PartLook(GameObject& part, BodyType where, engine::Color color) {
+void PartLook(GameObject& part, BodyType where, engine::Color color, DinoLook& look) {
     auto m = MakeMaterial("Part", color);
-    GameObject& look = Child("Look", &part.transform());
-    look.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kLookYaw, 0.0f));
-    Transform* t = &look.transform();
+    GameObject& holder = Child("Look", &part.transform());
+    holder.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kLookYaw, 0.0f));
+    Transform* t = &holder.transform();
+    auto piece = [&](const char* name, PrimitiveType type, Vector3 at, Vector3 size, Vector3 euler = {}) {
+        Piece(name, t, type, at, size, m, look, euler);
+    };
     switch (where) {
         case BodyType::Head:
             for (float side : {-1.0f, 1.0f})
-                Shape("Horn", t, PrimitiveType::Capsule, {0.18f * side, 1.95f, 0.5f}, {0.12f, 0.22f, 0.12f},
-                      m, {-15.0f, 0.0f, -20.0f * side});
+                piece("Horn", PrimitiveType::Capsule, {0.18f * side, 1.95f, 0.5f}, {0.12f, 0.22f, 0.12f},
+                      {-15.0f, 0.0f, -20.0f * side});
             break;
         case BodyType::Arm:
             for (float side : {-1.0f, 1.0f})
-                Shape("Arm", t, PrimitiveType::Capsule, {0.55f * side, 0.95f, 0.35f}, {0.2f, 0.3f, 0.2f}, m,
+                piece("Arm", PrimitiveType::Capsule, {0.55f * side, 0.95f, 0.35f}, {0.2f, 0.3f, 0.2f},
                       {40.0f, 0.0f, 30.0f * side});
             break;
         case BodyType::Chest:
-            Shape("Plate", t, PrimitiveType::Sphere, {0.0f, 0.9f, 0.5f}, {0.7f, 0.6f, 0.45f}, m);
+            piece("Plate", PrimitiveType::Sphere, {0.0f, 0.9f, 0.5f}, {0.7f, 0.6f, 0.45f});
             break;
         case BodyType::Back:
             for (int i = 0; i < 3; ++i)
-                Shape("Spike", t, PrimitiveType::Cube, {0.0f, 1.4f - 0.1f * i, 0.15f - 0.35f * i},
-                      {0.08f, 0.3f, 0.3f}, m, {45.0f, 0.0f, 0.0f});
+                piece("Spike", PrimitiveType::Cube,
+                      {0.0f, 1.4f - 0.1f * static_cast<float>(i), 0.15f - 0.35f * static_cast<float>(i)},
+                      {0.08f, 0.3f, 0.3f}, {45.0f, 0.0f, 0.0f});
             break;
         case BodyType::Foot:
             for (float side : {-1.0f, 1.0f})
-                Shape("Foot", t, PrimitiveType::Sphere, {0.3f * side, 0.1f, 0.2f}, {0.4f, 0.22f, 0.55f}, m);
+                piece("Foot", PrimitiveType::Sphere, {0.3f * side, 0.1f, 0.2f}, {0.4f, 0.22f, 0.55f});
             break;
         case BodyType::Tail:
-            Shape("TailTip", t, PrimitiveType::Sphere, {0.0f, 0.35f, -1.35f}, {0.5f, 0.5f, 0.6f}, m);
+            piece("TailTip", PrimitiveType::Sphere, {0.0f, 0.35f, -1.35f}, {0.5f, 0.5f, 0.6f});
             break;
     }
 }
@@ -253,8 +303,12 @@ void ContainerLook(ContainerScript& c) {
           {0.26f, 0.06f, 0.26f}, MakeMaterial("Cork", Hex(0xA0522D)));
 }
 
-void SyringeLook(SyringScript& syringe) {
-    Transform* t = &syringe.transform();
+// The drawn syringe, a model of its own under the syringe (so that it can follow the aim while the syringe
+// itself stays), with its needle pointing down to the left; the liquid takes the colour of the drawn DNA.
+const Vector3 kNeedleTip{-0.285f, -0.63f, 0.0f};
+
+Transform& SyringeLook(SyringScript& syringe) {
+    Transform* t = &Child("Model", &syringe.transform()).transform();
     auto glass = MakeMaterial("Syringe glass", Hex(0xF4FBFF).WithAlpha(0.5f));
     auto steel = MakeMaterial("Syringe steel", Hex(0xB8C2CC));
     Shape("Barrel", t, PrimitiveType::Cylinder, {}, {0.22f, 0.35f, 0.22f}, glass, {0.0f, 0.0f, 25.0f});
@@ -262,9 +316,23 @@ void SyringeLook(SyringScript& syringe) {
           {0.0f, 0.0f, 25.0f});
     Shape("Needle", t, PrimitiveType::Cylinder, {-0.2f, -0.45f, 0.0f}, {0.03f, 0.2f, 0.03f}, steel,
           {0.0f, 0.0f, 25.0f});
+    syringe.water = &Child("SyringeLiquid", t).AddComponent<engine::MeshRenderer>();
     Draw(syringe.water->gameObject(), SizedPrimitive(PrimitiveType::Cylinder, {0.17f, 0.25f, 0.17f}),
          nullptr);
     syringe.water->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 25.0f));
+    return *t;
+}
+
+// The aim marker's look: a disc facing back along the aim, white while aiming, green when a release injects.
+void AimMarkerLook(SyringeView& view, Transform& point) {
+    auto look = MakeMaterial("Aim marker", engine::Color::white());
+    GameObject& holder = Child("Look", &point, {0.0f, 0.0f, -0.03f});
+    Shape("Disc", &holder.transform(), PrimitiveType::Cylinder, {}, {0.22f, 0.006f, 0.22f}, look,
+          {90.0f, 0.0f, 0.0f});
+    holder.SetActive(false);
+    view.marker = &holder;
+    view.markerLook = look;
+    view.ready = Hex(0x00D258);
 }
 
 // Lab UI on the menu canvas: placed from the top left corner, bold readable captions.
@@ -310,6 +378,7 @@ constexpr float kBoardFirstRow = 70.0f;
 constexpr float kBoardRowStep = 46.0f;
 const engine::Vector2 kBoardBarCentre{60.0f, 0.0f};
 const engine::Vector2 kBoardBarSize{140.0f, 22.0f};
+constexpr int kPageLabelSize = 40;
 
 void BoardRect(GameObject& g, engine::Vector2 position, engine::Vector2 size) {
     engine::RectTransform& rect = engine::RectTransform::Of(g);
@@ -340,7 +409,7 @@ void BoardPlate(GameObject& board) {
 }
 
 // Part entries of a lab dinosaur: one per DNA kind, each with its own part object.
-void FillCatalogue(LabPlayer& dino, const LabContent& content) {
+void FillCatalogue(LabPlayer& dino, const LabContent& content, DinoLook& look) {
     for (const DnaKind& kind : content.dnas) {
         LabPlayer::DinoObjects part;
         part.dna = kind.dna;
@@ -355,7 +424,7 @@ void FillCatalogue(LabPlayer& dino, const LabContent& content) {
         part.animBodyOFFName = "Reshape";
         GameObject& partObject = Child("Part " + std::string(ToString(kind.dna)), dino.shapes);
         part.anim.push_back(&AddAnimator(partObject, kind.transition ? "part_bool" : "part_state"));
-        PartLook(partObject, kind.bodyType, kind.liquid);
+        PartLook(partObject, kind.bodyType, kind.liquid, look);
         dino.dinoObjects.push_back(std::move(part));
     }
 }
@@ -366,12 +435,16 @@ constexpr float kBodyScale = 40.0f;
 constexpr float kBodyYawInLab = 80.0f;
 constexpr float kShapesYaw = 280.0f;
 
+// A lab dinosaur in its skin colour; the player's one also gets the hit shapes of its drawn pieces and a
+// colour component that recolours every skin-coloured piece.
 LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 position,
-                        const LabContent& content) {
+                        const LabContent& content, engine::Color skin, bool isPlayer) {
     GameObject& g = Child(name, parent, position);
     g.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kRestYaw, 0.0f));
-    AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, LabLayers::kBody);
+    // The box takes the presses that turn the dinosaur; the aim looks for the pieces' own hit shapes.
+    AddBox(g, {1.0f, 1.5f, 1.6f}, {0.0f, 0.75f, 0.0f}, 0);
     auto& dino = g.AddComponent<LabPlayer>();
+    dino.isPlayer = isPlayer;
     GameObject& body = Child("Body", &g.transform());
     body.transform().SetLocalScale(Vector3::one() * kBodyScale);
     body.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kBodyYawInLab, 0.0f));
@@ -380,8 +453,9 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     inner.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, kShapesYaw, 0.0f));
     dino.body = &body.transform();
     dino.shapes = &inner.transform();
-    DinosaurLook(Child("Model", &inner.transform()),
-                 content.pages.empty() ? Hex(0x6BCB77) : content.pages.front().color);
+    DinoLook look;
+    if (isPlayer) look.hitShapesOf = &dino;
+    DinosaurLook(Child("Model", &inner.transform()), skin, look);
     dino.anim = &AddAnimator(inner, "body");
     GameObject& arms = Child("Arms", &inner.transform());
     Child("Model", &arms.transform());
@@ -390,8 +464,30 @@ LabPlayer& MakeDinosaur(const std::string& name, Transform* parent, Vector3 posi
     Child("Model", &rig.transform());
     dino.animRig = &AddAnimator(rig, "body");
     dino.rotate = &g.transform();
-    FillCatalogue(dino, content);
+    FillCatalogue(dino, content, look);
+    if (isPlayer) {
+        auto& color = g.AddComponent<DinoColor>();
+        for (engine::MeshRenderer* r : look.skinRigid) color.mr.push_back(r);
+        for (engine::SkinnedMeshRenderer* r : look.skinSkinned) color.skin.push_back(r);
+        for (const SkinPage& page : content.pages)
+            color.mats.push_back(
+                {page.skin, {}, {MakeMaterial(std::string(ToString(page.skin)) + " skin", page.color)}});
+        if (!content.pages.empty()) color.colorType = content.pages.front().skin;
+    }
     return dino;
+}
+
+// The face on a container's glass, a small canvas in the world: the DNA's icon when open, the lock label
+// when locked.
+constexpr float kFaceSize = 100.0f;
+constexpr float kFaceScale = 0.0036f;
+
+GameObject& ContainerFace(GameObject& container) {
+    GameObject& face = Child("Face", &container.transform(), {0.0f, 0.3f, -0.22f});
+    face.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+    engine::RectTransform::Of(face).SetSizeDelta({kFaceSize, kFaceSize});
+    face.transform().SetLocalScale({kFaceScale, kFaceScale, kFaceScale});
+    return face;
 }
 
 ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* parent,
@@ -408,7 +504,13 @@ ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* pa
     c.mrWater = &liquid.AddComponent<engine::MeshRenderer>();
     c.psBubble = &Child("Bubbles", &g.transform(), {0.0f, 0.5f, 0.0f}).AddComponent<engine::ParticleSystem>();
     c.korken = &Child("Cork", &g.transform(), {0.0f, 0.6f, 0.0f});
-    c.unlockText = &Child("UnlockLabel", &g.transform(), {0.0f, -0.15f, -0.25f}).AddComponent<engine::Text>();
+    GameObject& face = ContainerFace(g);
+    c.face = &face;
+    GameObject& label = Child("UnlockLabel", &face.transform());
+    BoardRect(label, {0.0f, 0.0f}, {kFaceSize, 64.0f});
+    c.unlockText = &label.AddComponent<engine::Text>();
+    BoardText(*c.unlockText, 19, engine::TextAnchor::MiddleCenter);
+    c.unlockText->gameObject().AddComponent<engine::Outline>().effectColor = Hex(0x1B1B28);
     c.matGrey = grey;
     for (const DnaKind& kind : content.dnas) {
         ContainerScript::DNASet set;
@@ -416,7 +518,11 @@ ContainerScript& MakeContainer(const ContainerEntry& entry, int i, Transform* pa
         set.materialColor = {MakeMaterial(std::string(ToString(kind.dna)) + " liquid", kind.liquid)};
         set.stats = kind.stats;
         if (kind.dna == entry.dna) {
-            GameObject& icon = Child("Icon", &g.transform(), {0.0f, 0.3f, -0.21f});
+            GameObject& icon = Child("Icon", &face.transform());
+            BoardRect(icon, {0.0f, 0.0f}, {kFaceSize * 0.82f, kFaceSize * 0.82f});
+            auto& image = icon.AddComponent<engine::Image>();
+            image.sprite = LabIcons::Dna(kind.dna);
+            image.raycastTarget = false;
             icon.SetActive(false);
             set.img = &icon;
             set.frontSprite = kind.icon;
@@ -480,12 +586,38 @@ TafelScript& MakeBoard(const SkinPage& page, const StatList& startStats, int i, 
             img.SetFillAmount(fill);
             return &img;
         };
-        value.imgMinus = image("Minus", engine::Color(1.0f, 0.35f, 0.3f), 0.0f);
+        // Drawn in this order: the gain shows beyond the current bar; in a loss the current bar turns red and
+        // the loss segment on top of it shrinks to the new value, leaving the red part that would be lost.
         value.imgPlus = image("Plus", engine::Color(0.3f, 0.9f, 0.4f), 0.0f);
         value.imgCurrent = image("Current", engine::Color::white(), 0.0f);
+        value.imgMinus = image("Minus", engine::Color::white(), 0.0f);
         board.values.push_back(&value);
     }
     return board;
+}
+
+// A page's lock on its board: locked, a padlock over the board with the level the page opens at; open, a
+// small open padlock in the board's corner.
+void PageStateLook(DinoCondition::ConditionObjects& page) {
+    Transform* board = &page.tafel->transform();
+    GameObject& locked = Child("Padlock", board);
+    BoardRect(locked, {0.0f, 0.0f}, {kBoardWidth + 16.0f, kBoardHeight + 16.0f});
+    auto& cover = locked.AddComponent<engine::RoundedImage>();
+    cover.SetRadius(28.0f);
+    cover.color = Hex(0x0B2E1F).WithAlpha(0.92f);
+    GameObject& padlock = Child("Icon", &locked.transform());
+    BoardRect(padlock, {0.0f, 62.0f}, {130.0f, 130.0f});
+    padlock.AddComponent<engine::Image>().sprite = LabIcons::Padlock(false);
+    GameObject& label = Child("LevelLabel", &locked.transform());
+    BoardRect(label, {0.0f, -82.0f}, {kBoardWidth - 20.0f, 2.4f * kPageLabelSize});
+    page.txtLevel = &label.AddComponent<engine::Text>();
+    BoardText(*page.txtLevel, kPageLabelSize, engine::TextAnchor::MiddleCenter);
+    page.txtLevel->color = Hex(0xFFB703);
+    page.locked.push_back(&locked);
+    GameObject& open = Child("Open", board);
+    BoardRect(open, {kBoardWidth * 0.5f - 30.0f, kBoardHeight * 0.5f - 30.0f}, {60.0f, 60.0f});
+    open.AddComponent<engine::Image>().sprite = LabIcons::Padlock(true);
+    page.unlocked.push_back(&open);
 }
 
 engine::Transform* MakeOwnCanvas() {
@@ -494,6 +626,8 @@ engine::Transform* MakeOwnCanvas() {
     engine::RectTransform::Of(g);
     return &g.transform();
 }
+
+constexpr float kHandSize = 150.0f;
 
 TutorialScript& MakeTutorial(Transform* ui) {
     GameObject& g = engine::RectTransform::CreateObject("Tutorial", ui).gameObject();
@@ -509,14 +643,19 @@ TutorialScript& MakeTutorial(Transform* ui) {
     auto& text = hintRect.gameObject().AddComponent<engine::Text>();
     HintLook(text);
     t.txt = &text;
-    GameObject& finger = engine::RectTransform::CreateObject("Finger", &g.transform()).gameObject();
-    auto& fingerImage = finger.AddComponent<engine::Image>();
-    fingerImage.raycastTarget = false;
-    fingerImage.sprite = engine::Sprite::BuiltIn(engine::Sprite::kCircle);
-    fingerImage.color = engine::Color(1.0f, 1.0f, 1.0f, 0.85f);
-    t.objFinger = &finger;
-    t.moveFinger = &finger.transform();
-    t.animFinger = &AddAnimator(finger, "finger");
+    // The holder is placed on the screen; the hand below it is what the hint's animations move and scale.
+    engine::RectTransform& holder = engine::RectTransform::CreateObject("Finger", &g.transform());
+    engine::RectTransform& handRect = engine::RectTransform::CreateObject("Hand", &holder.transform());
+    handRect.SetSizeDelta({kHandSize, kHandSize});
+    // The fingertip (top centre of the drawing) rests on the holder's point.
+    handRect.SetPivot({0.45f, 0.95f});
+    handRect.SetAnchoredPosition({0.0f, 0.0f});
+    auto& hand = handRect.gameObject().AddComponent<engine::Image>();
+    hand.raycastTarget = false;
+    hand.sprite = LabIcons::Hand();
+    t.objFinger = &handRect.gameObject();
+    t.moveFinger = &holder.transform();
+    t.animFinger = &AddAnimator(handRect.gameObject(), "finger");
     t.arrow =
         &AddAnimator(engine::RectTransform::CreateObject("Arrow", &g.transform()).gameObject(), "arrow");
     return t;
@@ -594,19 +733,14 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     RoomLook(backdrop, &anchor.transform());
     lab.backdrop = &backdrop;
 
-    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content);
-    lab.player->isPlayer = true;
-    lab.leftRival =
-        &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z}, content);
-    lab.rightRival = &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content);
+    const engine::Color playerSkin = content.pages.empty() ? Hex(0x6BCB77) : content.pages.front().color;
+    lab.player = &MakeDinosaur("PlayerDino", &anchor.transform(), {}, content, playerSkin, true);
+    lab.leftRival = &MakeDinosaur("RivalLeft", &anchor.transform(), {-kRivalOffset.x, 0.0f, kRivalOffset.z},
+                                  content, kLeftRivalSkin, false);
+    lab.rightRival =
+        &MakeDinosaur("RivalRight", &anchor.transform(), kRivalOffset, content, kRightRivalSkin, false);
     lab.rightRival->right = true;
-
-    auto& color = lab.player->gameObject().AddComponent<DinoColor>();
-    color.mr.push_back(lab.player->gameObject().GetComponentInChildren<engine::MeshRenderer>());
-    for (const SkinPage& page : content.pages)
-        color.mats.push_back(
-            {page.skin, {}, {MakeMaterial(std::string(ToString(page.skin)) + " skin", page.color)}});
-    if (!content.pages.empty()) color.colorType = content.pages.front().skin;
+    DinoColor& color = *lab.player->gameObject().GetComponent<DinoColor>();
 
     lab.carousel = &MakeCarousel(content, &anchor.transform());
 
@@ -614,9 +748,9 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     RegisterAnimationEvents();
     lab.syringe = &syringeObject.AddComponent<SyringScript>();
     lab.syringe->anim = &AddAnimator(syringeObject, "syringe");
-    lab.syringe->water =
-        &Child("SyringeLiquid", &syringeObject.transform()).AddComponent<engine::MeshRenderer>();
-    SyringeLook(*lab.syringe);
+    auto& view = syringeObject.AddComponent<SyringeView>();
+    view.model = &SyringeLook(*lab.syringe);
+    view.tip = kNeedleTip;
     lab.aim = &syringeObject.AddComponent<RayCheck>();
     lab.syringe->r = lab.aim;
     lab.aim->maskBody = engine::LayerMask::Of(LabLayers::kBody);
@@ -624,18 +758,30 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
     GameObject& aimOrigin = Child("AimOrigin", &anchor.transform(), kAimOriginPosition);
     lab.aim->trShooter = &Child("Shooter", &aimOrigin.transform(), kShooterStart).transform();
     lab.aim->point = &Child("AimMarker", &anchor.transform(), {0.0f, 1.0f, -0.8f}).transform();
+    AimMarkerLook(view, *lab.aim->point);
 
     GameObject& button = Child("StartButton", &anchor.transform(), kStartButtonPosition);
-    auto& buttonBox = AddBox(button, {0.5f, 0.3f, 0.5f}, {}, 0);
+    auto& buttonBox = AddBox(button, {kStartPadSize, 0.3f, kStartPadSize}, {0.0f, 0.15f, 0.0f}, 0);
     buttonBox.SetEnabled(false);
     lab.startButton = &button.AddComponent<StartButton>();
     lab.startButton->anim = &AddAnimator(button, "startbutton");
     lab.startButton->col = &buttonBox;
-    lab.startButton->r = &Draw(button, SizedPrimitive(PrimitiveType::Cylinder, {0.5f, 0.08f, 0.5f}), nullptr);
+    // A round pad standing on the floor, with a halo on the floor around it: red until it is ready.
+    lab.startButton->r = &Draw(
+        button,
+        SizedPrimitive(PrimitiveType::Cylinder, {kStartPadSize, 0.08f, kStartPadSize}, {0.0f, 0.08f, 0.0f}),
+        nullptr);
     lab.startButton->r->SetSharedMaterial(MakeMaterial("Start button idle", engine::Color(0.8f, 0.2f, 0.2f)));
     lab.startButton->mGreen = MakeMaterial("Start button ready", engine::Color(0.2f, 0.8f, 0.3f));
-    lab.startButton->redHalo = &Child("RedHalo", &button.transform());
-    GameObject& green = Child("GreenHalo", &button.transform());
+    auto halo = [&](const char* name, engine::Color c) -> GameObject& {
+        GameObject& h = Child(name, &anchor.transform(), kStartButtonPosition + Vector3{0.0f, 0.005f, 0.0f});
+        Draw(h,
+             SizedPrimitive(PrimitiveType::Cylinder, {kStartPadSize * 1.35f, 0.004f, kStartPadSize * 1.35f}),
+             MakeMaterial(name, c.WithAlpha(0.55f)));
+        return h;
+    };
+    lab.startButton->redHalo = &halo("RedHalo", engine::Color(0.95f, 0.25f, 0.2f));
+    GameObject& green = halo("GreenHalo", engine::Color(0.2f, 0.95f, 0.35f));
     green.SetActive(false);
     lab.startButton->greenhalo = &green;
 
@@ -676,12 +822,7 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
         c.pos = {kPageSpacing * static_cast<float>(i), 0.0f, 0.0f};
         c.skin = page.skin;
         c.tafel = &MakeBoard(page, content.startStats, static_cast<int>(i), &root.transform());
-        GameObject& levelLabel = Child("LevelLabel", &c.tafel->transform());
-        BoardRect(levelLabel, {0.0f, kBoardFirstRow + 48.0f}, {kBoardWidth, 40.0f});
-        c.txtLevel = &levelLabel.AddComponent<engine::Text>();
-        BoardText(*c.txtLevel, 26, engine::TextAnchor::MiddleCenter);
-        c.locked.push_back(&Child("Padlock", &c.tafel->transform(), {0.0f, 0.5f, 0.0f}));
-        c.unlocked.push_back(&Child("Open", &c.tafel->transform(), {0.0f, 0.5f, 0.0f}));
+        PageStateLook(c);
         pages.conditionObjects.push_back(c);
     }
     lab.pages = &pages;

@@ -30,8 +30,12 @@ void TutorialScript::Start() {
 
 void TutorialScript::PlaceFinger(engine::Vector3 world) {
     engine::Camera* camera = engine::Camera::main();
-    if (engine::Transform* finger = moveFinger.get(); finger && camera)
-        finger->SetPosition(camera->WorldToScreenPoint(world));
+    if (camera) PlaceFingerOnScreen(camera->WorldToScreenPoint(world));
+}
+
+void TutorialScript::PlaceFingerOnScreen(engine::Vector3 screen) {
+    // A projection carries the depth in z; the hand lies on the screen plane, where the overlay draws.
+    if (engine::Transform* finger = moveFinger.get()) finger->SetPosition({screen.x, screen.y, 0.0f});
 }
 
 void TutorialScript::StartTutorial(Tutorial tut) {
@@ -81,13 +85,10 @@ void TutorialScript::StartTutorial(Tutorial tut) {
             LabAnim::Play(animFinger.get(), "SwipeR");
             break;
         case Tutorial::SwipeLeftNeuSkin:
-            if (engine::Transform* finger = moveFinger.get(); finger && CameraScroll::scr) {
-                engine::Camera* camera = engine::Camera::main();
-                if (camera) {
-                    engine::Vector3 p = camera->WorldToScreenPoint(CameraScroll::scr->transform().position());
-                    p.y -= 280.0f * ::Settings::mulY;
-                    finger->SetPosition(p);
-                }
+            if (CameraScroll::scr) {
+                engine::Vector3 p = CameraScroll::scr->ScreenPosition();
+                p.y -= 280.0f * ::Settings::mulY;
+                PlaceFingerOnScreen(p);
             }
             LabRender::SetText(txt.get(), "SWIPE LEFT");
             LabAnim::Play(arrow.get(), "Arrow");

@@ -46,6 +46,7 @@ public:
 
 private:
     void PlaceFinger(engine::Vector3 world);
+    void PlaceFingerOnScreen(engine::Vector3 screen);
 };
 
 }  // namespace GenoSprint

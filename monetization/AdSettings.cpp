@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonText.h"
 #include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
@@ -65,7 +66,11 @@ AdSettings AdSettings::Load() {
 
 AdSettings AdSettings::Parse(std::string_view json) {
     AdSettings settings;
-    const nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    nlohmann::json root;
+    if (std::string error; !engine::ParseJsonText(json, root, error)) {
+        Log::Error("SA: the ad settings cannot be read (" + error + "); ads stay unconfigured");
+        return settings;
+    }
     if (!root.is_object()) {
         Log::Error("SA: the ad settings are not a JSON object; ads stay unconfigured");
         return settings;

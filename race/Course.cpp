@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonText.h"
 #include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
@@ -198,8 +199,12 @@ float LengthOf(const std::vector<CourseSection>& sections) {
 
 std::optional<Course> ParseCourse(std::string_view text, std::string file, std::vector<std::string>& errors) {
     Reader r(file, errors);
-    const Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    Json doc;
+    if (std::string why; !engine::ParseJsonText(text, doc, why)) {
+        r.Fail("file", why);
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
         r.Fail("file", "not a JSON object");
         return std::nullopt;
     }

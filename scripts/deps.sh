@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs. Groups: build, test, desktop, web, package (default: these
-# five), and bench (the Godot 3 peer scene of desktop_bench; not needed to build or test).
+# Installs the Debian packages the project needs. Groups: build, test, desktop, fuzz, web, package (default:
+# these six), and bench (the Godot 3 peer scene of desktop_bench; not needed to build or test).
+# fuzz: clang with libFuzzer and the sanitizer runtimes, for fuzz/.
 # web: the WebAssembly build (Emscripten, stb_truetype) and the headless browser its test drives.
 # As root it installs what is missing; otherwise it prints the exact command to run.
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvfb xauth libgl1-mesa-dri)
+fuzz_pkgs=(clang libclang-rt-14-dev)
 desktop_pkgs=(libsdl2-dev libgl-dev libstb-dev zlib1g-dev fonts-dejavu-core sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
 web_pkgs=(emscripten libstb-dev chromium nodejs fonts-dejavu-core)
 bench_pkgs=(godot3)
@@ -14,17 +16,18 @@ bench_pkgs=(godot3)
 package_pkgs=(dpkg-dev file)
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build test desktop web package)
+[ ${#groups[@]} -eq 0 ] && groups=(build test desktop fuzz web package)
 wanted=()
 for g in "${groups[@]}"; do
   case "$g" in
     build) wanted+=("${build_pkgs[@]}") ;;
     test) wanted+=("${test_pkgs[@]}") ;;
     desktop) wanted+=("${desktop_pkgs[@]}") ;;
+    fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
     web) wanted+=("${web_pkgs[@]}"); command -v npm >/dev/null || wanted+=(npm) ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
     package) wanted+=("${package_pkgs[@]}") ;;
-    *) echo "deps.sh: unknown group '$g' (build, test, desktop, web, bench, package)" >&2; exit 2 ;;
+    *) echo "deps.sh: unknown group '$g' (build, test, desktop, fuzz, web, bench, package)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
 # first in the normal build, then under the address and undefined-behaviour sanitizers; then packages the
-# game and runs the installed copies.
+# game and runs the installed copies; then runs each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,3 +24,6 @@ scripts/test-install.sh build
 
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05
+
+echo "=== fuzz targets (20 s each)"
+scripts/fuzz.sh 20

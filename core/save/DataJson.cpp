@@ -1,6 +1,8 @@
 #include "core/save/DataJson.h"
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/content/JsonValue.h"
 
@@ -11,19 +13,34 @@ namespace {
 using json = nlohmann::ordered_json;
 using nlohmann::ordered_json;
 
+ordered_json EntryToJson(const DictionaryValue& value) {
+    return std::visit(
+        [](const auto& v) -> ordered_json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+                return nullptr;
+            } else {
+                return v;
+            }
+        },
+        value);
+}
+
+// A repeated key keeps its first place and takes its last value. The ordered object looks keys up one by
+// one, which is quadratic in their number; the pairs are placed directly instead, with a hash index.
 ordered_json EntriesToJson(const std::optional<DictionaryEntries>& entries) {
     if (!entries) return nullptr;
     ordered_json object = ordered_json::object();
-    for (const auto& [key, value] : *entries)
-        object[key] = std::visit(
-            [](const auto& v) -> ordered_json {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
-                    return nullptr;
-                } else {
-                    return v;
-                }
-            },
-            value);
+    auto& pairs = static_cast<ordered_json::object_t::Container&>(object.get_ref<ordered_json::object_t&>());
+    pairs.reserve(entries->size());
+    std::unordered_map<std::string_view, std::size_t> placeOf;
+    placeOf.reserve(entries->size());
+    for (const auto& [key, value] : *entries) {
+        const auto [at, isNew] = placeOf.try_emplace(key, pairs.size());
+        if (isNew)
+            pairs.emplace_back(key, EntryToJson(value));
+        else
+            pairs[at->second].second = EntryToJson(value);
+    }
     return object;
 }
 

@@ -84,7 +84,13 @@ bool SaveFile::Save() {
         Log::Error("SA: save failed: " + folder.error);
         return false;
     }
-    const engine::FileResult written = FileSystem::WriteAtomically(Path(), EncodeData(CaptureData()));
+    std::vector<std::uint8_t> bytes;
+    std::string refused;
+    if (!EncodeDataWithinLimits(CaptureData(), kMaxFileBytes, bytes, refused)) {
+        Log::Error("SA: save failed, the previous save file is unchanged: " + refused);
+        return false;
+    }
+    const engine::FileResult written = FileSystem::WriteAtomically(Path(), bytes);
     if (!written) Log::Error("SA: save failed, the previous save file is unchanged: " + written.error);
     return written.ok;
 }

@@ -296,6 +296,30 @@ std::vector<std::uint8_t> EncodeData(const Data& data) {
     return out.TakeBytes();
 }
 
+bool EncodeDataWithinLimits(const Data& data, std::size_t maxFileBytes, std::vector<std::uint8_t>& out,
+                            std::string& error, const SaveRecordLimits& limits) {
+    if (data.haveItems.size() > limits.maxItemCount) {
+        error = "the record has " + std::to_string(data.haveItems.size()) + " owned items, more than the " +
+                std::to_string(limits.maxItemCount) + " items a save may hold";
+        return false;
+    }
+    std::size_t textBytes = 0;
+    for (const std::string& item : data.haveItems) textBytes += item.size();
+    if (textBytes > limits.maxTextBytes) {
+        error = "the record has " + std::to_string(textBytes) + " bytes of item names, more than the " +
+                std::to_string(limits.maxTextBytes) + " a save may hold";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes = EncodeData(data);
+    if (bytes.size() > maxFileBytes) {
+        error = "the record takes " + std::to_string(bytes.size()) + " bytes, more than the " +
+                std::to_string(maxFileBytes) + " a save file may have";
+        return false;
+    }
+    out = std::move(bytes);
+    return true;
+}
+
 bool DecodeData(std::span<const std::uint8_t> bytes, Data& data, Nrbf::DecodeError& error,
                 const SaveRecordLimits& limits) {
     Nrbf::Graph graph;

@@ -63,6 +63,11 @@ struct SaveRecordLimits {
 // The record exactly as the game saves it: members 5 to 7 are always written as null, whatever `data` holds.
 std::vector<std::uint8_t> EncodeData(const Data& data);
 
+// The record as EncodeData writes it, or false and the reason when the reader (DecodeData with `limits`, a
+// file of at most `maxFileBytes`) would refuse the result: a save must never be one the next start rejects.
+bool EncodeDataWithinLimits(const Data& data, std::size_t maxFileBytes, std::vector<std::uint8_t>& out,
+                            std::string& error, const SaveRecordLimits& limits = {});
+
 // Reads any valid stream of the record. Members are found by name; a member the stream lacks keeps its
 // default, members it has beyond the fourteen are ignored.
 bool DecodeData(std::span<const std::uint8_t> bytes, Data& data, Nrbf::DecodeError& error,

@@ -1,9 +1,13 @@
-// desktop_bench: the desktop front end on a virtual display with Mesa's software renderer (llvmpipe).
-//   1. Frames per second and frame time of the game at 720 x 1280 with LP_NUM_THREADS=2 and =4 (boot scene,
-//      consent accepted by script, then the menu of the game scene).
-//   2. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program that only
-//   clears.
-// Starts and stops its own Xvfb. Usage: desktop_bench [frames (default 600)] [start runs (default 3)]
+// desktop_bench: the desktop front end on a virtual display with Mesa's software renderer (llvmpipe) at
+// LP_NUM_THREADS=2 (the stand-in for a phone's small GPU), window 720 x 1280.
+//   1. The floor of any frame on this machine: clear + present, and one full-screen textured quad.
+//   2. Each scene of the game (median round): draw calls, triangles, mean and 95th percentile frame time,
+//      the shares of drawing, presenting and logic, and the ratio to the floor.
+//   3. The peer: a comparable Godot 3 scene (bench/godot) timed the same way, with the ratio to the lab.
+//      Skipped with a note when godot3 is not installed (scripts/deps.sh bench).
+//   4. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program.
+// Starts and stops its own Xvfb.
+// Usage: desktop_bench [frames per run (default 600)] [rounds (default 3)] [start runs (default 5)]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +23,8 @@ using namespace engine::desktop;
 namespace {
 
 const std::string kBin = GS_BIN_DIR;
+const std::string kGodotProject = GS_GODOT_PROJECT;
+const char* kThreads = "2";
 
 double Median(std::vector<double> v) {
     if (v.empty()) return -1.0;
@@ -26,48 +32,180 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-std::string Field(const std::string& output, const std::string& key) {
-    auto at = output.find(key + "=");
-    if (at == std::string::npos) return "?";
-    auto end = output.find_first_of(" \n", at);
-    return output.substr(at + key.size() + 1, end - at - key.size() - 1);
+double Number(const std::string& output, const std::string& key) {
+    auto at = output.find(" " + key + "=");
+    if (at == std::string::npos) return -1.0;
+    return std::atof(output.c_str() + at + key.size() + 2);
+}
+
+// What one measured run printed on its "benchmark" line.
+struct Run {
+    double mean = -1, p95 = -1, logic = 0, draw = 0, present = 0, drawCalls = 0, triangles = 0;
+    bool ok() const { return mean > 0; }
+};
+
+Run ParseRun(const std::string& output) {
+    auto at = output.find("benchmark ");
+    if (at == std::string::npos) return {};
+    std::string line = output.substr(at, output.find('\n', at) - at);
+    return {Number(line, "mean_ms"),  Number(line, "p95_ms"),     Number(line, "logic_ms"),
+            Number(line, "draw_ms"),  Number(line, "present_ms"), Number(line, "draw_calls"),
+            Number(line, "triangles")};
+}
+
+// The round whose mean is the median of the rounds.
+Run MedianRun(std::vector<Run> runs) {
+    std::erase_if(runs, [](const Run& r) { return !r.ok(); });
+    if (runs.empty()) return {};
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.mean < b.mean; });
+    return runs[runs.size() / 2];
+}
+
+struct Scene {
+    const char* name;
+    std::string input;  // the pointer script that gets there
+    int settleFrames;   // frames before measuring starts
+    int phoneMemoryMb;  // the phone the game runs as, which picks its quality level
+};
+
+// A mid-range phone (4 GB) gets the low quality level, a high-end one (8 GB) the high level.
+constexpr int kMidRangePhone = 4096;
+constexpr int kHighEndPhone = 8192;
+
+// The pointer script (screen pixels from the lower left) accepts the consent on frame 100 (the OK button of
+// the dialog at 720 x 1280); the lab shows from about frame 120. For the race it then taps the first
+// container, drags the syringe onto the dinosaur, taps the start pad and waits for the countdown: the
+// three runners are on the course from about frame 700.
+std::string RaceScript() {
+    std::string script = "frame 240 down 360 460\nframe 242 up 360 460\nframe 340 down 360 900\n";
+    for (int i = 1; i <= 20; ++i)
+        script += "frame " + std::to_string(340 + i) + " move " + std::to_string(std::max(0, 360 - 50 * i)) +
+                  " 900\n";
+    return script + "frame 372 up 0 900\nframe 480 down 95 480\nframe 482 up 95 480\n";
+}
+
+std::vector<Scene> Scenes() {
+    const std::string consent = "frame 100 down 505 506\nframe 102 up 505 506\n";
+    return {
+        {"lab", consent, 200, kMidRangePhone},
+        {"race", consent + RaceScript(), 760, kMidRangePhone},
+        {"lab, high-end phone", consent, 200, kHighEndPhone},
+    };
+}
+
+Run RunGame(const XvfbSession& xvfb, const std::filesystem::path& dir, const Scene& scene, int frames) {
+    std::filesystem::remove_all(dir / "data");
+    std::ofstream(dir / "input.txt") << scene.input;
+    ProcessResult r = RunProcess(
+        {kBin + "/genosprint", "--window", "720x1280", "--frames",
+         std::to_string(scene.settleFrames + frames), "--benchmark-from", std::to_string(scene.settleFrames),
+         "--seed", "1", "--data", (dir / "data").string(), "--input", (dir / "input.txt").string(), "--phone",
+         std::to_string(scene.phoneMemoryMb), "--benchmark", "--quiet"},
+        {{"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}, {"SDL_AUDIODRIVER", "dummy"}});
+    if (r.exitCode != 0) std::fprintf(stderr, "genosprint failed (%s):\n%s\n", scene.name, r.output.c_str());
+    return ParseRun(r.output);
+}
+
+Run RunFloor(const XvfbSession& xvfb, const char* mode, int frames) {
+    ProcessResult r = RunProcess({kBin + "/desktop_bare_clear", std::to_string(frames), mode, "--benchmark"},
+                                 {{"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}});
+    return ParseRun(r.output);
+}
+
+// The Godot peer prints the same "benchmark" line (bench/godot/Peer.gd).
+Run RunPeer(const XvfbSession& xvfb, const std::string& godot, const char* driver, int frames) {
+    ProcessResult r =
+        RunProcess({godot, "--path", kGodotProject, "--video-driver", driver, "--resolution", "720x1280",
+                    "--audio-driver", "Dummy", "--", "--frames=" + std::to_string(frames)},
+                   {{"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}});
+    return ParseRun(r.output);
+}
+
+// The program's path from PATH ("" when it is not there).
+std::string FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin";
+    for (std::size_t at = 0; at <= dirs.size();) {
+        std::size_t end = std::min(dirs.find(':', at), dirs.size());
+        std::filesystem::path candidate = std::filesystem::path(dirs.substr(at, end - at)) / program;
+        if (std::filesystem::exists(candidate)) return candidate.string();
+        at = end + 1;
+    }
+    return {};
+}
+
+void PrintFloor(const char* name, const Run& run) {
+    std::printf("  %-34s mean %7.2f ms   p95 %7.2f ms\n", name, run.mean, run.p95);
+}
+
+double Share(double part, const Run& run) {
+    return run.mean > 0 ? 100.0 * part / run.mean : 0.0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure shows as soon as it is measured
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-    const int startRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int startRuns = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     XvfbSession xvfb;
     if (!xvfb.running()) {
         std::fprintf(stderr, "desktop_bench: %s\n", xvfb.error().c_str());
         return 1;
     }
-    const auto dir = std::filesystem::temp_directory_path() / "gs_desktop_bench";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("gs_desktop_bench_" + xvfb.display().substr(1));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    // Consent is accepted on frame 100 (the OK button of the dialog at 720 x 1280).
-    std::ofstream(dir / "input.txt") << "frame 100 down 505 506\nframe 102 up 505 506\n";
 
-    std::printf("desktop_bench on %s, Mesa llvmpipe, window 720 x 1280, %d frames per run\n",
-                xvfb.display().c_str(), frames);
-    std::printf("%-28s %10s %10s %10s %10s %8s\n", "run", "mean ms", "p50 ms", "p95 ms", "max ms", "fps");
-    for (const char* threads : {"2", "4"}) {
-        std::filesystem::remove_all(dir / "data");
-        ProcessResult r = RunProcess(
-            {kBin + "/genosprint", "--window", "720x1280", "--frames", std::to_string(frames), "--seed", "1",
-             "--data", (dir / "data").string(), "--input", (dir / "input.txt").string(), "--benchmark",
-             "--quiet"},
-            {{"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", threads}, {"SDL_AUDIODRIVER", "dummy"}});
-        if (r.exitCode != 0) {
-            std::fprintf(stderr, "genosprint failed:\n%s\n", r.output.c_str());
-            return 1;
+    std::printf(
+        "desktop_bench on %s, Mesa llvmpipe, LP_NUM_THREADS=%s, window 720 x 1280, %d frames per run, "
+        "median of %d rounds\n\n",
+        xvfb.display().c_str(), kThreads, frames, rounds);
+    std::vector<Run> clears, quads;
+    for (int i = 0; i < rounds; ++i) {
+        clears.push_back(RunFloor(xvfb, "clear", frames));
+        quads.push_back(RunFloor(xvfb, "quad", frames));
+    }
+    const Run clear = MedianRun(clears), quad = MedianRun(quads);
+    std::printf("floor of this machine\n");
+    PrintFloor("clear + present", clear);
+    PrintFloor("one full-screen textured quad", quad);
+
+    std::printf(
+        "\nscenes (lab and race as on a mid-range phone)\n%-20s %6s %9s %9s %9s %7s %8s %7s %9s %9s\n",
+        "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %", "x clear",
+        "x quad");
+    Run lab;
+    for (const Scene& scene : Scenes()) {
+        std::vector<Run> runs;
+        for (int i = 0; i < rounds; ++i) runs.push_back(RunGame(xvfb, dir, scene, frames));
+        Run run = MedianRun(runs);
+        if (!run.ok()) return 1;
+        if (std::string(scene.name) == "lab") lab = run;
+        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %9.1f %9.1f\n", scene.name,
+                    run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
+                    Share(run.present, run), Share(run.logic, run), run.mean / clear.mean,
+                    run.mean / quad.mean);
+    }
+
+    std::printf("\npeer: Godot 3, bench/godot (40 lit primitives, sky, fog, 6 rounded buttons, 8 labels)\n");
+    const std::string godot = FindOnPath("godot3");
+    if (godot.empty()) {
+        std::printf("  skipped: godot3 is not installed (scripts/deps.sh bench)\n");
+    } else {
+        for (const char* driver : {"GLES2", "GLES3"}) {
+            std::vector<Run> runs;
+            for (int i = 0; i < rounds; ++i) runs.push_back(RunPeer(xvfb, godot, driver, frames));
+            Run peer = MedianRun(runs);
+            if (!peer.ok()) {
+                std::printf("  %-6s did not run\n", driver);
+                continue;
+            }
+            std::printf("  %-6s draws %4.0f  mean %7.2f ms   p95 %7.2f ms   Godot / lab %5.2f\n", driver,
+                        peer.drawCalls, peer.mean, peer.p95, peer.mean / lab.mean);
         }
-        std::printf("%-28s %10s %10s %10s %10s %8s\n",
-                    (std::string("game, LP_NUM_THREADS=") + threads).c_str(),
-                    Field(r.output, "mean_ms").c_str(), Field(r.output, "p50_ms").c_str(),
-                    Field(r.output, "p95_ms").c_str(), Field(r.output, "max_ms").c_str(),
-                    Field(r.output, "fps").c_str());
     }
 
     std::vector<double> game, bare;
@@ -82,9 +220,11 @@ int main(int argc, char** argv) {
         if (g.secondsToMarker >= 0) game.push_back(g.secondsToMarker * 1000.0);
         if (b.secondsToMarker >= 0) bare.push_back(b.secondsToMarker * 1000.0);
     }
+    const double gameStart = Median(game), bareStart = Median(bare);
     std::printf("\ncold start to the first frame on screen (median of %d)\n", startRuns);
-    std::printf("  genosprint (boot scene, first interactive frame): %8.1f ms\n", Median(game));
-    std::printf("  bare SDL2 + OpenGL clear:                         %8.1f ms\n", Median(bare));
+    std::printf("  genosprint (boot scene, first interactive frame): %8.1f ms\n", gameStart);
+    std::printf("  bare SDL2 + OpenGL clear:                         %8.1f ms\n", bareStart);
+    std::printf("  ratio:                                            %8.2f\n", gameStart / bareStart);
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -236,14 +236,17 @@ void Animator::AdvanceLayer(int layer, float dt) {
 }
 
 void Animator::FireEvents(int layer, const AnimatorState& s, float from, float to, bool includeFrom) {
-    if (to < from) return;  // events fire when playing forwards
+    if (!std::isfinite(from) || !std::isfinite(to) || to < from) return;  // events fire when playing forwards
     const AnimationClip& clip = *s.clip;
     float length = clip.length;
     if (s.loop && to - from > kMaxLoopsPerStep) from = to - kMaxLoopsPerStep;
     float firstCycle = s.loop ? std::floor(from) : 0.0f;
     float lastCycle = s.loop ? std::floor(to) : 0.0f;
     unsigned serial = stateSerial_;
-    for (float cycle = firstCycle; cycle <= lastCycle; cycle += 1.0f) {
+    // Counted in integers: far into a loop, adding 1 to a float cycle can round back to the same value.
+    const int cycles = static_cast<int>(lastCycle - firstCycle);
+    for (int k = 0; k <= cycles; ++k) {
+        const float cycle = firstCycle + static_cast<float>(k);
         for (const AnimationEvent& e : clip.events) {
             float at = cycle + (length > 0.0f ? e.time / length : 0.0f);
             bool passed = (at > from || (includeFrom && at == from)) && at <= to;

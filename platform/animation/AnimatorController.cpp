@@ -1,9 +1,12 @@
 #include "platform/animation/AnimatorController.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/content/JsonText.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
@@ -138,11 +141,28 @@ std::string String(const nlohmann::json& obj, const char* key, const std::string
     return v.get<std::string>();
 }
 
+// Longest clip, and the span of key times, that a controller file may describe.
+constexpr float kMaxClipSeconds = 3600.0f;
+
+// A JSON number as a float; numbers beyond a float's range are refused rather than read as infinity.
+float FiniteFloat(const nlohmann::json& v, const std::string& field) {
+    if (!v.is_number()) throw BadField(field, "expected a number");
+    const double value = v.get<double>();
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw BadField(field, "a number beyond the range of a float");
+    return static_cast<float>(value);
+}
+
 float Number(const nlohmann::json& obj, const char* key, const std::string& at, float fallback) {
     if (!obj.contains(key)) return fallback;
-    const auto& v = obj[key];
-    if (!v.is_number()) throw BadField(at + key, "expected a number");
-    return v.get<float>();
+    return FiniteFloat(obj[key], at + key);
+}
+
+float Seconds(float value, const std::string& field, float min) {
+    if (value < min || value > kMaxClipSeconds)
+        throw BadField(field, "expected " + std::to_string(static_cast<int>(min)) + " to " +
+                                  std::to_string(static_cast<int>(kMaxClipSeconds)) + " seconds");
+    return value;
 }
 
 bool Flag(const nlohmann::json& obj, const char* key, const std::string& at, bool fallback) {
@@ -167,8 +187,7 @@ std::string Item(const std::string& at, const char* key, std::size_t i) {
 ClipPtr ParseClip(const nlohmann::json& j, const std::string& at) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = String(j, "name", at);
-    clip->length = Number(j, "length", at, 1.0f);
-    if (clip->length < 0.0f) throw BadField(at + "length", "must not be negative");
+    clip->length = Seconds(Number(j, "length", at, 1.0f), at + "length", 0.0f);
     const auto& curves = Array(j, "curves", at);
     for (std::size_t i = 0; i < curves.size(); ++i) {
         std::string c = Item(at, "curves", i);
@@ -188,9 +207,11 @@ ClipPtr ParseClip(const nlohmann::json& j, const std::string& at) {
         std::vector<Keyframe> keys;
         const auto& ks = Array(curves[i], "keys", c);
         for (std::size_t k = 0; k < ks.size(); ++k) {
+            const std::string key = c + "keys[" + std::to_string(k) + "]";
             if (!ks[k].is_array() || ks[k].size() != 2 || !ks[k][0].is_number() || !ks[k][1].is_number())
-                throw BadField(c + "keys[" + std::to_string(k) + "]", "expected [time, value]");
-            keys.push_back({ks[k][0].get<float>(), ks[k][1].get<float>()});
+                throw BadField(key, "expected [time, value]");
+            keys.push_back(
+                {Seconds(FiniteFloat(ks[k][0], key), key, -kMaxClipSeconds), FiniteFloat(ks[k][1], key)});
         }
         if (keys.empty()) throw BadField(c + "keys", "needs at least one key");
         if (kind == CurveProperty::Registered)
@@ -253,7 +274,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 if (d.is_boolean())
                     def = d.get<bool>() ? 1.0f : 0.0f;
                 else if (d.is_number())
-                    def = d.get<float>();
+                    def = FiniteFloat(d, at + "default");
                 else
                     throw BadField(at + "default", "expected a number or true / false");
             }
@@ -358,9 +379,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std
         Log::Error("Animator controller " + error);
         return nullptr;
     }
-    nlohmann::json data = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
-    if (data.is_discarded()) {
-        error = path + ": (file): not valid JSON";
+    nlohmann::json data;
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    if (std::string why; !ParseJsonText(text, data, why)) {
+        error = path + ": " + why;
         Log::Error("Animator controller " + error);
         return nullptr;
     }

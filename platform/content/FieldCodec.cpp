@@ -32,6 +32,7 @@ bool ReadNumbers(const Json& j, float* out, std::size_t minCount, std::size_t ma
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return ctx.Fail(expected);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return ctx.Fail(expected);
+        if (!FitsFloatingPoint<float>(j[i])) return ctx.Fail(kBeyondFloatRange);
         out[i] = j[i].get<float>();
     }
     return true;

@@ -107,10 +107,22 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
     }
 };
 
+inline constexpr std::string_view kBeyondFloatRange = "a number beyond the range of a float";
+
+// Whether the JSON number converts to R without becoming infinite.
+template <typename R>
+bool FitsFloatingPoint(const Json& j) {
+    if (!j.is_number_float()) return true;  // every 64-bit integer is within a float's range
+    const double value = j.get<double>();
+    return value >= -static_cast<double>(std::numeric_limits<R>::max()) &&
+           value <= static_cast<double>(std::numeric_limits<R>::max());
+}
+
 template <typename R>
 struct FieldCodec<R, std::enable_if_t<std::is_floating_point_v<R>>> {
     static bool Read(const Json& j, R& out, FieldReadContext& ctx) {
         if (!j.is_number()) return ctx.Fail("expected a number");
+        if (!FitsFloatingPoint<R>(j)) return ctx.Fail(kBeyondFloatRange);
         out = j.get<R>();
         return true;
     }

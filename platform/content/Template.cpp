@@ -1,5 +1,6 @@
 #include "platform/content/Template.h"
 
+#include "platform/content/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 
@@ -157,13 +158,6 @@ void CheckFields(const Template::Node& node, FieldReadContext& ctx) {
     for (const Template::Node& child : node.children) CheckFields(child, ctx);
 }
 
-// "[json.exception.parse_error.101] parse error at line 3, ..." -> "parse error at line 3, ...".
-std::string WithoutExceptionTag(const char* what) {
-    std::string text(what);
-    const std::size_t tagEnd = text.find("] ");
-    return text.front() == '[' && tagEnd != std::string::npos ? text.substr(tagEnd + 2) : text;
-}
-
 GameObject& Build(const Template::Node& node, Transform* parent, FieldReadContext& ctx) {
     GameObject& object = GameObject::Create(node.name, parent);
     object.SetTag(node.tag);
@@ -193,11 +187,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
     t->file_ = file;
     FieldReadContext ctx(file, [&t](std::string_view path) { return PathExists(t->root_, path); });
     Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        ctx.Fail(WithoutExceptionTag(e.what()));
-    }
+    if (std::string error; !ParseJsonText(text, document, error)) ctx.Fail(error);
     if (ctx.errors().empty()) {
         NodeReader(registry, ctx).Read(document, t->root_, 0);
         if (ctx.errors().empty()) CheckFields(t->root_, ctx);

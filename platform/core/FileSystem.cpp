@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -52,6 +53,12 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Over a file size limit (ulimit -f) the kernel sends SIGXFSZ, which ends the process by default. Ignored,
+// the write fails with EFBIG instead and is handled like a full disk.
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Makes the rename itself durable; failing here does not undo the write, so it is not reported.
@@ -111,8 +118,14 @@ FileSystem::ReadResult FileSystem::ReadAll(const std::string& path, std::size_t 
 }
 
 FileResult FileSystem::WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    IgnoreFileSizeSignal();
     const std::string temporary = path + ".tmp";
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Whatever a crash (or anyone else) left at the temporary name goes first; the file is then created
+    // afresh, never opened through a link nor reused.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return FileResult::Failure(SystemError("cannot remove the stale", temporary));
+    FileDescriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!file.valid()) return FileResult::Failure(SystemError("cannot create", temporary));
     std::string failure;
     if (!WriteFully(file.get(), bytes)) {

@@ -29,6 +29,9 @@ public:
     static ReadResult ReadAll(const std::string& path, std::size_t maxBytes);
     // Writes `bytes` to `path` + ".tmp" in the same folder, flushes it to the device and renames it over
     // `path`: a crash or a full disk leaves either the old file or the new one, never a part of either.
+    // The temporary file is always created new (a link or file left at its name is removed, not written
+    // through). Each call makes the process ignore SIGXFSZ, so a file size limit fails the write
+    // like a full disk instead of ending the game.
     static FileResult WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
     static bool Exists(const std::string& path);
     // Replaces `to` if it exists.

@@ -44,6 +44,13 @@ const Mesh* MeshRenderer::drawnMesh() const {
     return filter ? filter->sharedMesh.get() : nullptr;
 }
 
+bool Renderer::drawsNothing() const {
+    if (!boundsAreExact()) return false;
+    const Vector3 e = bounds().extents;
+    constexpr float kNone = 1e-6f;
+    return (e.x > kNone) + (e.y > kNone) + (e.z > kNone) < 2;
+}
+
 Bounds MeshRenderer::bounds() const {
     const Mesh* mesh = drawnMesh();
     if (!mesh) return Bounds{transform().position(), {}};

@@ -39,6 +39,10 @@ public:
     virtual Bounds bounds() const = 0;
     // The mesh to draw this frame (null: nothing).
     virtual const Mesh* drawnMesh() const = 0;
+    // Whether bounds() holds the drawn mesh however it is posed (skinned meshes follow their bones).
+    virtual bool boundsAreExact() const { return true; }
+    // Scaled down to a point or a line (a body part not grown yet): covers no pixel.
+    bool drawsNothing() const;
 
 protected:
     Renderer() { Registry<Renderer>::Add(this); }
@@ -92,6 +96,7 @@ public:
 
     Bounds bounds() const override;
     const Mesh* drawnMesh() const override { return sharedMesh.get(); }
+    bool boundsAreExact() const override { return bones.empty(); }
     void RemapReferences(const CloneMap& map) override;
 };
 

@@ -21,7 +21,7 @@ void RenderPipeline::Collect() {
 
     view_.renderers.clear();
     for (Renderer* r : Renderer::all())
-        if (r->isActiveAndEnabled() && r->drawnMesh()) view_.renderers.push_back(r);
+        if (r->isActiveAndEnabled() && r->drawnMesh() && !r->drawsNothing()) view_.renderers.push_back(r);
 
     view_.lights.clear();
     for (Light* l : Light::all())

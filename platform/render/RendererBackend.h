@@ -28,7 +28,7 @@ struct CanvasView {
 
 struct SceneView {
     std::vector<Camera*> cameras;                  // active and enabled, in increasing depth
-    std::vector<Renderer*> renderers;              // active and enabled, with a mesh to draw
+    std::vector<Renderer*> renderers;              // active and enabled, with something to draw
     std::vector<Light*> lights;                    // active and enabled
     std::vector<ParticleSystem*> particleSystems;  // active, with live particles
     std::vector<CanvasView> canvases;              // back to front; only the first `canvasCount` are in use

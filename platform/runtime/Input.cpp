@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "platform/runtime/Engine.h"
@@ -82,6 +85,70 @@ void ScriptedInput::AddAtTime(double time, Kind kind, Vector2 position, std::str
     events_.push_back(std::move(e));
 }
 
+namespace {
+
+// Bounds of a script's schedule: about six months of frames at 60 per second, and as many seconds.
+constexpr std::int64_t kMaxScriptFrame = 1'000'000'000;
+constexpr double kMaxScriptSeconds = 1.0e7;
+
+// The whole word as a number of type T, or nothing.
+template <typename T>
+std::optional<T> WholeNumber(const std::string& word) {
+    T value{};
+    const char* end = word.data() + word.size();
+    const auto [stop, fault] = std::from_chars(word.data(), end, value);
+    if (fault != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+bool ReadCoordinate(std::istringstream& words, float& out) {
+    std::string word;
+    if (!(words >> word)) return false;
+    const auto value = WholeNumber<float>(word);
+    if (!value || !std::isfinite(*value)) return false;
+    out = *value;
+    return true;
+}
+
+// Reads "frame N" or "time S"; the reason on failure.
+std::string ReadWhen(const std::string& when, const std::string& at, ScriptedInput::Event& e) {
+    if (when == "frame") {
+        const auto frame = WholeNumber<std::int64_t>(at);
+        if (!frame || *frame < 0 || *frame > kMaxScriptFrame)
+            return "a frame is a whole number from 0 to " + std::to_string(kMaxScriptFrame);
+        e.frame = *frame;
+        return {};
+    }
+    if (when == "time") {
+        const auto time = WholeNumber<double>(at);
+        if (!time || !(*time >= 0.0 && *time <= kMaxScriptSeconds))
+            return "a time is a number of seconds from 0 to " +
+                   std::to_string(static_cast<long long>(kMaxScriptSeconds));
+        e.atTime = true;
+        e.time = *time;
+        return {};
+    }
+    return "a line starts with frame or time";
+}
+
+// Reads the action and what it needs; the reason on failure.
+std::string ReadAction(std::istringstream& words, ScriptedInput::Event& e) {
+    using Kind = ScriptedInput::Kind;
+    std::string action;
+    if (!(words >> action)) return "an action (down, move, up, key) is missing";
+    if (action == "key") {
+        e.kind = Kind::Key;
+        return words >> e.key ? std::string() : "a key needs its name";
+    }
+    if (action != "down" && action != "move" && action != "up") return "unknown action \"" + action + "\"";
+    e.kind = action == "down" ? Kind::Down : action == "move" ? Kind::Move : Kind::Up;
+    if (!ReadCoordinate(words, e.position.x) || !ReadCoordinate(words, e.position.y))
+        return "a position is two finite numbers";
+    return {};
+}
+
+}  // namespace
+
 bool ScriptedInput::Parse(std::string_view text, std::string* error) {
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -91,25 +158,16 @@ bool ScriptedInput::Parse(std::string_view text, std::string* error) {
         auto hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
-        std::string when, action;
-        double at = 0.0;
+        std::string when, at, rest;
         if (!(words >> when)) continue;  // blank or comment
-        bool ok = (when == "frame" || when == "time") && (words >> at >> action);
         Event e;
-        e.atTime = when == "time";
-        e.time = at;
-        e.frame = static_cast<std::int64_t>(at);
-        if (ok && action == "key") {
-            e.kind = Kind::Key;
-            ok = static_cast<bool>(words >> e.key);
-        } else if (ok) {
-            e.kind = action == "down" ? Kind::Down : action == "move" ? Kind::Move : Kind::Up;
-            ok = (action == "down" || action == "move" || action == "up") &&
-                 static_cast<bool>(words >> e.position.x >> e.position.y);
-        }
-        if (!ok) {
+        std::string why = words >> at ? ReadWhen(when, at, e) : "a line starts with frame N or time S";
+        if (why.empty()) why = ReadAction(words, e);
+        if (why.empty() && words >> rest) why = "unexpected \"" + rest + "\" after the event";
+        if (!why.empty()) {
             if (error)
-                *error = "input script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+                *error = "input script line " + std::to_string(number) + ": cannot read \"" + line + "\" (" +
+                         why + ")";
             return false;
         }
         events_.push_back(std::move(e));

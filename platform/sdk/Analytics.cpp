@@ -31,7 +31,8 @@ std::string_view ProgressionStatusName(ProgressionStatus status) {
 void AnalyticsRecorder::Record(AnalyticsEvent event) {
     event.at = FrameStamp::Now();
     if (file_) file_->Write(event);
-    events_.push_back(std::move(event));
+    ++recordedCount_;
+    if (keepsEvents_) events_.push_back(std::move(event));
 }
 
 void RecordingSocialSdk::Init(Action onInitComplete) {

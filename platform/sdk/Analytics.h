@@ -61,11 +61,16 @@ public:
     virtual void SendEventsBuffer() = 0;
 };
 
-// Common part of the recorders: the event list and the optional event file.
+// Common part of the recorders: the event list, the count of events received and the optional event file.
 class AnalyticsRecorder {
 public:
+    // The events kept in memory since the last ClearEvents (none while keeping is off).
     const std::vector<AnalyticsEvent>& events() const { return events_; }
     void ClearEvents() { events_.clear(); }
+    // Every event received, kept or not.
+    std::size_t recordedCount() const { return recordedCount_; }
+    // Tests keep every event (the default); a running game keeps none, its record is the event file.
+    void SetKeepsEvents(bool keeps) { keepsEvents_ = keeps; }
     // Also appends every event to this file (not owned; null stops writing).
     void SetEventFile(AnalyticsEventFile* file) { file_ = file; }
 
@@ -76,6 +81,8 @@ protected:
 
 private:
     std::vector<AnalyticsEvent> events_;
+    std::size_t recordedCount_ = 0;
+    bool keepsEvents_ = true;
     AnalyticsEventFile* file_ = nullptr;
 };
 

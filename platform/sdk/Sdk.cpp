@@ -93,4 +93,10 @@ void HeadlessSdks::SetEventFile(AnalyticsEventFile* file) {
     deviceAnalytics.SetEventFile(file);
 }
 
+void HeadlessSdks::KeepNoEvents() {
+    social.SetKeepsEvents(false);
+    gameAnalytics.SetKeepsEvents(false);
+    deviceAnalytics.SetKeepsEvents(false);
+}
+
 }  // namespace engine

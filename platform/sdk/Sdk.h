@@ -50,6 +50,9 @@ public:
 
     // Appends the events of all three analytics recorders to one file.
     void SetEventFile(AnalyticsEventFile* file);
+    // For a running game: the analytics recorders count events and write them to the event file, but keep
+    // none in memory, which would grow with every level played.
+    void KeepNoEvents();
 };
 
 }  // namespace engine

@@ -135,12 +135,13 @@ void Canvas::CollectSorted(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : all())
         if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) out.push_back(c);
-    // Overlays draw over camera canvases; camera canvases follow their camera's depth.
+    // Overlays draw over camera canvases; camera canvases follow their camera's depth. A world-space
+    // canvas belongs to the scene its camera (the main camera unless it names one) shows, so it stays
+    // under every overlay however late it was made; routing follows this order.
     auto key = [](Canvas* c) {
         Canvas* root = c->rootCanvas();
-        const Camera* cam =
-            root->renderMode != RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
-        const bool overlay = !cam;
+        const Camera* cam = root->eventCamera();
+        const bool overlay = !cam && root->renderMode != RenderMode::WorldSpace;
         return std::tuple<bool, float, int>(overlay, cam ? cam->depth : 0.0f, c->sortingOrder);
     };
     std::stable_sort(out.begin(), out.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });

@@ -2,8 +2,8 @@
 // A canvas draws the UI objects below it. A root canvas fits itself to the screen: as an overlay it
 // covers the screen in pixels (world units = pixels), in camera mode it stands planeDistance in front of
 // its camera filling the view; either way its size is the screen divided by the scale factor.
-// Canvases draw in order: camera canvases by camera depth then sorting order, overlays on top of them by
-// sorting order; equal orders draw in creation order.
+// Canvases draw in order: camera and world-space canvases by camera depth then sorting order, overlays on
+// top of them by sorting order; equal orders draw in creation order. Taps go to the topmost.
 #include <vector>
 
 #include "platform/object/GameObject.h"

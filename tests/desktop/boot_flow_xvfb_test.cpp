@@ -209,3 +209,47 @@ TEST_F(BootFlowOnScreen, WindowedAndHeadlessRunsOfOneScriptMatch) {
     EXPECT_FALSE(save.empty()) << "no save file written";
     EXPECT_EQ(save, Slurp(Path("windowed/data.dat")));
 }
+
+namespace {
+
+// Pixels that differ between two shots inside a rectangle of game coordinates (origin bottom left).
+int ChangedPixels(const RgbaImage& a, const RgbaImage& b, int x0, int y0, int x1, int y1) {
+    int changed = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = At(a, static_cast<float>(x), static_cast<float>(y));
+            const std::uint8_t* q = At(b, static_cast<float>(x), static_cast<float>(y));
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30;
+        }
+    return changed;
+}
+
+}  // namespace
+
+// Level 0 in a window: the swipe hint's hand is drawn under the carousel, and once the syringe has drawn the
+// first container's DNA, a drag moves the drawn syringe with the aim.
+TEST_F(BootFlowOnScreen, Level0LabDrawsTheHandAndTheSyringeFollowsTheAim) {
+    std::ofstream script(Path("input.txt"), std::ios::trunc);
+    script << "frame 100 down " << kOk.x << " " << kOk.y << "\nframe 102 up " << kOk.x << " " << kOk.y << "\n"
+           << "frame 250 down 360 450\nframe 252 up 360 450\n"  // the centred container
+           << "frame 340 down 360 280\n";
+    for (int i = 1; i <= 30; ++i) script << "frame " << 340 + i << " move " << 360 + 10 * i << " 280\n";
+    script.close();
+    Game({"--frames", "376", "--data", Path("data"), "--screenshot", Path("lab.png"), "--shot-frames",
+          "240,335,375"},
+         true);
+    const RgbaImage hint = ReadPng(Path("lab-240.png"));
+    // The hand's cuff, in the blue of the game, below the carousel.
+    int cuff = 0;
+    for (int y = 150; y < 420; ++y)
+        for (int x = 250; x < 600; ++x)
+            cuff += Near(At(hint, static_cast<float>(x), static_cast<float>(y)), 0x00A2FF, 40);
+    EXPECT_GT(cuff, 300) << "no hand under the carousel at level 0";
+
+    const RgbaImage aimed = ReadPng(Path("lab-335.png"));
+    const RgbaImage dragged = ReadPng(Path("lab-375.png"));
+    // Over the dinosaur's right side, where the syringe moves; the menu's top row stays as it was.
+    EXPECT_GT(ChangedPixels(aimed, dragged, 300, 600, 540, 900), 400)
+        << "the syringe did not move with the aim";
+    EXPECT_LT(ChangedPixels(aimed, dragged, 0, 1040, kWidth, kHeight), 50);
+}

@@ -134,7 +134,7 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     EXPECT_FALSE(aim.onBody);
     Lift();
     EXPECT_TRUE(aim.enabled());
-    DragBy(from, -1000.0f);
+    DragBy(from, -500.0f);  // back to the middle of the aim, where the body is drawn
     EXPECT_TRUE(aim.onBody);
     Lift();
     EXPECT_FALSE(aim.enabled());

@@ -59,6 +59,9 @@ TEST(AdSettings, FormsOfKeyAndUnitIds) {
 TEST(AdSettings, DamagedOrIncompleteTextLeavesSettingsEmptyWithALogLine) {
     engine::LogCapture log;
     EXPECT_TRUE(AdSettings::Parse("{\"adSdkKey\": ").adSdkKey.empty());
+    EXPECT_TRUE(log.Contains("the ad settings cannot be read (parse error at line 1, column 14: "));
+    log.Clear();
+    EXPECT_TRUE(AdSettings::Parse("[1]").adSdkKey.empty());
     EXPECT_TRUE(log.Contains("not a JSON object"));
     const AdSettings partial =
         AdSettings::Parse(R"({"interstitialAdUnitId": "00000000000000a1", "rewardedAdUnitId": 5})");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
@@ -64,6 +67,13 @@ TEST_F(ClipEvents, LoopingClipFiresOncePerPassAlsoOnExactFrameTimesAndLargeSteps
     EXPECT_EQ(syringe->drawn, 2);
     animator->Update(3.0f);  // 1.625 -> 4.625 passes 2.5, 3.5 and 4.5
     EXPECT_EQ(syringe->drawn, 5);
+}
+
+TEST_F(ClipEvents, ALoopingClipFarIntoItsPlayStillAdvancesAndFires) {
+    Use(0.5f, true);
+    animator->Play("Play", 0, 3.0e7f);  // past the point where a float cycle count + 1 rounds back to itself
+    animator->Update(2.0f);
+    EXPECT_GE(syringe->drawn, 1);
 }
 
 TEST_F(ClipEvents, OneShotClipFiresOnceAndAnEventAtTheStartFiresOnEntry) {
@@ -149,6 +159,27 @@ TEST(ClipCurves, DriveChildrenByPathAndRegisteredProperties) {
     animator.Play("Play", 0, 0.0f);
     engine.Step(0.1f);
     EXPECT_NEAR(fader.alpha, 0.1f, 1e-5f);
+}
+
+TEST(ClipCurves, EvaluationAnswersEveryFloatWithAValueOfTheCurve) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<Keyframe>> curves = {
+        {{0, 4}},
+        {{0, 4}, {1, 8}},
+        {{0, 4}, {0, 6}, {0.5f, 7}, {1, 8}},
+    };
+    for (const auto& keys : curves) {
+        AnimationCurve curve;
+        curve.keys = keys;
+        for (Interpolation mode : {Interpolation::Linear, Interpolation::Smooth}) {
+            curve.interpolation = mode;
+            EXPECT_EQ(curve.Evaluate(nan), 4.0f) << keys.size();
+            EXPECT_EQ(curve.Evaluate(-inf), 4.0f) << keys.size();
+            EXPECT_EQ(curve.Evaluate(inf), keys.back().value) << keys.size();
+            EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::max()), keys.back().value) << keys.size();
+        }
+    }
 }
 
 }  // namespace

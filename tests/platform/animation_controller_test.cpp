@@ -186,6 +186,25 @@ TEST(ControllerJson, MalformedAssetsNameTheFileAndField) {
         {R"({"layers": [{"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a"}]}]})",
          "layers[0].transitions[0].conditions"},
         {R"({"layers": [{"states": [{"name": "a", "speed": "fast"}]}]})", "layers[0].states[0].speed"},
+        {R"({"clips": [{"name": "c", "length": 1e39}], "layers": [{"states": [{"name": "a"}]}]})",
+         "clips[0].length"},
+        {R"({"clips": [{"name": "c", "length": 1e6}], "layers": [{"states": [{"name": "a"}]}]})",
+         "clips[0].length"},
+        {R"({"clips": [{"name": "c", "curves": [{"property": "active", "keys": [[0, 1], [1e39, 0]]}]}],
+            "layers": [{"states": [{"name": "a"}]}]})",
+         "clips[0].curves[0].keys[1]"},
+        {R"({"clips": [{"name": "c", "curves": [{"property": "active", "keys": [[-1e7, 1]]}]}],
+            "layers": [{"states": [{"name": "a"}]}]})",
+         "clips[0].curves[0].keys[0]"},
+        {R"({"clips": [{"name": "c", "curves": [{"property": "localScale.x", "keys": [[0, -1e39]]}]}],
+            "layers": [{"states": [{"name": "a"}]}]})",
+         "clips[0].curves[0].keys[0]"},
+        {R"({"layers": [{"states": [{"name": "a", "speed": 1e39}]}]})", "layers[0].states[0].speed"},
+        {R"({"parameters": [{"name": "f", "type": "float", "default": -1e39}],
+            "layers": [{"states": [{"name": "a"}]}]})",
+         "parameters[0].default"},
+        {R"({"layers": [{"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a", "exitTime": 1e39}]}]})",
+         "layers[0].transitions[0].exitTime"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -206,6 +225,9 @@ TEST(ControllerJson, UnreadableOrBrokenFileGivesAnErrorNamingIt) {
     std::ofstream(path) << "{ \"layers\": [ ";
     EXPECT_FALSE(AnimatorController::LoadFile(path, error));
     EXPECT_NE(error.find("broken_controller.json"), std::string::npos);
+    std::ofstream(path) << "{\"clips\": [{\"name\": \"c\", \"length\": 1e500}]}";
+    EXPECT_FALSE(AnimatorController::LoadFile(path, error));
+    EXPECT_EQ(error, path + ": parse error at line 1, column 40: number overflow parsing '1e500'");
 }
 
 }  // namespace

@@ -195,6 +195,15 @@ TEST_F(ContentTest, EveryKindOfBadValueIsReportedWithItsPlace) {
          "T.json: children[1].children[0].components[0].offset: expected [x, y, z]"},
         {R"({"children": [{"name": "A"}, {"name": "B"}, {"components": [{"type": "Probe", "speed": "x"}]}]})",
          "T.json: children[2].components[0].speed: expected a number"},
+        {R"({"a": 1e500})", "T.json: parse error at line 1, column 11: number overflow parsing '1e500'"},
+        {"{\n  \"layer\": -1e400\n}",
+         "T.json: parse error at line 2, column 17: number overflow parsing '-1e400'"},
+        {R"({"components": [{"type": "Probe", "speed": 1e39}]})",
+         "T.json: components[0].speed: a number beyond the range of a float"},
+        {R"({"transform": {"scale": [1, -3.5e38, 1]}})",
+         "T.json: transform.scale: a number beyond the range of a float"},
+        {R"({"components": [{"type": "Probe", "weights": [1, 1e300]}]})",
+         "T.json: components[0].weights[1]: a number beyond the range of a float"},
     };
     ComponentRegistry& registry = ComponentRegistry::Global();
     for (const Case& c : cases) {

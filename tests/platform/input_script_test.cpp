@@ -99,11 +99,23 @@ TEST_P(MalformedScript, IsRejectedNamingTheLine) {
     EXPECT_NE(error.find("line " + std::to_string(GetParam().badLine)), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MalformedScript,
-                         ::testing::Values(MalformedCase{"frame 1 down 1 1\nframe x down 1 1\n", 2},
-                                           MalformedCase{"frame 1 jump 1 1\n", 1},
-                                           MalformedCase{"# ok\nframe 1 down 1\n", 2},
-                                           MalformedCase{"at 3 down 1 1\n", 1},
-                                           MalformedCase{"frame 1 up 1 1\n\n\ntime 2 key\n", 4},
-                                           MalformedCase{"frame 1 down one two\n", 1},
-                                           MalformedCase{"frame\n", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedScript,
+    ::testing::Values(
+        MalformedCase{"frame 1 down 1 1\nframe x down 1 1\n", 2}, MalformedCase{"frame 1 jump 1 1\n", 1},
+        MalformedCase{"# ok\nframe 1 down 1\n", 2}, MalformedCase{"at 3 down 1 1\n", 1},
+        MalformedCase{"frame 1 up 1 1\n\n\ntime 2 key\n", 4}, MalformedCase{"frame 1 down one two\n", 1},
+        MalformedCase{"frame\n", 1}, MalformedCase{"frame 1 key a\nframe 1e19 key x\n", 2},
+        MalformedCase{"frame 3 key a\nframe -1 key x\n", 2}, MalformedCase{"frame 2.5 key x\n", 1},
+        MalformedCase{"frame 99999999999 key x\n", 1}, MalformedCase{"time 1e400 key x\n", 1},
+        MalformedCase{"time -0.5 down 1 1\n", 1}, MalformedCase{"time 1e300 down 1 1\n", 1},
+        MalformedCase{"time 1 down 1e39 1\n", 1}, MalformedCase{"frame 1 down 1 1 extra\n", 1}));
+
+// A line that fails to parse must not leave a stray event behind: nothing fires before its frame.
+TEST(ScriptedInput, HugeFrameNumbersNeverWrapIntoEarlyEvents) {
+    ScriptedInput script;
+    EXPECT_FALSE(script.Parse("frame 18446744073709551616 key x\n"));
+    InputState state;
+    script.Poll(state, 0, 0.0);
+    EXPECT_TRUE(state.keysDown.empty());
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
 #include "tests/platform/math_print.h"
@@ -99,3 +100,39 @@ TEST(CameraFieldOfView, ConvertsBetweenHorizontalAndVertical) {
 }
 
 }  // namespace
+
+// A camera at the origin looking down +z with a 60 degree vertical view, near 0.3, far as set below.
+struct FrustumCase {
+    const char* name;
+    Bounds box;
+    bool seen;
+};
+
+class CameraFrustum : public ::testing::TestWithParam<FrustumCase> {};
+
+TEST_P(CameraFrustum, KeepsWhatReachesTheViewAndDropsWhatLiesWhollyOutside) {
+    Engine engine;
+    Screen::SetSize(720, 1280);
+    Camera& cam = MakeCamera("cam", {0, 0, 0}, {0, 0, 0});
+    cam.farClipPlane = 100.0f;
+    const Frustum frustum(cam.projectionMatrix() * cam.worldToCameraMatrix());
+    EXPECT_EQ(frustum.Intersects(GetParam().box), GetParam().seen);
+}
+
+// At 10 units ahead the view reaches about 5.77 up and 3.25 to each side.
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CameraFrustum,
+    ::testing::Values(FrustumCase{"ahead", {{0, 0, 10}, {0.5f, 0.5f, 0.5f}}, true},
+                      FrustumCase{"behind", {{0, 0, -10}, {0.5f, 0.5f, 0.5f}}, false},
+                      FrustumCase{"beside", {{6, 0, 10}, {0.5f, 0.5f, 0.5f}}, false},
+                      FrustumCase{"reaching in from the side", {{3.6f, 0, 10}, {0.5f, 0.5f, 0.5f}}, true},
+                      FrustumCase{"above", {{0, 7, 10}, {0.5f, 0.5f, 0.5f}}, false},
+                      FrustumCase{"past the far plane", {{0, 0, 120}, {0.5f, 0.5f, 0.5f}}, false},
+                      FrustumCase{"around the camera", {{0, 0, 0}, {20, 20, 20}}, true},
+                      FrustumCase{"a wall wider than the view", {{0, 0, 10}, {50, 0.1f, 0.1f}}, true}),
+    [](const ::testing::TestParamInfo<FrustumCase>& param) {
+        std::string name = param.param.name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });

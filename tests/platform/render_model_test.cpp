@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/render/Light.h"
 #include "platform/render/QualitySettings.h"
@@ -161,6 +164,34 @@ TEST(RenderPipeline, GathersWhatIsActiveForTheBackEnd) {
     ASSERT_EQ(pipeline.view().renderers.size(), 1u);
     EXPECT_EQ(&pipeline.view().renderers[0]->gameObject(), &cube);
     EXPECT_EQ(pipeline.view().lights.size(), 1u);
+}
+
+TEST(RenderPipeline, LeavesOutMeshesScaledToNothingButKeepsFlatOnes) {
+    Engine engine;
+    auto add = [](const char* name, PrimitiveType type, Vector3 scale) -> GameObject& {
+        GameObject& g = GameObject::Create(name);
+        g.AddComponent<MeshFilter>().sharedMesh = Mesh::Primitive(type);
+        g.AddComponent<MeshRenderer>();
+        g.transform().SetLocalScale(scale);
+        return g;
+    };
+    add("grown", PrimitiveType::Sphere, {1, 1, 1});
+    add("not grown yet", PrimitiveType::Sphere, {0, 0, 0});
+    add("squashed to a line", PrimitiveType::Cube, {0, 0, 2});
+    add("floor", PrimitiveType::Plane, {3, 1, 3});
+    add("squashed flat", PrimitiveType::Cube, {2, 0, 2});
+    // A skinned mesh is drawn where its bones put it, whatever its own scale says.
+    GameObject& body = GameObject::Create("skinned");
+    body.transform().SetLocalScale({0, 0, 0});
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
+    skin.bones.push_back(Ref<Transform>(GameObject::Create("bone").transform()));
+
+    RenderPipeline pipeline;
+    pipeline.Collect();
+    std::vector<std::string> drawn;
+    for (Renderer* r : pipeline.view().renderers) drawn.push_back(r->gameObject().name());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"grown", "floor", "squashed flat", "skinned"}));
 }
 
 TEST(SettingsRecords, KeepWhatTheBootStepWritesUntilReset) {

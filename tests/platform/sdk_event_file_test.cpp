@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -98,6 +99,30 @@ TEST(AnalyticsEventFile, AnUnwritablePathIsLoggedAndEventsStillRecorded) {
     social.SetEventFile(&file);
     social.LogAppEvent("FIRST", std::nullopt, {});
     EXPECT_EQ(social.events().size(), 1u);
+}
+
+// A running game plays for hours: its recorders count and write every event but hold none of them.
+TEST(AnalyticsEventFile, RecordersOfARunningGameWriteAndCountEventsButKeepNone) {
+    Engine engine;
+    HeadlessSdks sdks(engine);
+    const std::string path = TempPath("kept.jsonl");
+    AnalyticsEventFile file(path, AnalyticsEventFile::Mode::Truncate);
+    sdks.SetEventFile(&file);
+    sdks.KeepNoEvents();
+    for (int level = 0; level < 200; ++level) {
+        sdks.deviceAnalytics.ReportEvent("levelStart", ParameterMap().Set("level_number", level));
+        sdks.gameAnalytics.NewProgressionEvent(ProgressionStatus::Complete, "levelEnd");
+        sdks.social.LogAppEvent("LevelData", 1.0f, {});
+    }
+    file.Close();
+    for (const AnalyticsRecorder* r : std::initializer_list<const AnalyticsRecorder*>{
+             &sdks.social, &sdks.gameAnalytics, &sdks.deviceAnalytics}) {
+        EXPECT_TRUE(r->events().empty());
+        EXPECT_EQ(r->recordedCount(), 200u);
+    }
+    const std::string written = ReadText(path);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 600);
+    std::filesystem::remove(path);
 }
 
 TEST(Sdk, InstalledImplementationsServeUntilUninstalled) {

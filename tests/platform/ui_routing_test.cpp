@@ -83,6 +83,31 @@ TEST_F(UiRouting, AnOverlayCanvasIsAboveACameraCanvas) {
     EXPECT_EQ(journal.front(), "o.down");
 }
 
+// A board in the 3D scene (a world-space canvas, seen through the main camera) is drawn with the scene,
+// under every overlay, whenever it was made: an overlay panel over it takes the taps where it is drawn.
+TEST_F(UiRouting, AWorldSpaceCanvasIsBelowEveryOverlayAndTheOverlayTakesTheTap) {
+    GameObject& camObject = GameObject::Create("camera");
+    camObject.SetTag("MainCamera");
+    camObject.AddComponent<Camera>();
+    Canvas& overlay = world.MakeCanvas("overlay", 0);
+    Element("toggle", overlay.transform(), {360, 640}, {300, 80});
+    Canvas& board = world.MakeCanvas("board", 0);
+    board.renderMode = RenderMode::WorldSpace;
+    board.transform().SetPosition({0, 0, 10});
+    RectTransform::Of(board.gameObject()).SetSizeDelta({1, 1});
+    Element("bar", board.transform(), {0, 0}, {50, 50});  // 50 m across at 10 m: covers the screen
+    world.Tap({360, 640});
+    EXPECT_EQ(journal.front(), "toggle.down");
+
+    std::vector<Canvas*> drawOrder;
+    Canvas::CollectSorted(drawOrder);
+    EXPECT_EQ(drawOrder, (std::vector<Canvas*>{&board, &overlay}));
+
+    journal.clear();
+    world.Tap({60, 1200});  // beside the panel the board is on top
+    EXPECT_EQ(journal.front(), "bar.down");
+}
+
 struct BlockerCase {
     const char* name;
     void (*disable)(GameObject& top);

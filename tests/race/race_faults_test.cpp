@@ -34,6 +34,8 @@ TEST(CourseFile, FaultsNameTheFileAndTheField) {
         const char* fault;
     } cases[] = {
         {"[1]", "Levels/L9.json: file: not a JSON object"},
+        {"{\"start\": [0, 1e999, 0]}",
+         "Levels/L9.json: file: parse error at line 1, column 19: number overflow"},
         {R"({"sections": [{"kind": "finish", "length": 5}], "laps": 2})",
          "Levels/L9.json: laps: unknown field"},
         {R"({"sections": [{"kind": "sprint", "length": 5}]})", "sections[0].kind: expected one of"},

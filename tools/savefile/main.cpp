@@ -12,6 +12,7 @@
 #include "core/save/DataJson.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
+#include "platform/content/JsonText.h"
 #include "platform/core/FileSystem.h"
 
 namespace {
@@ -41,14 +42,17 @@ int Dump(const std::string& path) {
 
 int Write(const std::string& path) {
     const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    const auto json = nlohmann::ordered_json::parse(input, nullptr, false);
-    if (json.is_discarded()) return Fail("standard input is not valid JSON");
+    nlohmann::ordered_json json;
+    if (std::string why; !engine::ParseJsonText(input, json, why)) return Fail("standard input: " + why);
     Data data;
     std::string error;
     if (!StandardAssets::DataFromJson(json, data, error)) return Fail(error);
     if (data.skins || data.select || data.watch)
         std::cerr << "savefile: note: skins, select and watch are written as null, as the game saves them\n";
-    const auto written = engine::FileSystem::WriteAtomically(path, StandardAssets::EncodeData(data));
+    std::vector<std::uint8_t> bytes;
+    if (!StandardAssets::EncodeDataWithinLimits(data, StandardAssets::SaveFile::kMaxFileBytes, bytes, error))
+        return Fail("not written, the game could not read it back: " + error);
+    const auto written = engine::FileSystem::WriteAtomically(path, bytes);
     if (!written) return Fail(written.error);
     return 0;
 }

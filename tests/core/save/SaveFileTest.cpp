@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
@@ -127,9 +128,10 @@ TEST_F(SaveFileTest, ALaterUnreadableFileDoesNotReplaceTheOneKeptBefore) {
     EXPECT_EQ(OnDisk(), Data{});
 }
 
-// A full disk, as the kernel reports it to a process over its file size limit: the save must fail and
-// leave the previous file exactly as it was, with no temporary file left behind.
-TEST_F(SaveFileTest, ASaveThatRunsOutOfSpaceLeavesThePreviousFileIntact) {
+// A file size limit (ulimit -f) as the kernel enforces it: a signal that kills the process by default, then
+// a failed write. The save must survive the signal, log the failure, report it, and leave the previous file
+// exactly as it was, with no temporary file left behind.
+TEST_F(SaveFileTest, ASaveOverTheFileSizeLimitFailsCleanlyAndLeavesThePreviousFileIntact) {
     EndItemState::haveItems = {"Horn"};
     ASSERT_TRUE(SaveFile::Save());
     const std::vector<std::uint8_t> before = SaveTest::ReadBytes(SavePath());
@@ -137,17 +139,18 @@ TEST_F(SaveFileTest, ASaveThatRunsOutOfSpaceLeavesThePreviousFileIntact) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{before.size() + 64, before.size() + 64};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         for (int i = 0; i < 2000; ++i) EndItemState::haveItems.push_back("Item" + std::to_string(i));
-        engine::LogCapture quiet;
-        ::_exit(SaveFile::Save() ? 0 : 3);
+        engine::LogCapture log;
+        const bool saved = SaveFile::Save();
+        ::_exit(saved ? 0 : log.Contains("SA: save failed, the previous save file is unchanged") ? 3 : 4);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3) << "the save must report the failure";
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the save must report the failure in the log and to the caller";
     EXPECT_EQ(SaveTest::ReadBytes(SavePath()), before);
     EXPECT_FALSE(engine::FileSystem::Exists(SavePath() + ".tmp"));
     EXPECT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
@@ -163,6 +166,49 @@ TEST_F(SaveFileTest, ATemporaryFileLeftByACrashIsIgnoredAndReplaced) {
     EXPECT_EQ(Values::currentLevel, 8);
     ASSERT_TRUE(SaveFile::Save());
     EXPECT_FALSE(engine::FileSystem::Exists(SavePath() + ".tmp"));
+}
+
+// Whatever sits at the temporary name (a link planted to a file elsewhere, a stale file) is never written
+// through: the save replaces the link itself and the linked file keeps its bytes.
+TEST_F(SaveFileTest, ALinkAtTheTemporaryNameIsNotFollowed) {
+    ASSERT_TRUE(SaveFile::Save());
+    const std::string victim = folder_ / "victim.txt";
+    SaveTest::WriteText(victim, "not yours");
+    for (const std::string& target : {victim, std::string(folder_ / "absent.txt")}) {
+        ASSERT_EQ(::symlink(target.c_str(), (SavePath() + ".tmp").c_str()), 0);
+        Values::currentLevel = 5;
+        EXPECT_TRUE(SaveFile::Save());
+        EXPECT_EQ(SaveTest::ReadText(victim), "not yours");
+        EXPECT_FALSE(engine::FileSystem::Exists(folder_ / "absent.txt"));
+        EXPECT_EQ(OnDisk().currentLevel, 5);
+        EXPECT_FALSE(std::filesystem::is_symlink(SavePath()));
+        EXPECT_FALSE(std::filesystem::is_symlink(SavePath() + ".tmp"));
+    }
+}
+
+// The reader refuses lists of more than 65,536 items and files over 1 MiB; the writer must not write such a
+// file, or the next start would throw the player's progress aside.
+TEST_F(SaveFileTest, ASaveBeyondWhatTheReaderAcceptsIsRefusedAndThePreviousFileKept) {
+    Values::currentLevel = 7;
+    ASSERT_TRUE(SaveFile::Save());
+    const std::vector<std::uint8_t> before = SaveTest::ReadBytes(SavePath());
+    const std::vector<std::vector<std::string>> tooMuch = {
+        std::vector<std::string>(70'000, "Horn"),
+        std::vector<std::string>(20, std::string(60'000, 'x')),
+    };
+    for (const auto& items : tooMuch) {
+        EndItemState::haveItems = items;
+        engine::LogCapture log;
+        EXPECT_FALSE(SaveFile::Save());
+        EXPECT_TRUE(log.Contains("SA: save failed, the previous save file is unchanged: the record"))
+            << (log.lines().empty() ? "" : log.lines()[0].text);
+        EXPECT_EQ(SaveTest::ReadBytes(SavePath()), before);
+    }
+    EndItemState::haveItems = std::vector<std::string>(65'536, "Horn");
+    ASSERT_TRUE(SaveFile::Save());
+    EndItemState::ResetToDefaults();
+    EXPECT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(EndItemState::haveItems.size(), 65'536u);
 }
 
 TEST_F(SaveFileTest, WithoutAFolderNothingIsReadOrWritten) {

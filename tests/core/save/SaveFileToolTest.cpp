@@ -65,4 +65,32 @@ TEST(SaveFileTool, WriteRefusesRecordsItCannotRepresent) {
     }
 }
 
+TEST(SaveFileTool, WriteRefusesARecordTheGameCouldNotReadBackAndKeepsTheOldFile) {
+    SaveTest::TempFolder folder;
+    const std::string path = folder / "data.dat";
+    ASSERT_EQ(RunCommand(SaveFileTool() + " write '" + path + "'", R"({"currentLevel": 3})").exitCode, 0);
+    const auto before = SaveTest::ReadBytes(path);
+    nlohmann::ordered_json many;
+    many["haveItems"] = std::vector<std::string>(70'000, "Wing");
+    const auto result = RunCommand(SaveFileTool() + " write '" + path + "'", many.dump());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("65536 items"), std::string::npos) << result.err;
+    EXPECT_EQ(SaveTest::ReadBytes(path), before);
+}
+
+// Later entries of a repeated key replace the value in the place where the key first stood.
+TEST(SaveFileTool, DumpKeepsEveryDistinctDictionaryKeyInOrder) {
+    Data data;
+    data.skins = StandardAssets::DictionaryEntries{{"Rex", true}, {"Ptera", false}, {"Rex", false}};
+    for (int i = 0; i < 5000; ++i) data.skins->push_back({"skin" + std::to_string(i), i % 2 == 0});
+    const auto json = StandardAssets::DataToJson(data);
+    ASSERT_EQ(json["skins"].size(), 5002u);
+    auto it = json["skins"].begin();
+    EXPECT_EQ(it.key(), "Rex");
+    EXPECT_EQ(*it, false);
+    EXPECT_EQ((++it).key(), "Ptera");
+    EXPECT_EQ((++it).key(), "skin0");
+    EXPECT_EQ(json["skins"]["skin4999"], false);
+}
+
 }  // namespace
