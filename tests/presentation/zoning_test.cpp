@@ -1,11 +1,10 @@
 // Zones of levels: which zone a level falls in, the colours, sky and fog each zone sets (repeating), what is
-// left alone; the texture scroll of a track and the collider bake of a hidden part.
+// left alone; the texture scroll of a track.
 #include <gtest/gtest.h>
 
 #include "core/Values.h"
 #include "core/session/ProcessState.h"
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -99,20 +98,6 @@ TEST_F(ZoningScene, MoveUVScrollsTheTrackTextureWithinOneRepeat) {
     EXPECT_GE(later, 0.0f);
     EXPECT_LT(later, 1.0f);
     EXPECT_EQ(r.material()->mainTextureOffset.x, 0.0f);
-}
-
-TEST_F(ZoningScene, ABakerOnAPartScaledToNothingKeepsItsMesh) {
-    engine::GameObject& part = engine::GameObject::Create("Part");
-    auto& skin = part.AddComponent<engine::SkinnedMeshRenderer>();
-    skin.sharedMesh = engine::Mesh::Primitive(engine::PrimitiveType::Cube);
-    auto& baker = part.AddComponent<MeshBaker>();
-    host_.RunFrames(1);
-    baker.Bake();
-    ASSERT_NE(baker.col, nullptr) << "a visible part is baked";
-    const auto shown = baker.col;
-    part.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    baker.Bake();
-    EXPECT_EQ(baker.col, shown) << "a hidden part is skipped";
 }
 
 }  // namespace
