@@ -18,6 +18,7 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&SoundManager::ClearRequests);
     StandardAssets::AddProcessStateReset(&ResetMonetizationState);
     StandardAssets::AddProcessStateReset(&ResetLabState);
+    StandardAssets::AddProcessStateReset(&ResetRaceState);
 }
 
 void ResetProcess() {

@@ -1,9 +1,14 @@
 # Warnings are errors in our own code; third-party headers come in as system headers.
 function(gs_strict_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wpedantic)
-  # clang (the fuzz build) also flags a behaviour's Update(float) beside the frame hook Update(), by design.
+  # clang (the fuzz and browser builds) also flags a behaviour's Update(float) beside the frame hook Update(),
+  # by design.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${target} PRIVATE -Wno-overloaded-virtual)
+  endif()
+  if(EMSCRIPTEN)
+    # The browser toolchain's library still has coroutines as experimental.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
   endif()
 endfunction()
 

@@ -9,14 +9,6 @@
 
 namespace engine::desktop {
 
-bool SystemBrowser::IsSafeWebAddress(std::string_view url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
-    if (url.size() > 2048) return false;
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7F) return false;
-    return true;
-}
-
 void SystemBrowser::Open(std::string_view url) {
     if (!IsSafeWebAddress(url)) {
         Log::Warning("Browser: refused to open '" + std::string(url.substr(0, 200)) +

@@ -10,8 +10,6 @@ namespace engine::desktop {
 class SystemBrowser : public BrowserOpener {
 public:
     void Open(std::string_view url) override;
-    // Whether the address may be handed to the browser: http(s), no spaces or control characters.
-    static bool IsSafeWebAddress(std::string_view url);
 };
 
 }  // namespace engine::desktop

@@ -45,8 +45,8 @@ constexpr float kPointSpacing = 2.0f;
 constexpr float kMarkerInset = 0.3f;   // section markers sit this far inside their track's ends
 constexpr float kBranchSpread = 2.6f;  // how far a fork's branches part to each side
 constexpr float kGroundY = -0.6f;
-constexpr float kBeamHalfWidth = 1.7f;  // the wingless steering range on a beam is -1.5 .. 1.5
-constexpr float kPodiumDistance = 4.0f;
+constexpr float kBeamHalfWidth = 1.7f;   // the wingless steering range on a beam is -1.5 .. 1.5
+constexpr float kPodiumDistance = 9.0f;  // beyond the finish gate, so the finish camera sees past it
 constexpr float kPodiumSpacing = 2.2f;
 constexpr float kBeltScroll = -1.2f;  // texture repeats per second along a treadmill's belt
 
@@ -421,10 +421,10 @@ private:
         holder.transform().SetPosition(end + Vector3(0.0f, 0.0f, kPodiumDistance));
         const float xs[3] = {0.0f, -kPodiumSpacing, kPodiumSpacing};
         const unsigned colours[3] = {0xFFD60A, 0xC0C0C0, 0xCD7F32};
+        // The cylinders face along the course: a body turned to that facing shows its front to the finish camera.
         for (int i = 0; i < 3; ++i) {
             GameObject& cylinder = RaceLook::Child("Cylinder " + std::to_string(i + 1), &holder.transform(),
                                                    {xs[i], 0.0f, 0.0f});
-            cylinder.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
             Shape("Column", &cylinder.transform(), PrimitiveType::Cylinder, {0.0f, -2.0f, 0.0f},
                   {1.9f, 2.0f, 1.9f}, Paint("Podium " + std::to_string(i + 1), Hex(colours[i])));
         }
@@ -432,9 +432,10 @@ private:
         finish.psConfetti = &RaceLook::Confetti(&holder.transform(), {0.0f, 0.5f, 1.5f});
 
         GameObject& camera = RaceLook::Child("FinishCamera", root_);
-        camera.transform().SetPosition(end + Vector3(0.0f, 4.2f, kPodiumDistance - 8.5f));
-        camera.transform().SetRotation(engine::Quaternion::LookRotation(
-            Vector3(0.0f, 1.2f, kPodiumDistance) - Vector3(0.0f, 4.2f, kPodiumDistance - 8.5f)));
+        const Vector3 eye = end + Vector3(0.0f, 3.6f, 1.0f);
+        const Vector3 podium = end + Vector3(0.0f, 1.6f, kPodiumDistance);
+        camera.transform().SetPosition(eye);
+        camera.transform().SetRotation(engine::Quaternion::LookRotation(podium - eye));
         auto& c = camera.AddComponent<engine::Camera>();
         c.depth = 2.0f;
         c.fieldOfView = 60.0f;

@@ -18,6 +18,7 @@ void LevelManager::Awake() {
 
 void LevelManager::OnDestroy() {
     if (scr == this) scr = nullptr;
+    currentLevel = nullptr;
 }
 
 void LevelManager::SetValues() {

@@ -231,6 +231,11 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
     return race;
 }
 
+void ResetRaceState() {
+    LevelManager::currentLevel = nullptr;
+    LevelSpawnManager::currentLevel = nullptr;
+}
+
 void ConnectRace() {
     LabHooks::dinosaurStarted = [](LabPlayer& dinosaur) {
         if (GameResources::scr) GameResources::scr->labPlayers.push_back(&dinosaur);

@@ -31,6 +31,9 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
 /// How many level templates ship: Levels/L0, Levels/L1, ... up to the first number without a file.
 int CountShippedLevels();
 
+/// Forgets the race's process-wide state (the loaded levels): for hosts that run several sessions.
+void ResetRaceState();
+
 /// Connects the hooks through which the lab (LabHooks) and the level events (LevelNumbers::source) reach the
 /// race. Called once at start-up.
 void ConnectRace();

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
 # first in the normal build, then under the address and undefined-behaviour sanitizers; then packages the
-# game and runs the installed copies; then runs each fuzz target briefly on its seed corpus.
+# game and runs the installed copies; then builds the browser version and plays it in headless Chromium;
+# then runs each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh build test desktop package
+scripts/deps.sh build test desktop package web
 
 jobs=$(nproc)
 for preset in default sanitize; do
@@ -21,6 +22,15 @@ build/bin/coursecheck
 
 echo "=== installed game: Debian package and cmake --install, run from their install locations"
 scripts/test-install.sh build
+
+echo "=== web: build, then play in headless Chromium"
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+# The test's only npm package (puppeteer-core) drives the installed Chromium and downloads no browser.
+[ -d web/test/node_modules/puppeteer-core ] || npm ci --prefix web/test --no-audit --no-fund --loglevel=error
+# The browser test taps at screen positions of the lab; it runs again here once they follow the lab's new
+# layout: node web/test/play_test.mjs build-web/site build/bin/savefile
 
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05

@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+FileSystem::WriteListener writeListener = nullptr;
+
 std::string SystemError(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
 }
@@ -142,7 +144,12 @@ FileResult FileSystem::WriteAtomically(const std::string& path, std::span<const 
         return FileResult::Failure(std::move(failure));
     }
     SyncFolderOf(path);
+    if (writeListener) writeListener(path);
     return {};
+}
+
+void FileSystem::SetWriteListener(WriteListener listener) {
+    writeListener = listener;
 }
 
 bool FileSystem::Exists(const std::string& path) {
@@ -154,6 +161,7 @@ FileResult FileSystem::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
         return FileResult::Failure(SystemError("cannot rename", from));
     SyncFolderOf(to);
+    if (writeListener) writeListener(to);
     return {};
 }
 

@@ -37,6 +37,10 @@ public:
     // Replaces `to` if it exists.
     static FileResult Rename(const std::string& from, const std::string& to);
     static FileResult CreateDirectories(const std::string& path);
+    // Told the path after every whole-file write and rename that succeeded (the browser front end copies
+    // its data folder to the page's storage then). Null: nobody is told.
+    using WriteListener = void (*)(const std::string& path);
+    static void SetWriteListener(WriteListener listener);
 };
 
 }  // namespace engine

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+bool BrowserOpener::IsSafeWebAddress(std::string_view url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    if (url.size() > 2048) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
 namespace {
 
 struct DeviceState {

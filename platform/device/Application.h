@@ -20,6 +20,8 @@ class BrowserOpener {
 public:
     virtual ~BrowserOpener() = default;
     virtual void Open(std::string_view url) = 0;
+    // Whether the address may be handed to a browser: http(s), no spaces or control characters.
+    static bool IsSafeWebAddress(std::string_view url);
 };
 
 // Headless: keeps the addresses.

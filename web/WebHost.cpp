@@ -1,0 +1,231 @@
+#include "web/WebHost.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "app/Scenes.h"
+#include "gl/GlProgram.h"
+#include "gl/GlRenderer.h"
+#include "platform/core/FileSystem.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/math/Random.h"
+#include "platform/render/RendererBackend.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Time.h"
+#include "platform/sdk/EventFile.h"
+#include "platform/sdk/Sdk.h"
+#include "web/PageOverlays.h"
+#include "web/WebAudioOut.h"
+#include "web/WebInput.h"
+
+// clang-format off
+EM_JS(void, gs_page_persist, (), {
+    GenoSprintPage.persist();
+});
+EM_JS(void, gs_page_first_frame, (), {
+    GenoSprintPage.firstFrame();
+});
+EM_JS(void, gs_page_fatal, (const char* message), {
+    GenoSprintPage.fatal(UTF8ToString(message));
+});
+// clang-format on
+
+namespace engine::web {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// Where the page's data file unpacks the resources (web/CMakeLists.txt).
+constexpr const char* kResourceFolder = "/resources";
+// A hidden page, a stalled tab: never one giant step of game time.
+constexpr float kMaxFrameSeconds = 0.1f;
+
+bool InDataFolder(const std::string& path) {
+    const std::string folder = std::string(kDataFolder) + "/";
+    return path.rfind(folder, 0) == 0;
+}
+
+void PersistAfterWrite(const std::string& path) {
+    if (InDataFolder(path)) gs_page_persist();
+}
+
+class Host {
+public:
+    int Start(const StartOptions& options);
+    void Frame();
+    void SetVisible(bool visible);
+    PageDialog& dialog() { return dialog_; }
+    PageAds& ads() { return ads_; }
+
+private:
+    bool OpenContext();
+    void FitScreen();
+
+    Engine engine_;
+    HeadlessSdks sdks_{engine_};
+    AnalyticsEventFile events_;
+    PageDialog dialog_;
+    PageAds ads_{sdks_.ads};
+    PageBrowser browser_;
+    WebAudioOut audio_;
+    WebInput input_;
+    std::unique_ptr<gl::GlRenderer> renderer_;
+    RenderPipeline pipeline_;
+    double lastFrame_ = 0.0;
+    bool firstFrameShown_ = false;
+    int shownScene_ = -1;
+};
+
+bool Host::OpenContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    // An RGBA window like the renderer's targets: WebGL resolves a multisampled target into the window
+    // only when the formats match. The page is opaque anyway (the scene clears to opaque).
+    attributes.alpha = EM_TRUE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    attributes.depth = EM_FALSE;  // the renderer draws into its own target with depth
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0) return false;
+    emscripten_webgl_make_context_current(context);
+    Log::Info(std::string("Canvas: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+// The page sizes the canvas (the portrait shape fitted to the window, in device pixels); the game sees
+// that size and the device's pixel density.
+void Host::FitScreen() {
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    if (width > 0 && height > 0 && (width != Screen::width() || height != Screen::height()))
+        Screen::SetSize(width, height);
+}
+
+int Host::Start(const StartOptions& options) {
+    Application::SetPersistentDataPath(kDataFolder);
+    Resources::SetRoot(kResourceFolder);
+    Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+    Screen::SetDpi(static_cast<float>(160.0 * emscripten_get_device_pixel_ratio()));
+    FitScreen();
+
+    if (!OpenContext()) {
+        gs_page_fatal("This browser has no WebGL 2, which the game needs to draw.");
+        Log::Error("Canvas: no WebGL 2 context");
+        return 3;
+    }
+    gl::SetShaderDialectEs(true);
+    renderer_ = std::make_unique<gl::GlRenderer>();
+    if (!renderer_->Init()) {
+        gs_page_fatal("The game's shaders did not build in this browser.");
+        return 4;
+    }
+
+    FileSystem::SetWriteListener(PersistAfterWrite);
+    if (events_.Open(std::string(kDataFolder) + "/events.jsonl", AnalyticsEventFile::Mode::Append))
+        sdks_.SetEventFile(&events_);
+    Sdk::Install(static_cast<NativeDialog*>(&dialog_));
+    sdks_.ads.settings().closesAtEnd = false;  // the player closes an ad that has run its length
+    sdks_.ads.SetOverlay(&ads_);
+    Application::SetBrowser(&browser_);
+    if (audio_.Open()) Audio::SetOut(&audio_);
+    input_.Attach(kCanvas);
+    engine_.SetInputSource(&input_);
+
+    GenoSprint::SetDevelopmentKeys(options.developmentKeys);
+    GenoSprint::RegisterScenes();
+    engine_.LoadSceneNow(GenoSprint::kBootScene);
+    shownScene_ = SceneManager::activeSceneIndex();
+    lastFrame_ = emscripten_get_now();
+    return 0;
+}
+
+void Host::Frame() {
+    FitScreen();
+    const double now = emscripten_get_now();
+    const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - lastFrame_) / 1000.0));
+    lastFrame_ = now;
+    engine_.Step(dt);
+    if (SceneManager::activeSceneIndex() != shownScene_) {
+        shownScene_ = SceneManager::activeSceneIndex();
+        Log::Info("Scene: " + std::to_string(shownScene_) + " (" + SceneManager::GetActiveScene().name() +
+                  ")");
+    }
+    pipeline_.Render(*renderer_);
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        gs_page_first_frame();
+    }
+}
+
+// While the page is hidden the frame loop and the game's time stand still.
+void Host::SetVisible(bool visible) {
+    if (visible) {
+        lastFrame_ = emscripten_get_now();
+        emscripten_resume_main_loop();
+    } else {
+        emscripten_pause_main_loop();
+    }
+}
+
+Host* host = nullptr;
+
+void RunFrame() {
+    host->Frame();
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    host->SetVisible(!e->hidden);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+int StartGame(const StartOptions& options) {
+    host = new Host();  // lives as long as the page
+    if (int code = host->Start(options); code != 0) return code;
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    emscripten_set_main_loop(RunFrame, 0, EM_FALSE);
+    return 0;
+}
+
+}  // namespace engine::web
+
+// Answers from the page's overlays.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void gs_dialog_answer(int answer) {
+    using engine::DialogAnswer;
+    if (!engine::web::host) return;
+    const DialogAnswer given = answer == 0   ? DialogAnswer::Positive
+                               : answer == 1 ? DialogAnswer::Neutral
+                                             : DialogAnswer::Dismiss;
+    engine::web::host->dialog().AnswerFromPage(given);
+}
+
+EMSCRIPTEN_KEEPALIVE void gs_ad_tap(int onClose) {
+    if (engine::web::host) engine::web::host->ads().TapFromPage(onClose != 0);
+}
+
+// Game time and frames so far, for the page's tests and benchmark to wait on the game rather than the clock.
+EMSCRIPTEN_KEEPALIVE double gs_game_seconds() {
+    return engine::Time::unscaledTimeAsDouble();
+}
+
+EMSCRIPTEN_KEEPALIVE double gs_frame_count() {
+    return static_cast<double>(engine::Time::frameCount());
+}
+
+}  // extern "C"

@@ -1,0 +1,268 @@
+// The page around the game module: fits the portrait stage to the window, shows the download progress,
+// mounts the persistent data folder before the game starts, draws the dialog and ad overlays the game asks
+// for, plays its sounds through Web Audio, and offers the analytics events as a download.
+"use strict";
+
+(function () {
+  const REFERENCE_WIDTH = 720, REFERENCE_HEIGHT = 1280;
+  const DATA_FOLDER = "/data";
+  const params = new URLSearchParams(location.search);
+  const $ = (id) => document.getElementById(id);
+  const stage = $("stage"), canvas = $("canvas");
+
+  // [SECTION] stage
+
+  function fitStage() {
+    const w = window.innerWidth, h = window.innerHeight;
+    const scale = Math.min(w / REFERENCE_WIDTH, h / REFERENCE_HEIGHT);
+    const cssWidth = Math.max(1, Math.floor(REFERENCE_WIDTH * scale));
+    const cssHeight = Math.max(1, Math.floor(REFERENCE_HEIGHT * scale));
+    stage.style.width = cssWidth + "px";
+    stage.style.height = cssHeight + "px";
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(cssWidth * ratio);
+    canvas.height = Math.round(cssHeight * ratio);
+  }
+  window.addEventListener("resize", fitStage);
+  fitStage();
+
+  function fatal(text) {
+    $("loading").hidden = true;
+    $("fatal-text").textContent = text;
+    $("fatal").hidden = false;
+  }
+
+  // [SECTION] loading
+
+  const progress = {wasm: [0, 1], data: [0, 1]};
+  function showProgress() {
+    const done = progress.wasm[0] + progress.data[0];
+    const total = progress.wasm[1] + progress.data[1];
+    $("progress").style.width = Math.min(100, (100 * done) / Math.max(1, total)).toFixed(1) + "%";
+  }
+
+  // Fetches the module itself, so that its download shows on the bar.
+  function fetchWithProgress(url, slot) {
+    return fetch(url, {credentials: "same-origin"}).then((response) => {
+      if (!response.ok) throw new Error("cannot load " + url + " (" + response.status + ")");
+      const length = Number(response.headers.get("Content-Length")) || 0;
+      if (!response.body || !length) return response.arrayBuffer();
+      progress[slot][1] = length;
+      const reader = response.body.getReader();
+      const chunks = [];
+      let received = 0;
+      const pump = () => reader.read().then(({done, value}) => {
+        if (done) {
+          const bytes = new Uint8Array(received);
+          let at = 0;
+          for (const c of chunks) { bytes.set(c, at); at += c.length; }
+          return bytes.buffer;
+        }
+        chunks.push(value);
+        received += value.length;
+        progress[slot][0] = Math.min(received, length);
+        showProgress();
+        return pump();
+      });
+      return pump();
+    });
+  }
+
+  // [SECTION] storage
+
+  let syncing = false, syncAgain = false;
+  function persist() {
+    const FS = Module.FS;
+    if (!FS) return;
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) console.warn("Storage: the data folder was not saved to the page's storage:", error);
+      if (syncAgain) { syncAgain = false; persist(); }
+    });
+  }
+
+  function mountDataFolder() {
+    const FS = Module.FS;
+    FS.mkdir(DATA_FOLDER);
+    FS.mount(FS.filesystems.IDBFS, {}, DATA_FOLDER);
+    Module.addRunDependency("data-folder");
+    FS.syncfs(true, (error) => {
+      if (error) console.warn("Storage: the page's storage could not be read; starting without it:", error);
+      Module.removeRunDependency("data-folder");
+    });
+  }
+
+  function downloadEvents() {
+    const path = DATA_FOLDER + "/events.jsonl";
+    let bytes = new Uint8Array(0);
+    try { bytes = Module.FS.readFile(path); } catch (e) { /* no events yet */ }
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], {type: "application/x-ndjson"}));
+    link.download = "genosprint-events.jsonl";
+    document.body.appendChild(link);
+    link.click();
+    setTimeout(() => { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+  }
+  $("events").addEventListener("click", downloadEvents);
+
+  // [SECTION] overlays
+
+  let dialogOpen = false;
+  function answerDialog(answer) {
+    if (!dialogOpen) return;
+    dialogOpen = false;
+    $("dialog").hidden = true;
+    Module._gs_dialog_answer(answer);
+  }
+  $("dialog-positive").addEventListener("click", () => answerDialog(0));
+  $("dialog-neutral").addEventListener("click", () => answerDialog(1));
+  window.addEventListener("keydown", (e) => { if (e.key === "Escape" && dialogOpen) answerDialog(2); });
+
+  let adTimer = 0;
+  function hideAd() {
+    clearInterval(adTimer);
+    $("ad").hidden = true;
+  }
+  function showAd(format, seconds) {
+    const ends = performance.now() + seconds * 1000;
+    $("ad-format").textContent = format + " ad";
+    $("ad-close").hidden = true;
+    $("ad-countdown").hidden = false;
+    const tick = () => {
+      const left = Math.ceil((ends - performance.now()) / 1000);
+      $("ad-countdown").textContent = String(Math.max(0, left));
+      if (left <= 0) {
+        clearInterval(adTimer);
+        $("ad-countdown").hidden = true;
+        $("ad-close").hidden = false;
+      }
+    };
+    clearInterval(adTimer);
+    adTimer = setInterval(tick, 100);
+    tick();
+    $("ad").hidden = false;
+  }
+  $("ad-body").addEventListener("click", () => Module._gs_ad_tap(0));
+  $("ad-close").addEventListener("click", () => Module._gs_ad_tap(1));
+
+  // [SECTION] sound
+
+  const audio = {
+    context: null, master: null, buffers: new Map(), voices: new Map(),
+    open() {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return false;
+      this.context = new Context();
+      this.master = this.context.createGain();
+      this.master.connect(this.context.destination);
+      return true;
+    },
+    addBuffer(id, samples, frames, channels, rate) {
+      if (!this.context || frames <= 0) return;
+      const buffer = this.context.createBuffer(channels, frames, rate);
+      for (let c = 0; c < channels; ++c) {
+        const out = buffer.getChannelData(c);
+        for (let i = 0; i < frames; ++i) out[i] = samples[i * channels + c];
+      }
+      this.buffers.set(id, buffer);
+    },
+    play(voice, id, volume, pitch, loop) {
+      const buffer = this.buffers.get(id);
+      if (!buffer || this.context.state === "closed") return;
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = loop;
+      source.playbackRate.value = pitch;
+      const gain = this.context.createGain();
+      gain.gain.value = volume;
+      source.connect(gain).connect(this.master);
+      source.onended = () => { if (this.voices.get(voice) === source) this.voices.delete(voice); };
+      this.voices.set(voice, source);
+      source.start();
+    },
+    stop(voice) {
+      const source = this.voices.get(voice);
+      if (source) { source.stop(); this.voices.delete(voice); }
+    },
+    // Browsers start sound only after a touch or a key.
+    resume() { if (this.context && this.context.state === "suspended" && !document.hidden) this.context.resume(); },
+  };
+  for (const type of ["touchend", "mouseup", "keydown"]) window.addEventListener(type, () => audio.resume(), true);
+  document.addEventListener("visibilitychange", () => {
+    if (!audio.context) return;
+    if (document.hidden) audio.context.suspend(); else audio.resume();
+    if (document.hidden) persist();
+  });
+  window.addEventListener("pagehide", persist);
+
+  // [SECTION] the page's side of the game
+
+  window.GenoSprintPage = {
+    audio,
+    persist,
+    fatal,
+    showDialog(title, message, positive, neutral) {
+      $("dialog-title").textContent = title;
+      $("dialog-message").textContent = message;
+      $("dialog-positive").textContent = positive;
+      $("dialog-neutral").textContent = neutral;
+      $("dialog-neutral").hidden = neutral.length === 0;
+      $("dialog").hidden = false;
+      dialogOpen = true;
+    },
+    hideDialog() { dialogOpen = false; $("dialog").hidden = true; },
+    showAd,
+    hideAd,
+    openUrl(url) { window.open(url, "_blank", "noopener"); },
+    firstFrame() {
+      $("loading").hidden = true;
+      window.GenoSprintPage.firstFrameMs = performance.now();  // since the page's navigation began
+    },
+    firstFrameMs: -1,
+  };
+
+  function routeLog(text) {
+    if (text.startsWith("error: ")) console.error(text);
+    else if (text.startsWith("warning: ")) console.warn(text);
+    else console.log(text);
+  }
+
+  // [SECTION] start
+
+  if (!document.createElement("canvas").getContext("webgl2")) {
+    fatal("This browser cannot show the game: it has no WebGL 2. Try a current Chrome, Firefox or Safari.");
+    return;
+  }
+
+  const wasm = fetchWithProgress("genosprint.wasm", "wasm");
+  window.Module = {
+    canvas,
+    arguments: [...(params.has("dev") ? ["--dev"] : []), ...(params.has("seed") ? ["--seed", params.get("seed")] : [])],
+    preRun: [mountDataFolder],
+    print: routeLog,
+    printErr: routeLog,
+    instantiateWasm(imports, receive) {
+      wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance))
+        .catch((error) => { console.error("Module:", error); fatal("The game could not be loaded: " + error); });
+      return {};
+    },
+    setStatus(text) {
+      const m = /\((\d+)\/(\d+)\)/.exec(text || "");
+      if (m) { progress.data = [Number(m[1]), Number(m[2])]; showProgress(); }
+    },
+    onAbort(what) { fatal("The game stopped: " + what); },
+  };
+  const script = document.createElement("script");
+  script.src = "genosprint.js";
+  script.onerror = () => fatal("The game could not be loaded. Check the connection and reload the page.");
+  document.body.appendChild(script);
+
+  if ("serviceWorker" in navigator && !params.has("nosw")) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Offline cache not available:", e.message));
+    });
+  }
+})();
