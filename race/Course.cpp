@@ -231,18 +231,25 @@ std::optional<Course> ParseCourse(std::string_view text, std::string file, std::
     return course;
 }
 
-std::optional<Course> LoadCourse(std::string_view path) {
+std::optional<Course> ReadCourse(std::string_view path, std::vector<std::string>& errors) {
     const std::string file = std::string(path) + ".json";
     engine::FileSystem::ReadResult read =
         engine::FileSystem::ReadAll(engine::Resources::root() + "/" + file, kMaxCourseBytes);
-    if (read.status == engine::FileSystem::ReadStatus::NotFound) return std::nullopt;
     if (read.status != engine::FileSystem::ReadStatus::Ok) {
-        engine::Log::Error("Course " + file + ": cannot be read");
+        errors.push_back(
+            file + ": file: " +
+            (read.status == engine::FileSystem::ReadStatus::NotFound ? "missing" : "cannot be read"));
         return std::nullopt;
     }
+    return ParseCourse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
+                       file, errors);
+}
+
+std::optional<Course> LoadCourse(std::string_view path) {
+    if (!engine::FileSystem::Exists(engine::Resources::root() + "/" + std::string(path) + ".json"))
+        return std::nullopt;
     std::vector<std::string> errors;
-    std::optional<Course> course = ParseCourse(
-        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), file, errors);
+    std::optional<Course> course = ReadCourse(path, errors);
     for (const std::string& e : errors) engine::Log::Error("Course " + e);
     return course;
 }

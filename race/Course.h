@@ -59,6 +59,10 @@ inline constexpr float kTrackHalfWidth = 2.5f;
 /// Reads and checks a course. Nothing on a fault: every fault is in errors, as "<file>: <field>: <what>".
 std::optional<Course> ParseCourse(std::string_view text, std::string file, std::vector<std::string>& errors);
 
+/// The course at the resource path ("Levels/L4" reads <resources>/Levels/L4.json), or nothing with every
+/// fault in errors (a missing file is one of them).
+std::optional<Course> ReadCourse(std::string_view path, std::vector<std::string>& errors);
+
 /// The course at the resource path ("Levels/L4" reads <resources>/Levels/L4.json). Nothing when no file
 /// has that path (silently: the caller decides) or when it is broken (each fault logged as an error).
 std::optional<Course> LoadCourse(std::string_view path);

@@ -16,6 +16,7 @@
 #include "platform/spline/Node.h"
 #include "platform/spline/SplineComputer.h"
 #include "platform/spline/SplineFollower.h"
+#include "presentation/VisualComponents.h"
 #include "race/ActionRoad.h"
 #include "race/BrickWall.h"
 #include "race/EndMechanic.h"
@@ -25,6 +26,7 @@
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RoadNode.h"
+#include "race/Zones.h"
 
 namespace GenoSprint {
 
@@ -46,6 +48,7 @@ constexpr float kGroundY = -0.6f;
 constexpr float kBeamHalfWidth = 1.7f;   // the wingless steering range on a beam is -1.5 .. 1.5
 constexpr float kPodiumDistance = 9.0f;  // beyond the finish gate, so the finish camera sees past it
 constexpr float kPodiumSpacing = 2.2f;
+constexpr float kBeltScroll = -1.2f;  // texture repeats per second along a treadmill's belt
 
 // Sideways shift of a branch at a share u of its length: parts over the first quarter, rejoins over the last.
 float BranchShift(float side, float u) {
@@ -79,6 +82,7 @@ public:
 
     SplineComputer* last() const { return last_; }
     Transform* root() const { return root_; }
+    const ZoneMaterials& zone() const { return zone_; }
 
 private:
     // [SECTION] tracks and junctions
@@ -349,7 +353,9 @@ private:
                 auto& r =
                     RaceLook::Draw(belt, RaceLook::Slab(track, kTrackHalfWidth - 0.3f, 0.0f, 0.0f, 0.04f),
                                    RaceLook::BeltPaint());
-                belt.AddComponent<TextureScroll>().renderer = &r;
+                auto& scroll = belt.AddComponent<MoveUV>();
+                scroll.drawn = &r;
+                scroll.speed = kBeltScroll;
                 break;
             }
             case SectionKind::Balance:
@@ -369,8 +375,7 @@ private:
                                Paint("Finish road", Hex(0xF4D58D)));
                 break;
             default:
-                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
-                               Paint("Road", s.kind == SectionKind::Climb ? Hex(0xDDB892) : Hex(0xE9C46A)));
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY), zone_.road);
                 break;
         }
     }
@@ -379,7 +384,7 @@ private:
         const float top = foot.y + height;
         GameObject& g =
             Shape("ClimbWall", looks_, PrimitiveType::Cube, {foot.x, (top + kGroundY) * 0.5f, foot.z + 1.0f},
-                  {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f}, Paint("Climbing wall", Hex(0x9C6644)));
+                  {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f}, zone_.cliff);
         auto grip = Paint("Climbing grip", Hex(0x06D6A0));
         for (int i = 0; i < 6; ++i)
             Shape("Grip", &g.transform(), PrimitiveType::Sphere,
@@ -391,7 +396,7 @@ private:
         const float end = last_ ? last_->GetPointPosition(last_->pointCount() - 1).z : course_.start.z;
         Shape("Ground", root_, PrimitiveType::Cube,
               {course_.start.x, kGroundY - 0.05f, (course_.start.z + end) * 0.5f},
-              {60.0f, 0.1f, end - course_.start.z + 80.0f}, Paint("Meadow", Hex(0x90BE6D)));
+              {60.0f, 0.1f, end - course_.start.z + 80.0f}, zone_.ground);
     }
 
     // [SECTION] finish
@@ -445,6 +450,7 @@ private:
     Transform* things_ = nullptr;
     Transform* looks_ = nullptr;
     Vector3 cursor_;
+    ZoneMaterials zone_ = MakeZoneMaterials();
     SplineComputer* first_ = nullptr;
     SplineComputer* last_ = nullptr;
     std::vector<SplineComputer*> pendingEnds_;
@@ -459,6 +465,7 @@ LevelValues& BuildCourse(const Course& course, Transform* parent) {
     auto& values = root.AddComponent<LevelValues>();
     Expander expander(course, &root.transform());
     expander.Expand(values);
+    AddZoning(root, expander.zone());
     return values;
 }
 

@@ -29,16 +29,4 @@ void RegisterRaceAnimationEvents() {
     engine::AnimationEvents::Register<&AnimHandleDino::Attack>("Attack");
 }
 
-void TextureScroll::Update() {
-    engine::Renderer* r = renderer.get();
-    if (!r) return;
-    engine::Material* m = r->material();
-    if (!m) return;
-    const float dt = engine::Time::deltaTime();
-    engine::Vector2 o = m->mainTextureOffset + speed * dt;
-    o.x -= static_cast<float>(static_cast<int>(o.x));
-    o.y -= static_cast<float>(static_cast<int>(o.y));
-    m->mainTextureOffset = o;
-}
-
 }  // namespace GenoSprint

@@ -1,6 +1,5 @@
 #pragma once
-// The race's animation assets (resources/race/anim/<name>.json), read once per process, and the small
-// look components of the course.
+// The race's animation assets (resources/race/anim/<name>.json), read once per process.
 #include <string>
 
 #include "platform/animation/AnimatorController.h"
@@ -18,14 +17,5 @@ engine::ControllerPtr RaceController(const std::string& name);
 
 /// Registers the operations that the race's animation events call.
 void RegisterRaceAnimationEvents();
-
-/// Scrolls the texture of a renderer's material along the track, as a moving treadmill belt.
-class TextureScroll : public engine::Behaviour {
-public:
-    engine::Ref<engine::Renderer> renderer;
-    engine::Vector2 speed{0.0f, -1.2f};
-
-    void Update() override;
-};
 
 }  // namespace GenoSprint

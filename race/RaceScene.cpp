@@ -41,8 +41,9 @@ using RaceLook::Paint;
 
 // Where the rivals run beside the player, sideways from the track's middle.
 constexpr float kRivalSide = 0.9f;
-// The level templates that only the first pass through the levels plays.
-const std::vector<std::int32_t> kTutorialLevels{0};
+// The level templates that only the first pass through the levels plays: each teaches one thing (running
+// and steering, a wall, a treadmill, water, a junction, a climb, a beam, mines and crates, jumps).
+const std::vector<std::int32_t> kTutorialLevels{0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 // Grows the crown's jewel back each time the crown changes heads (the leader check shrinks it to nothing).
 class CrownPop : public engine::Behaviour {

@@ -24,6 +24,9 @@ for preset in default sanitize; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+echo "=== course checker"
+build/bin/coursecheck
+
 echo "=== installed game: Debian package and cmake --install, run from their install locations"
 scripts/test-install.sh build
 

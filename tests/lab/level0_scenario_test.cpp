@@ -27,7 +27,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "race/BrickWall.h"
 #include "race/EndMechanic.h"
 #include "race/GameResources.h"
 #include "race/LevelManager.h"
@@ -181,12 +180,10 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     Lift();
     EXPECT_GT(player.vOffset.x, 1.0f);
 
-    // The course's first wall stops the player until its Strength has broken it.
-    bool stoppedAtWall = false;
+    // Level 1 teaches running and steering: the side the player steers to picks the branch at its fork.
     bool rodeTheRightBranch = false;
     bool crowned = false;
     const auto watchRace = [&] {
-        stoppedAtWall = stoppedAtWall || !player.currentBrickwalls.empty();
         const engine::SplineComputer* track = player.follower->spline();
         rodeTheRightBranch =
             rodeTheRightBranch || (track && track->gameObject().name().find("right") != std::string::npos);
@@ -194,7 +191,6 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
         return StandardAssets::Values::levelCompleted.has_value();
     };
     ASSERT_TRUE(WatchUntil(watchRace, 60 * 90)) << "the player never rose on the podium";
-    EXPECT_TRUE(stoppedAtWall);
     EXPECT_TRUE(rodeTheRightBranch) << "steering right chose the right branch";
     EXPECT_TRUE(crowned) << "the player led at some time";
     EXPECT_TRUE(*StandardAssets::Values::levelCompleted) << "SA.End(true, 0)";

@@ -14,6 +14,7 @@
 #include "race/LevelManager.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
+#include "race/RaceScene.h"
 #include "race/ZiplineScript.h"
 
 namespace GenoSprint::testing {
@@ -62,7 +63,7 @@ TEST(CourseFile, FaultsNameTheFileAndTheField) {
 }
 
 TEST(CourseFile, EveryShippedCourseParses) {
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < CountShippedLevels(); ++n) {
         const std::string path = LevelManager::TemplatePath(n);
         EXPECT_TRUE(LoadCourse(path).has_value()) << path;
     }
@@ -80,13 +81,13 @@ protected:
 };
 
 TEST_F(RaceFaults, AMissingLevelTemplateFallsBackToTheFirst) {
-    StandardAssets::Values::currentLevel = 5;
+    StandardAssets::Values::currentLevel = 995;
     engine::GameObject& g = engine::GameObject::Create("Levels");
     g.SetActive(false);
     auto& levels = g.AddComponent<LevelManager>();
-    levels.levelCount = 7;  // Levels/L5 does not ship
+    levels.levelCount = 997;  // Levels/L995 does not ship
     g.SetActive(true);
-    EXPECT_EQ(levels.levelName, 5);
+    EXPECT_EQ(levels.levelName, 995);
     ASSERT_TRUE(levels.obj.has_value()) << "no race was built";
     EXPECT_EQ(levels.obj->file, "Levels/L0.json");
     ASSERT_NE(LevelValues::scr, nullptr);

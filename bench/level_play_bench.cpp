@@ -1,0 +1,45 @@
+// A whole level simulated headless, as the autopilot plays it: boot, the lab's injections, the race to the
+// podium and the win panel's button until the next level has loaded. Reports the CPU time per level (the
+// goal is 20 ms) and the plays per second of one core.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tools/autopilot/Autopilot.h"
+
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Levels 0, 5, .. 25: a lesson, and courses from each zone of the game.
+constexpr int kLevels[] = {0, 5, 10, 15, 20, 25};
+
+void BM_WholeLevel(benchmark::State& state) {
+    const std::string folder = (std::filesystem::temp_directory_path() / "gs_level_bench").string();
+    double cpu = 0.0;
+    int plays = 0;
+    int finished = 0;
+    for (auto _ : state) {
+        for (int level : kLevels) {
+            const double before = CpuSeconds();
+            const Autopilot::PlayResult r = Autopilot::Play({level, "greedy", 7}, folder);
+            cpu += CpuSeconds() - before;
+            ++plays;
+            finished += r.reloaded ? 1 : 0;
+        }
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["cpu_ms_per_level"] = cpu * 1000.0 / plays;
+    state.counters["plays_per_second_one_core"] = plays / cpu;
+    state.counters["levels_reloaded"] = finished;
+}
+BENCHMARK(BM_WholeLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,636 @@
+#include "tools/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "app/Scenes.h"
+#include "app/Subsystems.h"
+#include "core/Values.h"
+#include "core/boot/Fade.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRecord.h"
+#include "core/screens/CanvasChecker.h"
+#include "lab/ContainerHolder.h"
+#include "lab/ContainerScript.h"
+#include "lab/LabContent.h"
+#include "lab/LabScene.h"
+#include "lab/StartButton.h"
+#include "lab/SyringScript.h"
+#include "platform/core/FileSystem.h"
+#include "platform/device/Application.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/HeadlessHost.h"
+#include "platform/runtime/Input.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "race/GameResources.h"
+#include "race/LevelManager.h"
+#include "race/PlayerScript.h"
+#include "race/RaceNames.h"
+
+namespace Autopilot {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using GenoSprint::DNA;
+using GenoSprint::StatType;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kRaceLimitSeconds = 150.0;         // a race still running after this is stuck
+constexpr double kRivalsAfterPlayerSeconds = 20.0;  // how long the rivals' finish is waited for
+constexpr float kPixelsPerUnit = 100.0f;            // steering: drag pixels per unit of sideways offset
+constexpr float kMaxPixelsPerFrame = 40.0f;
+constexpr float kSteerY = 1000.0f;
+constexpr float kLookAhead = 7.0f;  // hazards this far ahead are steered around
+constexpr float kRunnerClearance = 0.65f;
+constexpr float kForkLead = 16.0f;  // the junction side is taken this far before a fork
+constexpr float kBranchOffset = 1.4f;
+
+// [SECTION] input
+
+class Finger : public engine::InputSource {
+public:
+    void Press(Vector2 p) { queue_.push_back({0, p}), down_ = true, at_ = p; }
+    void Move(Vector2 p) { queue_.push_back({1, p}), at_ = p; }
+    void Release() { queue_.push_back({2, at_}), down_ = false; }
+    bool down() const { return down_; }
+    Vector2 at() const { return at_; }
+    /// Every event applied, as lines of the game's input script ("frame 10 down 360 640").
+    const std::string& script() const { return script_; }
+    void Poll(engine::InputState& state, std::int64_t frame, double) override {
+        if (queue_.empty()) return;
+        const auto [kind, p] = queue_.front();
+        queue_.pop_front();
+        static constexpr const char* kNames[] = {"down", "move", "up"};
+        script_ += "frame " + std::to_string(frame) + " " + kNames[kind] + " " + std::to_string(p.x) + " " +
+                   std::to_string(p.y) + "\n";
+        if (kind == 0)
+            state.Press(p);
+        else if (kind == 1)
+            state.Move(p);
+        else
+            state.Release(p);
+    }
+
+private:
+    std::deque<std::pair<int, Vector2>> queue_;
+    std::string script_;
+    bool down_ = false;
+    Vector2 at_;
+};
+
+// [SECTION] the course as the player reads it ahead
+
+float BaseSpeed(float base, int stat, float divisor) {
+    return base + static_cast<float>(stat) / divisor;
+}
+
+struct Build {
+    int stats[GenoSprint::kStatTypeCount] = {};
+    bool wings = false;
+    int Get(StatType t) const { return stats[static_cast<int>(t)]; }
+};
+
+constexpr float kBlowSeconds = 0.9f;  // about one attack animation per blow on a wall
+
+float SectionSeconds(const GenoSprint::CourseSection& s, const Build& b) {
+    using K = GenoSprint::SectionKind;
+    const float run = BaseSpeed(7.0f, b.Get(StatType::Run), 50.0f);
+    float t = 0.0f;
+    switch (s.kind) {
+        case K::Swim:
+            t = s.length / BaseSpeed(4.5f, b.Get(StatType::Swim), 30.0f);
+            break;
+        case K::Treadmill:
+            t = s.length / (run * 0.6f);
+            break;
+        case K::Balance:
+            t = s.length / (b.wings ? BaseSpeed(7.0f, b.Get(StatType::Fly), 50.0f) : run * 0.6f);
+            break;
+        case K::Climb:
+            t = s.length / run + s.height / BaseSpeed(2.5f, b.Get(StatType::Climb), 40.0f);
+            break;
+        default:
+            t = s.length / run;
+            break;
+    }
+    const float blows = std::ceil(150.0f / static_cast<float>(std::max(1, b.Get(StatType::Strength))));
+    for (const auto& w : s.walls)
+        if (w.width <= 0.0f || w.width >= 2.0f * GenoSprint::kTrackHalfWidth) t += blows * kBlowSeconds;
+    return t;
+}
+
+float ListSeconds(const std::vector<GenoSprint::CourseSection>& list, const Build& b);
+
+float ForkSeconds(const GenoSprint::CourseSection& fork, const Build& b, int& side) {
+    const float l = ListSeconds(fork.left, b);
+    const float r = ListSeconds(fork.right, b);
+    side = l <= r ? -1 : 1;
+    return std::min(l, r);
+}
+
+float ListSeconds(const std::vector<GenoSprint::CourseSection>& list, const Build& b) {
+    float t = 0.0f;
+    int side = 0;
+    for (const auto& s : list)
+        t += s.kind == GenoSprint::SectionKind::Fork ? ForkSeconds(s, b, side) : SectionSeconds(s, b);
+    return t;
+}
+
+// [SECTION] lab policies
+
+struct Offer {
+    GenoSprint::ContainerScript* container;
+    bool epic;
+    GenoSprint::BodyType slot;
+};
+
+const GenoSprint::LabContent& Content() {
+    static const GenoSprint::LabContent content = GenoSprint::LoadShippedLabContent();
+    return content;
+}
+
+Build BuildOf(const std::vector<const Offer*>& chosen) {
+    Build b;
+    for (const auto& s : Content().startStats) b.stats[static_cast<int>(s.type)] += s.value;
+    for (const Offer* o : chosen) {
+        for (const auto& s : o->container->currentSet.stats) b.stats[static_cast<int>(s.type)] += s.value;
+        b.wings = b.wings || GenoSprint::DnaGroups::IsWing(o->container->dna);
+    }
+    return b;
+}
+
+const std::vector<std::vector<DNA>>& FixedBuilds() {
+    static const std::vector<std::vector<DNA>> builds{
+        {DNA::DinoDemonLeg, DNA::DinoRobotLeg, DNA::DinoFoot, DNA::DinoWolfTail, DNA::DinoTail,
+         DNA::DinoWolfHead, DNA::DinoWolfArm, DNA::DinoLong},
+        {DNA::DinoShark, DNA::DinoTailFish, DNA::DinoFrog, DNA::DinoOctopus, DNA::DinoCroco, DNA::DinoPumpkin,
+         DNA::DinoShell},
+        {DNA::DinoSpider, DNA::DinoGorilla, DNA::DinoJump, DNA::DinoLego, DNA::DinoSkull, DNA::DinoLong,
+         DNA::DinoWolfArm},
+        {DNA::DinoHulkArm, DNA::DinoRobotArm, DNA::DinoHorn, DNA::DinoSkull, DNA::DinoShell,
+         DNA::DinoFireWing, DNA::DinoTail},
+        {DNA::DinoAngelWing, DNA::DinoCyberWing, DNA::DinoDemonWing, DNA::DinoFireWing, DNA::DinoFly,
+         DNA::DinoLong}};
+    return builds;
+}
+
+bool SlotTaken(const std::vector<const Offer*>& chosen, GenoSprint::BodyType slot) {
+    return std::any_of(chosen.begin(), chosen.end(), [slot](const Offer* o) { return o->slot == slot; });
+}
+
+std::vector<const Offer*> ChooseGreedy(const std::vector<Offer>& offers, const GenoSprint::Course& course) {
+    std::vector<const Offer*> chosen;
+    for (;;) {
+        const float now = ListSeconds(course.sections, BuildOf(chosen));
+        const Offer* best = nullptr;
+        float bestTime = now - 0.05f;
+        for (const Offer& o : offers) {
+            if (SlotTaken(chosen, o.slot)) continue;
+            std::vector<const Offer*> trial = chosen;
+            trial.push_back(&o);
+            const float t = ListSeconds(course.sections, BuildOf(trial));
+            if (t < bestTime) best = &o, bestTime = t;
+        }
+        if (!best) return chosen;
+        chosen.push_back(best);
+    }
+}
+
+std::vector<const Offer*> ChooseFixed(const std::vector<Offer>& offers, const std::vector<DNA>& wanted) {
+    std::vector<const Offer*> chosen;
+    for (DNA d : wanted)
+        for (const Offer& o : offers)
+            if (o.container->dna == d && !SlotTaken(chosen, o.slot)) chosen.push_back(&o);
+    return chosen;
+}
+
+std::vector<const Offer*> ChooseRandom(const std::vector<Offer>& offers, std::mt19937& rng) {
+    std::vector<const Offer*> pool;
+    for (const Offer& o : offers) pool.push_back(&o);
+    std::shuffle(pool.begin(), pool.end(), rng);
+    const int wanted = std::uniform_int_distribution<int>(1, 4)(rng);
+    std::vector<const Offer*> chosen;
+    for (const Offer* o : pool)
+        if (static_cast<int>(chosen.size()) < wanted && !SlotTaken(chosen, o->slot)) chosen.push_back(o);
+    return chosen;
+}
+
+// [SECTION] one play
+
+class Player {
+public:
+    Player(const PlaySpec& spec, const std::string& folder) : spec_(spec), folder_(folder), rng_(spec.seed) {
+        result_.level = spec.level;
+        result_.policy = spec.policy;
+    }
+
+    PlayResult Run() {
+        GenoSprint::ResetProcess();
+        WriteSave();
+        engine_.SetInputSource(&finger_);
+        GenoSprint::RegisterScenes();
+        engine_.LoadSceneNow(GenoSprint::kBootScene);
+        if (Boot() && Lab() && Race()) NextLevel();
+        engine_.SetInputSource(nullptr);
+        GenoSprint::ResetProcess();
+        result_.script = finger_.script();
+        return result_;
+    }
+
+private:
+    // [SECTION] boot
+
+    void WriteSave() {
+        engine::Application::SetPersistentDataPath(folder_);
+        StandardAssets::SaveFile::SetFolder(engine::Application::persistentDataPath());
+        StandardAssets::Data data;
+        data.privacyPolicyAccepted = true;
+        data.currentLevel = spec_.level;
+        // What a player who came this far owns: every DNA the lab has opened up to this level.
+        for (const auto* list : {&Content().common, &Content().epic})
+            for (const auto& entry : *list)
+                if (entry.levelUnlock <= spec_.level)
+                    data.haveItems.emplace_back(GenoSprint::ToString(entry.dna));
+        engine::FileSystem::CreateDirectories(folder_);
+        engine::FileSystem::WriteAtomically(StandardAssets::SaveFile::Path(),
+                                            StandardAssets::EncodeData(data));
+    }
+
+    static bool MenuOpen() {
+        const auto* screens = StandardAssets::CanvasChecker::scr;
+        return engine::SceneManager::activeSceneIndex() == GenoSprint::kGameScene && screens &&
+               screens->menu && screens->menu->activeSelf() && screens->game &&
+               !screens->game->activeSelf() && StandardAssets::Fade::scr &&
+               !StandardAssets::Fade::scr->animate;
+    }
+
+    bool Boot() {
+        const bool open = Until(
+            [this] {
+                sdk_.dialog.Answer(engine::DialogAnswer::Positive);
+                return MenuOpen();
+            },
+            900);
+        return open || Stuck("the menu never opened");
+    }
+
+    // [SECTION] lab
+
+    std::vector<Offer> Offers() const {
+        std::vector<Offer> offers;
+        const GenoSprint::ContainerHolder* carousel = GenoSprint::ContainerHolder::scr;
+        if (!carousel) return offers;
+        for (bool epic : {false, true})
+            for (GenoSprint::ContainerScript* c :
+                 epic ? carousel->containersEpic : carousel->containersCommon)
+                if (c && c->unlocked && !c->used)
+                    if (const GenoSprint::DnaKind* kind = Content().Find(c->dna))
+                        offers.push_back({c, epic, kind->bodyType});
+        return offers;
+    }
+
+    std::vector<const Offer*> Choose(const std::vector<Offer>& offers) {
+        const GenoSprint::Course* course = CourseAhead();
+        const auto& names = PolicyNames();
+        const auto it = std::find(names.begin(), names.end(), spec_.policy);
+        const std::size_t fixed = static_cast<std::size_t>(it - names.begin());
+        std::vector<const Offer*> chosen;
+        if (spec_.policy == "random")
+            chosen = ChooseRandom(offers, rng_);
+        else if (fixed >= 2 && fixed < names.size())
+            chosen = ChooseFixed(offers, FixedBuilds()[fixed - 2]);
+        // Greedy, and a fixed build whose parts the lab does not offer yet: the start needs one injection.
+        if (chosen.empty() && course) chosen = ChooseGreedy(offers, *course);
+        if (chosen.empty() && !offers.empty()) chosen.push_back(&offers.front());
+        return chosen;
+    }
+
+    static const GenoSprint::Course* CourseAhead() {
+        const GenoSprint::LevelManager* levels = GenoSprint::LevelManager::scr;
+        return levels && levels->obj ? &*levels->obj : nullptr;
+    }
+
+    static Vector2 ScreenOf(Vector3 world) {
+        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    static Vector2 CentreOf(engine::GameObject& ui) {
+        const auto corners = engine::RectTransform::Of(ui).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+
+    void Tap(Vector2 p) {
+        finger_.Press(p);
+        Step(1);
+        finger_.Release();
+        Step(2);
+    }
+    void Drag(Vector2 from, float dx, int frames = 12, int hold = 0) {
+        finger_.Press(from);
+        Step(1);
+        for (int i = 1; i <= frames; ++i) {
+            finger_.Move({from.x + dx * static_cast<float>(i) / static_cast<float>(frames), from.y});
+            Step(1);
+        }
+        Step(hold);
+        finger_.Release();
+        Step(1);
+    }
+
+    bool ShowList(bool epic) {
+        GenoSprint::ContainerHolder* carousel = GenoSprint::ContainerHolder::scr;
+        if (carousel->epicMode == epic) return true;
+        engine::GameObject* button = (epic ? carousel->buttonEpic : carousel->buttonCommon).get();
+        if (!button) return false;
+        Tap(CentreOf(*button));
+        Step(30);
+        return carousel->epicMode == epic;
+    }
+
+    // Drags the row until the container stands near the middle of the screen.
+    bool Centre(const GenoSprint::ContainerScript& c) {
+        float direction = 1.0f;
+        float before = std::fabs(ScreenOf(c.transform().position()).x - 360.0f);
+        for (int tries = 0; tries < 24; ++tries) {
+            const Vector2 at = ScreenOf(c.transform().position());
+            const float off = at.x - 360.0f;
+            if (std::fabs(off) < 90.0f) return true;
+            Drag({360.0f, at.y}, direction * std::clamp(-off, -260.0f, 260.0f));
+            Step(40);
+            const float after = std::fabs(ScreenOf(c.transform().position()).x - 360.0f);
+            if (after > before + 1.0f) direction = -direction;
+            before = after;
+        }
+        return false;
+    }
+
+    bool Inject(const Offer& o) {
+        GenoSprint::SyringScript* syringe = GenoSprint::SyringScript::scr;
+        if (!syringe || !ShowList(o.epic) || !Centre(*o.container)) return false;
+        Tap(ScreenOf(o.container->transform().position() + Vector3::up() * 0.3f));
+        if (!Until([syringe] { return syringe->haveDNA && !syringe->gettingDNA; }, 300)) return false;
+        Step(66);
+        Drag({360.0f, 900.0f}, -1000.0f, 20, 10);
+        return Until([syringe] { return !syringe->haveDNA; }, 400);
+    }
+
+    bool Lab() {
+        Step(30);
+        std::vector<Offer> offers = Offers();
+        for (const Offer* o : Choose(offers)) {
+            if (!Inject(*o)) continue;
+            result_.build.emplace_back(GenoSprint::ToString(o->container->dna));
+            build_.push_back(o);
+        }
+        std::sort(result_.build.begin(), result_.build.end());
+        build_stats_ = BuildOf(build_);
+        GenoSprint::StartButton* start = GenoSprint::StartButton::scr;
+        if (!start) return Stuck("the lab has no start button");
+        if (!Until([start] { return start->col && start->col->enabled(); }, 600))
+            return Stuck("the start button never became ready");
+        Tap(ScreenOf(start->transform().position()));
+        if (!Until([] { return GenoSprint::GameResources::scr && GenoSprint::GameResources::scr->isGame; },
+                   900))
+            return Stuck("the countdown never reached GO!");
+        return true;
+    }
+
+    // [SECTION] race
+
+    struct Thing {
+        engine::Ref<engine::GameObject> object;
+        float halfWidth;
+    };
+
+    void ReadHazards() {
+        const GenoSprint::LevelManager* levels = GenoSprint::LevelManager::scr;
+        engine::GameObject* level = levels ? GenoSprint::LevelManager::currentLevel : nullptr;
+        if (!level) return;
+        std::vector<engine::BoxCollider*> boxes;
+        level->GetComponentsInChildren(boxes, true);
+        for (engine::BoxCollider* box : boxes) {
+            engine::GameObject& g = box->gameObject();
+            const bool wall = g.CompareTag(GenoSprint::RaceNames::kBrickwall);
+            if (g.CompareTag(GenoSprint::RaceNames::kMine) ||
+                g.CompareTag(GenoSprint::RaceNames::kObstacle) ||
+                (wall && box->size.x < 2.0f * GenoSprint::kTrackHalfWidth - 0.01f))
+                hazards_.push_back({&g, box->size.x * 0.5f * g.transform().lossyScale().x});
+        }
+        // Where each fork begins along the course, and the side this player takes at it.
+        if (const GenoSprint::Course* course = CourseAhead()) {
+            float z = course->start.z;
+            for (const auto& s : course->sections) {
+                if (s.kind == GenoSprint::SectionKind::Fork) {
+                    int side = 0;
+                    ForkSeconds(s, build_stats_, side);
+                    if (spec_.policy == "random") side = std::bernoulli_distribution(0.5)(rng_) ? 1 : -1;
+                    forks_.push_back({z, z + s.length, static_cast<float>(side)});
+                }
+                z += s.length;
+            }
+        }
+    }
+
+    float PreferredOffset(float z) const {
+        for (const auto& f : forks_)
+            if (z > f.from - kForkLead && z < f.to) return f.side * kBranchOffset;
+        return 0.0f;
+    }
+
+    bool Blocked(float worldX, float z) const {
+        for (const Thing& t : hazards_) {
+            const engine::GameObject* g = t.object.get();
+            if (!g || !g->activeInHierarchy()) continue;
+            const Vector3 p = g->transform().position();
+            if (p.z < z - 0.8f || p.z > z + kLookAhead) continue;
+            if (const auto* box = g->GetComponent<engine::BoxCollider>(); box && !box->enabled()) continue;
+            if (std::fabs(worldX - p.x) < t.halfWidth + kRunnerClearance) return true;
+        }
+        return false;
+    }
+
+    float SteerTarget(const GenoSprint::PlayerScript& p) const {
+        const Vector3 at = p.transform().position();
+        const float preferred = std::clamp(PreferredOffset(at.z), p.xMin, p.xMax);
+        float best = preferred;
+        float bestCost = 1e9f;
+        for (float x = p.xMin; x <= p.xMax + 1e-4f; x += 0.1f) {
+            if (Blocked(at.x + x, at.z)) continue;
+            const float cost = std::fabs(x - preferred);
+            if (cost < bestCost) best = x, bestCost = cost;
+        }
+        return best;
+    }
+
+    void Steer(const GenoSprint::PlayerScript& p) {
+        const float want = (SteerTarget(p) - p.vOffset.x) * kPixelsPerUnit;
+        const float move = std::clamp(want, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
+        if (!finger_.down()) return finger_.Press({360.0f, kSteerY});
+        const float x = finger_.at().x + move;
+        if (x < 60.0f || x > 660.0f) return finger_.Release();
+        if (std::fabs(move) > 0.5f) finger_.Move({x, kSteerY});
+    }
+
+    bool Race() {
+        GenoSprint::PlayerScript* player = GenoSprint::PlayerScript::scr;
+        GenoSprint::GameResources* race = GenoSprint::GameResources::scr;
+        if (!player || !race) return Stuck("no runner");
+        ReadHazards();
+        std::vector<GenoSprint::PlayerScript*> rivals;
+        for (const auto& r : race->players)
+            if (r.get() && r.get() != player) rivals.push_back(r.get());
+        const double go = engine::Time::unscaledTimeAsDouble();
+        double wallSince = -1.0;
+        int finishedBefore = 0;
+        for (;;) {
+            const double now = engine::Time::unscaledTimeAsDouble() - go;
+            if (!result_.finished) {
+                if (player->end) {
+                    result_.finished = true;
+                    result_.time = now;
+                    result_.place = finishedBefore + 1;
+                    if (finger_.down()) finger_.Release();
+                } else {
+                    Steer(*player);
+                }
+                const bool atWall = !player->currentBrickwalls.empty();
+                if (atWall && wallSince < 0.0) wallSince = now;
+                if (!atWall) wallSince = -1.0;
+                if (wallSince >= 0.0)
+                    result_.longestWallStop = std::max(result_.longestWallStop, now - wallSince);
+            }
+            for (std::size_t i = 0; i < rivals.size() && i < 2; ++i)
+                if (rivals[i]->end && result_.rivals[i] < 0.0) {
+                    result_.rivals[i] = now;
+                    if (!result_.finished) ++finishedBefore;
+                }
+            const bool rivalsDone = std::all_of(rivals.begin(), rivals.end(), [](auto* r) { return r->end; });
+            if (result_.finished && (rivalsDone || now > result_.time + kRivalsAfterPlayerSeconds))
+                return true;
+            if (now > kRaceLimitSeconds) return Stuck(StuckPlace(*player));
+            Step(1);
+        }
+    }
+
+    static std::string StuckPlace(const GenoSprint::PlayerScript& p) {
+        const engine::SplineComputer* track = p.follower ? p.follower->spline() : nullptr;
+        return "the race did not end; the player stands on " +
+               (track ? track->gameObject().name() : "no track");
+    }
+
+    // [SECTION] the next level
+
+    void NextLevel() {
+        engine::GameObject* panel = nullptr;
+        const bool shown = Until(
+            [&panel] {
+                panel = engine::GameObject::Find("WinPanel");
+                return panel && panel->activeInHierarchy();
+            },
+            900);
+        if (!shown) return void(Stuck("no win panel"));
+        engine::Button* next = panel->GetComponentInChildren<engine::Button>();
+        if (!next) return void(Stuck("the win panel has no button"));
+        Step(30);
+        Tap(CentreOf(next->gameObject()));
+        const int wanted = spec_.level + 1;
+        result_.reloaded = Until(
+            [wanted] {
+                return MenuOpen() && StandardAssets::Values::currentLevel == wanted &&
+                       GenoSprint::LevelManager::scr;
+            },
+            900);
+        if (!result_.reloaded) Stuck("the next level did not load");
+    }
+
+    // [SECTION] frames
+
+    void Step(int frames) { host_.RunFrames(frames); }
+    bool Until(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step(1);
+        }
+        return done();
+    }
+    bool Stuck(const std::string& where) {
+        if (result_.stuck.empty()) result_.stuck = where;
+        return false;
+    }
+
+    struct ForkAhead {
+        float from, to, side;
+    };
+
+    PlaySpec spec_;
+    std::string folder_;
+    std::mt19937 rng_;
+    PlayResult result_;
+    engine::Engine engine_;
+    engine::HeadlessSdks sdk_{engine_};
+    engine::HeadlessHost host_{engine_};
+    Finger finger_;
+    std::vector<const Offer*> build_;
+    Build build_stats_;
+    std::vector<Thing> hazards_;
+    std::vector<ForkAhead> forks_;
+};
+
+}  // namespace
+
+const std::vector<std::string>& PolicyNames() {
+    static const std::vector<std::string> names{"greedy",  "random", "runner", "swimmer",
+                                                "climber", "brute",  "flyer"};
+    return names;
+}
+
+PlayResult Play(const PlaySpec& spec, const std::string& dataFolder) {
+    Player player(spec, dataFolder);
+    return player.Run();
+}
+
+std::string ToJsonLine(const PlayResult& r) {
+    nlohmann::json j{{"level", r.level},
+                     {"policy", r.policy},
+                     {"build", r.build},
+                     {"finished", r.finished},
+                     {"reloaded", r.reloaded},
+                     {"time", r.time},
+                     {"place", r.place},
+                     {"rivals", {r.rivals[0], r.rivals[1]}},
+                     {"wallStop", r.longestWallStop},
+                     {"stuck", r.stuck}};
+    return j.dump();
+}
+
+bool FromJsonLine(const std::string& line, PlayResult& r) {
+    const auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    try {
+        r.level = j.at("level");
+        r.policy = j.at("policy");
+        r.build = j.at("build").get<std::vector<std::string>>();
+        r.finished = j.at("finished");
+        r.reloaded = j.at("reloaded");
+        r.time = j.at("time");
+        r.place = j.at("place");
+        r.rivals[0] = j.at("rivals").at(0);
+        r.rivals[1] = j.at("rivals").at(1);
+        r.longestWallStop = j.at("wallStop");
+        r.stuck = j.at("stuck");
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Autopilot

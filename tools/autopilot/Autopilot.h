@@ -1,0 +1,44 @@
+#pragma once
+// A headless player of the whole game: it boots the game at a level, taps and injects DNA in the lab by a
+// policy, presses start, steers through the race (around hazards, onto the junction side its policy picks)
+// and presses the win panel's button until the next level has loaded. It acts only through pointer input;
+// it reads the screen's state (where things stand, what a container holds) as a player would see it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Autopilot {
+
+/// The lab policies: "greedy" (the build the course ahead asks for), "random" and the fixed builds
+/// "runner", "swimmer", "climber", "brute", "flyer" (each takes what the lab offers of its parts). Every
+/// policy injects at least once, as the start control waits for a first injection.
+const std::vector<std::string>& PolicyNames();
+
+struct PlaySpec {
+    int level = 0;
+    std::string policy = "greedy";
+    std::uint32_t seed = 1;
+};
+
+struct PlayResult {
+    int level = 0;
+    std::string policy;
+    std::vector<std::string> build;   // the DNA injected, sorted
+    bool finished = false;            // the player reached the finish
+    bool reloaded = false;            // the win panel's button loaded the next level
+    double time = 0.0;                // seconds from GO! to the player's finish
+    int place = 0;                    // 1 .. 3; 0 when the player did not finish
+    double rivals[2] = {-1.0, -1.0};  // the rivals' finish times, -1 when they did not finish in time
+    double longestWallStop = 0.0;     // the longest the player stood at one wall, seconds
+    std::string stuck;                // where the play stopped making progress; empty when it did not
+    std::string script;               // the touches of the play as the game's input script
+};
+
+/// Plays one level from boot to the next level's reload in a fresh engine; `dataFolder` holds the save
+/// the play starts from (it is rewritten).
+PlayResult Play(const PlaySpec& spec, const std::string& dataFolder);
+
+std::string ToJsonLine(const PlayResult& r);
+bool FromJsonLine(const std::string& line, PlayResult& r);
+
+}  // namespace Autopilot

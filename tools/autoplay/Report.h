@@ -1,0 +1,61 @@
+#pragma once
+// The balance report of many plays: per level the finish times, places, rivals' times and wall stops; per
+// DNA and per lab policy how often a build holding it finishes first; and which of the content's aims hold.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/autopilot/Autopilot.h"
+
+namespace Autoplay {
+
+struct LevelRow {
+    int level = 0;
+    std::string name;
+    int plays = 0;
+    int finished = 0;
+    double median = 0.0;
+    double p90 = 0.0;
+    double places[4] = {};  // share of plays in 1st, 2nd, 3rd place and without a finish
+    double rivalMedian[2] = {-1.0, -1.0};
+    double wallShare = 0.0;  // plays where one wall held the player more than 3 s
+    int stuck = 0;
+    std::string firstStuck;
+    std::string bestPolicy;  // the policy that finished first most often
+    double bestShare = 0.0;
+};
+
+struct ShareRow {
+    std::string name;
+    int plays = 0;
+    double firstShare = 0.0;
+    int levelsPlayed = 0;
+    int levelsOver80 = 0;  // levels where builds holding it finished first in more than 80 % of their plays
+};
+
+struct Aims {
+    double medianOfLevels = 0.0;
+    int levelsInTimeRange = 0;
+    bool medianInRange = false;
+    std::vector<std::string> dominant;  // DNA or policies first in more than 80 % on every level
+    std::vector<int> levelsWithoutFirst;
+    std::vector<int> levelsStuck;
+};
+
+struct Report {
+    std::vector<LevelRow> levels;
+    std::vector<ShareRow> dna;
+    std::vector<ShareRow> policies;
+    Aims aims;
+    double seconds = 0.0;  // wall time of all plays
+    int plays = 0;
+};
+
+Report Summarise(const std::vector<Autopilot::PlayResult>& plays, const std::map<int, std::string>& names);
+
+std::string ToText(const Report& report);
+std::string ToJson(const Report& report);
+/// Finish time per level (median bar, p90 tick, the 25-45 s aim shaded) above the place shares per level.
+std::vector<std::uint8_t> ChartPng(const Report& report);
+
+}  // namespace Autoplay

@@ -1,0 +1,199 @@
+// autoplay: plays every level many times through the real game, headless, and reports the game's balance.
+//   autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]
+// Each level is played N times (default 16), the lab policies taking turns; the plays run in J worker
+// processes (default: every core) with the progress on standard error. Prints the report as a table and
+// writes DIR/autoplay.json and DIR/autoplay.png (default DIR: build/autoplay).
+//   autoplay --worker SPECS RESULTS   plays the "level policy seed" lines of SPECS, one result line each
+//   autoplay --record LEVEL POLICY FILE
+//                                     plays once and writes the touches as an input script for genosprint
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/FileSystem.h"
+#include "platform/core/Log.h"
+#include "race/Course.h"
+#include "race/LevelManager.h"
+#include "race/RaceScene.h"
+#include "tools/autopilot/Autopilot.h"
+#include "tools/autoplay/Report.h"
+
+namespace {
+
+constexpr int kUsageError = 1;
+
+struct Options {
+    int first = 0;
+    int last = -1;
+    int plays = 16;
+    int jobs = static_cast<int>(std::thread::hardware_concurrency());
+    std::string out = "build/autoplay";
+};
+
+int Usage() {
+    std::cerr << "usage: autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]\n"
+                 "       autoplay --worker SPECS RESULTS\n"
+                 "       autoplay --record LEVEL POLICY FILE\n";
+    return kUsageError;
+}
+
+void Quiet() {
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+}
+
+int Worker(const std::string& specs, const std::string& results) {
+    Quiet();
+    std::ifstream in(specs);
+    std::ofstream out(results, std::ios::app);
+    const std::string folder = results + ".data";
+    Autopilot::PlaySpec spec;
+    while (in >> spec.level >> spec.policy >> spec.seed) {
+        out << Autopilot::ToJsonLine(Autopilot::Play(spec, folder)) << std::endl;
+    }
+    return 0;
+}
+
+// One play written as an input script, to watch it in the desktop build started from the same save.
+int Record(const std::string& level, const std::string& policy, const std::string& file) {
+    Quiet();
+    Autopilot::PlaySpec spec;
+    try {
+        spec.level = std::stoi(level);
+    } catch (const std::exception&) {
+        return Usage();
+    }
+    spec.policy = policy;
+    const Autopilot::PlayResult r = Autopilot::Play(spec, file + ".data");
+    std::ofstream(file) << r.script;
+    std::cout << Autopilot::ToJsonLine(r) << "\n"
+              << "replay: genosprint --data " << file << ".data --input " << file << "\n";
+    return r.stuck.empty() ? 0 : 2;
+}
+
+bool ParseRange(const std::string& text, int& first, int& last) {
+    const std::size_t dash = text.find('-');
+    try {
+        first = std::stoi(text.substr(0, dash));
+        last = dash == std::string::npos ? first : std::stoi(text.substr(dash + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return first >= 0 && last >= first;
+}
+
+std::size_t CountLines(const std::string& path) {
+    std::ifstream in(path);
+    std::size_t n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+}
+
+std::string SelfPath(const char* argv0) {
+    std::error_code ec;
+    const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0) : p.string();
+}
+
+std::vector<Autopilot::PlayResult> RunWorkers(const Options& o, const std::string& self) {
+    const auto& policies = Autopilot::PolicyNames();
+    std::vector<std::ostringstream> shards(static_cast<std::size_t>(std::max(1, o.jobs)));
+    std::size_t total = 0;
+    for (int level = o.first; level <= o.last; ++level)
+        for (int i = 0; i < o.plays; ++i)
+            shards[total++ % shards.size()] << level << ' '
+                                            << policies[static_cast<std::size_t>(i) % policies.size()] << ' '
+                                            << (level * 7919 + i * 104729 + 1) << '\n';
+    std::filesystem::create_directories(o.out + "/work");
+    std::vector<std::string> results;
+    std::vector<std::thread> threads;
+    std::atomic<int> running{0};
+    for (std::size_t k = 0; k < shards.size(); ++k) {
+        const std::string base = o.out + "/work/shard" + std::to_string(k);
+        std::ofstream(base + ".specs") << shards[k].str();
+        std::filesystem::remove(base + ".results");
+        results.push_back(base + ".results");
+        const std::string command =
+            "'" + self + "' --worker '" + base + ".specs' '" + base + ".results' >/dev/null 2>&1";
+        ++running;
+        threads.emplace_back([command, &running] {
+            if (std::system(command.c_str()) != 0)
+                std::cerr << "autoplay: a worker failed: " << command << "\n";
+            --running;
+        });
+    }
+    std::size_t shown = 0;
+    while (running > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::size_t done = 0;
+        for (const std::string& r : results) done += CountLines(r);
+        if (done == shown) continue;
+        shown = done;
+        std::cerr << "\rautoplay: " << done << " / " << total << " plays" << std::flush;
+    }
+    for (std::thread& t : threads) t.join();
+    std::cerr << "\n";
+    std::vector<Autopilot::PlayResult> plays;
+    for (const std::string& r : results) {
+        std::ifstream in(r);
+        for (std::string line; std::getline(in, line);) {
+            Autopilot::PlayResult p;
+            if (Autopilot::FromJsonLine(line, p)) plays.push_back(std::move(p));
+        }
+    }
+    return plays;
+}
+
+std::map<int, std::string> CourseNames(int first, int last) {
+    std::map<int, std::string> names;
+    for (int n = first; n <= last; ++n)
+        if (auto course = GenoSprint::LoadCourse(GenoSprint::LevelManager::TemplatePath(n)))
+            names[n] = course->name;
+    return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 3 && args[0] == "--worker") return Worker(args[1], args[2]);
+    if (args.size() == 4 && args[0] == "--record") return Record(args[1], args[2], args[3]);
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool value = i + 1 < args.size();
+        try {
+            if (args[i] == "--levels" && value && ParseRange(args[i + 1], o.first, o.last))
+                ++i;
+            else if (args[i] == "--plays" && value)
+                o.plays = std::stoi(args[++i]);
+            else if (args[i] == "--jobs" && value)
+                o.jobs = std::stoi(args[++i]);
+            else if (args[i] == "--out" && value)
+                o.out = args[++i];
+            else
+                return Usage();
+        } catch (const std::exception&) {
+            return Usage();
+        }
+    }
+    if (o.plays < 1 || o.jobs < 1) return Usage();
+    if (o.last < 0) o.last = GenoSprint::CountShippedLevels() - 1;
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Autopilot::PlayResult> plays = RunWorkers(o, SelfPath(argv[0]));
+    Autoplay::Report report = Autoplay::Summarise(plays, CourseNames(o.first, o.last));
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << Autoplay::ToText(report);
+    std::ofstream(o.out + "/autoplay.json") << Autoplay::ToJson(report) << "\n";
+    const std::vector<std::uint8_t> png = Autoplay::ChartPng(report);
+    std::ofstream(o.out + "/autoplay.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::cerr << "autoplay: wrote " << o.out << "/autoplay.json and " << o.out << "/autoplay.png\n";
+    return 0;
+}
