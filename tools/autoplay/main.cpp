@@ -46,7 +46,7 @@ int Usage() {
 }
 
 void Quiet() {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
 }
 
 int Worker(const std::string& specs, const std::string& results) {

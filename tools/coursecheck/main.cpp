@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             paths.push_back(arg);
     }
     // The faults are the report; the runtime's own notes while building would only hide them.
-    engine::Log::SetSink([](engine::LogLevel level, std::string_view line) {
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view line, std::string_view) {
         if (level == engine::LogLevel::Error) std::cerr << line << "\n";
     });
     engine::Engine engine;
