@@ -43,7 +43,6 @@ using engine::Vector3;
 using GenoSprint::DNA;
 using GenoSprint::StatType;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kRaceLimitSeconds = 150.0;         // a race still running after this is stuck
 constexpr double kRivalsAfterPlayerSeconds = 20.0;  // how long the rivals' finish is waited for
 constexpr float kPixelsPerUnit = 100.0f;            // steering: drag pixels per unit of sideways offset
