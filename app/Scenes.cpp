@@ -47,7 +47,7 @@ namespace GenoSprint {
 
 using engine::GameObject;
 using engine::RectTransform;
-using StandardAssets::ButtonSpec;
+using StandardAssets::ButtonStyle;
 using StandardAssets::CanvasType;
 using StandardAssets::kBottom;
 using StandardAssets::kMiddle;
@@ -106,9 +106,9 @@ void Sky(GameObject& parent) {
     go.AddComponent<StandardAssets::UIGradient>().skyColor = StandardAssets::CurrentLook().sky;
 }
 
-StandardAssets::ButtonScript& Button(GameObject& parent, const std::string& name, const ButtonSpec& spec,
+StandardAssets::ButtonScript& Button(GameObject& parent, const std::string& name, const ButtonStyle& style,
                                      engine::Vector2 anchor, engine::Vector2 offset) {
-    StandardAssets::ButtonScript& button = StandardAssets::KitButton(parent, name, spec);
+    StandardAssets::ButtonScript& button = StandardAssets::KitButton(parent, name, style);
     RectTransform& rect = RectTransform::Of(button.gameObject());
     Place(rect, anchor, offset, rect.sizeDelta());
     return button;

@@ -38,15 +38,15 @@ bool ParseFrameList(const std::string& text, std::vector<int>& out) {
     return !out.empty();
 }
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* argument;  // null: a flag
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;
 };
 
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<OptionEntry>& OptionTable() {
+    static const std::vector<OptionEntry> entries = {
         {"--help", nullptr, "show this list and exit",
          [](Options& o, const std::string&) { return o.help = true; }},
         {"--headless", nullptr, "run without a window (no drawing, no sound); prints a summary at the end",
@@ -109,7 +109,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",
          [](Options& o, const std::string&) { return o.developmentKeys = true; }},
     };
-    return specs;
+    return entries;
 }
 
 }  // namespace
@@ -117,8 +117,8 @@ const std::vector<OptionSpec>& Specs() {
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions result;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionSpec* option = nullptr;
-        for (const OptionSpec& s : Specs())
+        const OptionEntry* option = nullptr;
+        for (const OptionEntry& s : OptionTable())
             if (args[i] == s.name) option = &s;
         if (!option) {
             result.error = "unknown option '" + args[i] + "' (see --help)";
@@ -147,7 +147,7 @@ std::string UsageText() {
     std::string text =
         "Usage: genosprint [options]\n\nGenoSprint, the desktop build. Mouse = touch; keys F G H J X Y "
         "(level flow), f (pause), s (screenshot), Escape (dismiss a dialog).\n\nOptions:\n";
-    for (const OptionSpec& s : Specs()) {
+    for (const OptionEntry& s : OptionTable()) {
         std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
         if (left.size() < 24) left.resize(24, ' ');
         text += left + " " + s.help + "\n";

@@ -68,7 +68,7 @@ Resources& KitResources() {
     return resources;
 }
 
-ButtonScript& KitButton(GameObject& parent, const std::string& name, const ButtonSpec& spec) {
+ButtonScript& KitButton(GameObject& parent, const std::string& name, const ButtonStyle& style) {
     GameObject& root = Layer(name.c_str(), parent, {0.0f, 0.0f}, {320.0f, 90.0f});
     GameObject& scaling = Layer("Scaling", root, {0.0f, 0.0f}, {320.0f, 90.0f});
     GameObject& background = Layer("Background", scaling, {0.0f, -kBackgroundDrop}, {320.0f, 90.0f});
@@ -95,21 +95,21 @@ ButtonScript& KitButton(GameObject& parent, const std::string& name, const Butto
     GameObject& plate = Layer("IconPlate", scaling, {-115.0f, 0.0f}, {kIconPlateSize, kIconPlateSize});
     Plate(plate, false);
     engine::Image& glyph =
-        KitIcon(plate, "Icon", spec.icon, {kIconGlyphSize, kIconGlyphSize}, engine::Color::white());
+        KitIcon(plate, "Icon", style.icon, {kIconGlyphSize, kIconGlyphSize}, engine::Color::white());
 
-    engine::Text& label =
-        KitText(scaling, "Label", spec.text, spec.fontSize, engine::Color::white(), UIShadow::ShadowEnabled);
+    engine::Text& label = KitText(scaling, "Label", style.text, style.fontSize, engine::Color::white(),
+                                  UIShadow::ShadowEnabled);
 
     auto& script = root.AddComponent<ButtonScript>();
     Button& b = script.button;
-    b.uiButtonSize = spec.size;
-    b.uiColor = spec.color;
-    b.uiVFX = spec.vfx;
-    b.iconOn = spec.iconOn;
-    b.uiIcon = spec.icon;
-    b.transparentButton = spec.transparent;
-    b.iconBack = spec.size != UIButtonSize::Round && spec.size != UIButtonSize::SmallIcon;
-    b.text = spec.text;
+    b.uiButtonSize = style.size;
+    b.uiColor = style.color;
+    b.uiVFX = style.vfx;
+    b.iconOn = style.iconOn;
+    b.uiIcon = style.icon;
+    b.transparentButton = style.transparent;
+    b.iconBack = style.size != UIButtonSize::Round && style.size != UIButtonSize::SmallIcon;
+    b.text = style.text;
     b.background = {&background};
     b.back = {&back};
     b.front = {&front};
@@ -119,7 +119,7 @@ ButtonScript& KitButton(GameObject& parent, const std::string& name, const Butto
     b.vfxGloss = {&sweep};
     b.vfxGlow = {&glow};
     b.shapeDesign = Config::DesignSettings.uiShapeDesign;
-    b.buttonHeight = spec.height;
+    b.buttonHeight = style.height;
     b.Init(script);
 
     // The frame of the whole button follows the size the design gave it.
@@ -130,7 +130,7 @@ ButtonScript& KitButton(GameObject& parent, const std::string& name, const Butto
     RectTransform::Of(shine).SetAnchoredPosition({0.0f, b.h.b * 0.24f});
     RectTransform::Of(gloss).SetSizeDelta({kGlossWidth, b.h.b - 10.0f});
     gloss.GetComponent<GlossOnFace>()->halfWidth = b.d.c * 0.5f;
-    if (spec.size == UIButtonSize::Round || spec.size == UIButtonSize::SmallIcon)
+    if (style.size == UIButtonSize::Round || style.size == UIButtonSize::SmallIcon)
         RectTransform::Of(glyph.gameObject()).SetSizeDelta({b.h.b * 0.62f, b.h.b * 0.62f});
     root.AddComponent<ButtonClick>();
     return script;

@@ -20,7 +20,7 @@ class Text;
 namespace StandardAssets {
 
 /// What a screen asks of a kit button; the rest comes from the design.
-struct ButtonSpec {
+struct ButtonStyle {
     UIButtonSize size = UIButtonSize::Medium;
     UIColors color = UIColors::blue;
     UIButtonHeight height = UIButtonHeight::def;
@@ -36,7 +36,7 @@ struct ButtonSpec {
 Resources& KitResources();
 
 /// A kit button under `parent`: root (ButtonScript, ButtonClick) with its scaling transform as first child.
-ButtonScript& KitButton(engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
+ButtonScript& KitButton(engine::GameObject& parent, const std::string& name, const ButtonStyle& style);
 
 /// A text over its parent that takes the kit's font, upper case and shadow.
 engine::Text& KitText(engine::GameObject& parent, const std::string& name, const std::string& text,

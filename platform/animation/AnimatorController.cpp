@@ -81,7 +81,7 @@ bool AnimatorController::SetDefaultState(int layer, std::string_view stateName) 
 }
 
 bool AnimatorController::AddTransition(int layer, std::string_view from, std::string_view to,
-                                       std::vector<ConditionSpec> conditions, float exitTime,
+                                       std::vector<ConditionEntry> conditions, float exitTime,
                                        bool canTransitionToSelf) {
     auto fail = [&](const std::string& what) {
         Log::Error("AnimatorController '" + name + "': transition " + std::string(from) + " -> " +
@@ -98,7 +98,7 @@ bool AnimatorController::AddTransition(int layer, std::string_view from, std::st
     t.hasExitTime = exitTime >= 0.0f && !any;
     t.exitTime = exitTime;
     t.canTransitionToSelf = canTransitionToSelf;
-    for (const ConditionSpec& c : conditions) {
+    for (const ConditionEntry& c : conditions) {
         int p = FindParameter(HashName(c.parameter));
         if (p < 0) return fail("unknown parameter '" + c.parameter + "'");
         ParameterType type = parameters_[static_cast<std::size_t>(p)].type;
@@ -328,11 +328,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                     throw BadField(t + "from", "unknown state '" + from + "'");
                 if (controller->FindState(layer, HashName(to)) < 0)
                     throw BadField(t + "to", "unknown state '" + to + "'");
-                std::vector<ConditionSpec> conditions;
+                std::vector<ConditionEntry> conditions;
                 const auto& cs = Array(transitions[ti], "conditions", t);
                 for (std::size_t ci = 0; ci < cs.size(); ++ci) {
                     std::string c = Item(t, "conditions", ci);
-                    ConditionSpec condition;
+                    ConditionEntry condition;
                     condition.parameter = String(cs[ci], "parameter", c);
                     condition.mode =
                         ParseMode(cs[ci].contains("mode") ? String(cs[ci], "mode", c) : "if", c + "mode");

@@ -78,13 +78,13 @@ public:
                  std::string_view speedParameter = {});
     bool SetDefaultState(int layer, std::string_view stateName);
     // from: a state name or "any"; conditions as (parameter name, mode, threshold).
-    struct ConditionSpec {
+    struct ConditionEntry {
         std::string parameter;
         ConditionMode mode = ConditionMode::If;
         float threshold = 0.0f;
     };
     bool AddTransition(int layer, std::string_view from, std::string_view to,
-                       std::vector<ConditionSpec> conditions, float exitTime = -1.0f,
+                       std::vector<ConditionEntry> conditions, float exitTime = -1.0f,
                        bool canTransitionToSelf = false);
 
     // Reads a controller with its clips from JSON; on failure returns empty and puts "<file>: <field>:

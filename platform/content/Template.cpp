@@ -102,7 +102,7 @@ private:
             ctx_.Fail("unknown component type \"" + typeName + "\"");
             return;
         }
-        Template::ComponentSpec described{type, {}};
+        Template::ComponentEntry described{type, {}};
         for (const auto& [key, value] : j.items()) {
             if (key == "type") continue;
             FieldReadContext::Scope at(ctx_, key);
@@ -150,7 +150,7 @@ bool PathExists(const Template::Node& root, std::string_view path) {
 }
 
 void CheckFields(const Template::Node& node, FieldReadContext& ctx) {
-    for (const Template::ComponentSpec& described : node.components)
+    for (const Template::ComponentEntry& described : node.components)
         for (const Template::FieldValue& f : described.fields) {
             FieldReadContext::Scope at(ctx, f.where);
             f.binding->read(nullptr, f.value, ctx);
@@ -166,7 +166,7 @@ GameObject& Build(const Template::Node& node, Transform* parent, FieldReadContex
     t.SetLocalPosition(node.position);
     t.SetLocalEulerAngles(node.euler);
     t.SetLocalScale(node.scale);
-    for (const Template::ComponentSpec& described : node.components) {
+    for (const Template::ComponentEntry& described : node.components) {
         Component& component = described.type->AddTo(object);
         for (const Template::FieldValue& f : described.fields) {
             FieldReadContext::Scope at(ctx, f.where);

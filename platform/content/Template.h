@@ -25,7 +25,7 @@ public:
         Json value;
         std::string where;  // "children[2].components[0].speed"
     };
-    struct ComponentSpec {
+    struct ComponentEntry {
         const ComponentTypeInfo* type;
         std::vector<FieldValue> fields;
     };
@@ -37,7 +37,7 @@ public:
         Vector3 position;
         Vector3 euler;
         Vector3 scale = Vector3::one();
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         std::vector<Node> children;
     };
 

@@ -31,7 +31,7 @@ void PutTag(Bytes& b, const char* tag) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-struct WavSpec {
+struct WavFixture {
     std::uint16_t format = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 8000;
@@ -41,7 +41,7 @@ struct WavSpec {
     std::uint32_t dataSizeExtra = 0;  // claims more data than there is
 };
 
-Bytes Wav(const WavSpec& s) {
+Bytes Wav(const WavFixture& s) {
     Bytes b;
     PutTag(b, "RIFF");
     Put32(b, 0);
@@ -92,7 +92,7 @@ std::string WriteTemp(const std::string& name, const Bytes& bytes) {
 }  // namespace
 
 TEST(AudioClip, LoadsPcm16AndFloatWav) {
-    WavSpec pcm;
+    WavFixture pcm;
     pcm.channels = 2;
     pcm.rate = 4;
     pcm.data = Pcm16({0, 16384, -32768, 32767, 8192, -8192});
@@ -106,7 +106,7 @@ TEST(AudioClip, LoadsPcm16AndFloatWav) {
     EXPECT_FLOAT_EQ(clip->length(), 0.75f);
     EXPECT_EQ(clip->samples(), (std::vector<float>{0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f, 0.25f, -0.25f}));
 
-    WavSpec flt;
+    WavFixture flt;
     flt.format = 3;
     flt.bits = 32;
     flt.rate = 48000;
@@ -117,14 +117,14 @@ TEST(AudioClip, LoadsPcm16AndFloatWav) {
 }
 
 TEST(AudioClip, BrokenFilesGiveAnEmptyClipAndAnErrorNamingTheFile) {
-    WavSpec truncated;
+    WavFixture truncated;
     truncated.data = Pcm16({1, 2});
     truncated.dataSizeExtra = 100;
-    WavSpec noData;
+    WavFixture noData;
     noData.withData = false;
-    WavSpec pcm24;
+    WavFixture pcm24;
     pcm24.bits = 24;
-    WavSpec noChannels;
+    WavFixture noChannels;
     noChannels.channels = 0;
     struct Case {
         const char* file;

@@ -24,7 +24,7 @@ protected:
         MakeResources();
         canvas = &engine::RectTransform::CreateObject("Canvas").gameObject();
     }
-    ButtonScript& Make(ButtonSpec spec) { return KitButton(*canvas, "Button", spec); }
+    ButtonScript& Make(ButtonStyle style) { return KitButton(*canvas, "Button", style); }
     engine::GameObject* canvas = nullptr;
 };
 

@@ -227,9 +227,10 @@ std::vector<const Offer*> ChooseRandom(const std::vector<Offer>& offers, std::mt
 
 class Player {
 public:
-    Player(const PlaySpec& spec, const std::string& folder) : spec_(spec), folder_(folder), rng_(spec.seed) {
-        result_.level = spec.level;
-        result_.policy = spec.policy;
+    Player(const PlayRequest& request, const std::string& folder)
+        : request_(request), folder_(folder), rng_(request.seed) {
+        result_.level = request.level;
+        result_.policy = request.policy;
     }
 
     PlayResult Run() {
@@ -253,11 +254,11 @@ private:
         StandardAssets::SaveFile::SetFolder(engine::Application::persistentDataPath());
         StandardAssets::Data data;
         data.privacyPolicyAccepted = true;
-        data.currentLevel = spec_.level;
+        data.currentLevel = request_.level;
         // What a player who came this far owns: every DNA the lab has opened up to this level.
         for (const auto* list : {&Content().common, &Content().epic})
             for (const auto& entry : *list)
-                if (entry.levelUnlock <= spec_.level)
+                if (entry.levelUnlock <= request_.level)
                     data.haveItems.emplace_back(GenoSprint::ToString(entry.dna));
         engine::FileSystem::CreateDirectories(folder_);
         engine::FileSystem::WriteAtomically(StandardAssets::SaveFile::Path(),
@@ -300,10 +301,10 @@ private:
     std::vector<const Offer*> Choose(const std::vector<Offer>& offers) {
         const GenoSprint::Course* course = CourseAhead();
         const auto& names = PolicyNames();
-        const auto it = std::find(names.begin(), names.end(), spec_.policy);
+        const auto it = std::find(names.begin(), names.end(), request_.policy);
         const std::size_t fixed = static_cast<std::size_t>(it - names.begin());
         std::vector<const Offer*> chosen;
-        if (spec_.policy == "random")
+        if (request_.policy == "random")
             chosen = ChooseRandom(offers, rng_);
         else if (fixed >= 2 && fixed < names.size())
             chosen = ChooseFixed(offers, FixedBuilds()[fixed - 2]);
@@ -431,7 +432,7 @@ private:
                 if (s.kind == GenoSprint::SectionKind::Fork) {
                     int side = 0;
                     ForkSeconds(s, build_stats_, side);
-                    if (spec_.policy == "random") side = std::bernoulli_distribution(0.5)(rng_) ? 1 : -1;
+                    if (request_.policy == "random") side = std::bernoulli_distribution(0.5)(rng_) ? 1 : -1;
                     forks_.push_back({z, z + s.length, static_cast<float>(side)});
                 }
                 z += s.length;
@@ -541,7 +542,7 @@ private:
         if (!next) return void(Stuck("the win panel has no button"));
         Step(30);
         Tap(CentreOf(next->gameObject()));
-        const int wanted = spec_.level + 1;
+        const int wanted = request_.level + 1;
         result_.reloaded = Until(
             [wanted] {
                 return MenuOpen() && StandardAssets::Values::currentLevel == wanted &&
@@ -570,7 +571,7 @@ private:
         float from, to, side;
     };
 
-    PlaySpec spec_;
+    PlayRequest request_;
     std::string folder_;
     std::mt19937 rng_;
     PlayResult result_;
@@ -592,8 +593,8 @@ const std::vector<std::string>& PolicyNames() {
     return names;
 }
 
-PlayResult Play(const PlaySpec& spec, const std::string& dataFolder) {
-    Player player(spec, dataFolder);
+PlayResult Play(const PlayRequest& request, const std::string& dataFolder) {
+    Player player(request, dataFolder);
     return player.Run();
 }
 

@@ -14,7 +14,7 @@ namespace Autopilot {
 /// policy injects at least once, as the start control waits for a first injection.
 const std::vector<std::string>& PolicyNames();
 
-struct PlaySpec {
+struct PlayRequest {
     int level = 0;
     std::string policy = "greedy";
     std::uint32_t seed = 1;
@@ -36,7 +36,7 @@ struct PlayResult {
 
 /// Plays one level from boot to the next level's reload in a fresh engine; `dataFolder` holds the save
 /// the play starts from (it is rewritten).
-PlayResult Play(const PlaySpec& spec, const std::string& dataFolder);
+PlayResult Play(const PlayRequest& request, const std::string& dataFolder);
 
 std::string ToJsonLine(const PlayResult& r);
 bool FromJsonLine(const std::string& line, PlayResult& r);

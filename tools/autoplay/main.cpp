@@ -3,7 +3,7 @@
 // Each level is played N times (default 16), the lab policies taking turns; the plays run in J worker
 // processes (default: every core) with the progress on standard error. Prints the report as a table and
 // writes DIR/autoplay.json and DIR/autoplay.png (default DIR: build/autoplay).
-//   autoplay --worker SPECS RESULTS   plays the "level policy seed" lines of SPECS, one result line each
+//   autoplay --worker QUEUE RESULTS   plays the "level policy seed" lines of QUEUE, one result line each
 //   autoplay --record LEVEL POLICY FILE
 //                                     plays once and writes the touches as an input script for genosprint
 #include <atomic>
@@ -40,7 +40,7 @@ struct Options {
 
 int Usage() {
     std::cerr << "usage: autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]\n"
-                 "       autoplay --worker SPECS RESULTS\n"
+                 "       autoplay --worker QUEUE RESULTS\n"
                  "       autoplay --record LEVEL POLICY FILE\n";
     return kUsageError;
 }
@@ -49,14 +49,14 @@ void Quiet() {
     engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
 }
 
-int Worker(const std::string& specs, const std::string& results) {
+int Worker(const std::string& queue, const std::string& results) {
     Quiet();
-    std::ifstream in(specs);
+    std::ifstream in(queue);
     std::ofstream out(results, std::ios::app);
     const std::string folder = results + ".data";
-    Autopilot::PlaySpec spec;
-    while (in >> spec.level >> spec.policy >> spec.seed) {
-        out << Autopilot::ToJsonLine(Autopilot::Play(spec, folder)) << std::endl;
+    Autopilot::PlayRequest request;
+    while (in >> request.level >> request.policy >> request.seed) {
+        out << Autopilot::ToJsonLine(Autopilot::Play(request, folder)) << std::endl;
     }
     return 0;
 }
@@ -64,14 +64,14 @@ int Worker(const std::string& specs, const std::string& results) {
 // One play written as an input script, to watch it in the desktop build started from the same save.
 int Record(const std::string& level, const std::string& policy, const std::string& file) {
     Quiet();
-    Autopilot::PlaySpec spec;
+    Autopilot::PlayRequest request;
     try {
-        spec.level = std::stoi(level);
+        request.level = std::stoi(level);
     } catch (const std::exception&) {
         return Usage();
     }
-    spec.policy = policy;
-    const Autopilot::PlayResult r = Autopilot::Play(spec, file + ".data");
+    request.policy = policy;
+    const Autopilot::PlayResult r = Autopilot::Play(request, file + ".data");
     std::ofstream(file) << r.script;
     std::cout << Autopilot::ToJsonLine(r) << "\n"
               << "replay: genosprint --data " << file << ".data --input " << file << "\n";
@@ -117,11 +117,11 @@ std::vector<Autopilot::PlayResult> RunWorkers(const Options& o, const std::strin
     std::atomic<int> running{0};
     for (std::size_t k = 0; k < shards.size(); ++k) {
         const std::string base = o.out + "/work/shard" + std::to_string(k);
-        std::ofstream(base + ".specs") << shards[k].str();
+        std::ofstream(base + ".queue") << shards[k].str();
         std::filesystem::remove(base + ".results");
         results.push_back(base + ".results");
         const std::string command =
-            "'" + self + "' --worker '" + base + ".specs' '" + base + ".results' >/dev/null 2>&1";
+            "'" + self + "' --worker '" + base + ".queue' '" + base + ".results' >/dev/null 2>&1";
         ++running;
         threads.emplace_back([command, &running] {
             if (std::system(command.c_str()) != 0)
