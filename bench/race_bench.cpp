@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "bench/BenchSupport.h"
 #include "core/Values.h"
 #include "core/session/ProcessState.h"
 #include "lab/LabHooks.h"
@@ -22,23 +22,6 @@
 #include "race/RaceScene.h"
 
 namespace {
-
-// A finger held low on the screen, swaying sideways: the player steering through the course.
-class SteeringFinger : public engine::InputSource {
-public:
-    void Poll(engine::InputState& state, std::int64_t frame, double) override {
-        const engine::Vector2 at{360.0f + 150.0f * std::sin(static_cast<float>(frame) * 0.03f), 300.0f};
-        if (!held_) {
-            state.Press(at);
-            held_ = true;
-        } else {
-            state.Move(at);
-        }
-    }
-
-private:
-    bool held_ = false;
-};
 
 // A dinosaur as the race needs it: a lab record with a body to carry, the body's shapes and a tail.
 GenoSprint::LabPlayer& Dinosaur(bool player, bool right) {
@@ -68,7 +51,7 @@ void BM_RaceFrame(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
         engine::HeadlessHost host(engine);
-        SteeringFinger finger;
+        bench::SwayingFinger finger(150.0f, 0.03f, 300.0f);  // the player steering through the course
         engine.SetInputSource(&finger);
         GenoSprint::ConnectRace();
         engine.BeginBuild();

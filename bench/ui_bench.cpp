@@ -4,12 +4,10 @@
 // allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "bench/AllocCounter.h"
+#include "bench/BenchSupport.h"
 #include "core/SA.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -18,24 +16,14 @@
 
 namespace {
 
-std::string BenchDataFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp ? tmp : "/tmp") + "/genosprint-ui-bench";
-}
-
 void BM_WinPanelFrame(benchmark::State& state) {
     GenoSprint::ResetProcess();
-    engine::Application::SetPersistentDataPath(BenchDataFolder());
+    engine::Application::SetPersistentDataPath(bench::DataFolder("genosprint-ui-bench"));
     {
         engine::Engine engine;
         engine::HeadlessSdks sdks(engine);
         engine::HeadlessHost host(engine);
-        GenoSprint::RegisterScenes();
-        engine.LoadSceneNow(GenoSprint::kBootScene);
-        for (int i = 0; i < 600; ++i) {
-            host.RunFrames(1);
-            if (!sdks.dialog.shown().empty()) sdks.dialog.Answer(engine::DialogAnswer::Positive);
-        }
+        bench::BootIntoGame(engine, host, sdks);
         StandardAssets::SA::StartGame();
         host.RunFrames(30);
         StandardAssets::SA::End(true, 0.0f);

@@ -56,58 +56,36 @@ bool SdlInput::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as mouse events; the finger events below handle them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-            pending_.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
-                                ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                                {}});
+            Queue(e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
+                  ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            pending_.push_back(
-                {Kind::Move, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
+            Queue(Kind::Move, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
         case SDL_FINGERDOWN:
             if (finger_ >= 0) return true;
             finger_ = static_cast<long long>(e.tfinger.fingerId);
-            pending_.push_back({Kind::Down, FingerToPixels(e.tfinger.x, e.tfinger.y), {}});
+            Queue(Kind::Down, FingerToPixels(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_FINGERMOTION:
             if (static_cast<long long>(e.tfinger.fingerId) != finger_) return true;
-            pending_.push_back({Kind::Move, FingerToPixels(e.tfinger.x, e.tfinger.y), {}});
+            Queue(Kind::Move, FingerToPixels(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_FINGERUP:
             if (static_cast<long long>(e.tfinger.fingerId) != finger_) return true;
             finger_ = -1;
-            pending_.push_back({Kind::Up, FingerToPixels(e.tfinger.x, e.tfinger.y), {}});
+            Queue(Kind::Up, FingerToPixels(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_KEYDOWN: {
             if (e.key.repeat) return true;
             std::string name = KeyName(e.key.keysym.sym);
-            if (!name.empty()) pending_.push_back({Kind::Key, {}, std::move(name)});
+            if (!name.empty()) QueueKey(std::move(name));
             return true;
         }
         default:
             return false;
     }
-}
-
-void SdlInput::Poll(InputState& state, std::int64_t, double) {
-    for (const Pending& p : pending_) {
-        switch (p.kind) {
-            case Kind::Down:
-                state.Press(p.at);
-                break;
-            case Kind::Move:
-                state.Move(p.at);
-                break;
-            case Kind::Up:
-                state.Release(p.at);
-                break;
-            case Kind::Key:
-                state.PressKey(p.key);
-                break;
-        }
-    }
-    pending_.clear();
 }
 
 }  // namespace engine::desktop

@@ -12,25 +12,17 @@ struct SDL_Window;
 
 namespace engine::desktop {
 
-class SdlInput : public InputSource {
+class SdlInput : public QueuedInput {
 public:
     explicit SdlInput(SDL_Window* window) : window_(window) {}
     // Takes a window event; false when it is not input.
     bool Handle(const SDL_Event& event);
-    void Poll(InputState& state, std::int64_t frame, double realTime) override;
 
 private:
-    enum class Kind { Down, Move, Up, Key };
-    struct Pending {
-        Kind kind;
-        Vector2 at;
-        std::string key;
-    };
     Vector2 ToPixels(float windowX, float windowY) const;
     Vector2 FingerToPixels(float x, float y) const;
 
     SDL_Window* window_;
-    std::vector<Pending> pending_;
     long long finger_ = -1;  // the finger that acts as the pointer
 };
 

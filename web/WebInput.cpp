@@ -85,11 +85,11 @@ Vector2 WebInput::ToPixels(double cssX, double cssY) const {
 }
 
 void WebInput::Add(Kind kind, double cssX, double cssY) {
-    pending_.push_back({kind, ToPixels(cssX, cssY), {}});
+    Queue(kind, ToPixels(cssX, cssY));
 }
 
 void WebInput::AddKey(std::string name) {
-    pending_.push_back({Kind::Key, {}, std::move(name)});
+    QueueKey(std::move(name));
 }
 
 void WebInput::FingerDown(long id, double cssX, double cssY) {
@@ -106,26 +106,6 @@ void WebInput::FingerUp(long id, double cssX, double cssY) {
     if (id != finger_) return;
     finger_ = -1;
     Add(Kind::Up, cssX, cssY);
-}
-
-void WebInput::Poll(InputState& state, std::int64_t, double) {
-    for (const Pending& p : pending_) {
-        switch (p.kind) {
-            case Kind::Down:
-                state.Press(p.at);
-                break;
-            case Kind::Move:
-                state.Move(p.at);
-                break;
-            case Kind::Up:
-                state.Release(p.at);
-                break;
-            case Kind::Key:
-                state.PressKey(p.key);
-                break;
-        }
-    }
-    pending_.clear();
 }
 
 }  // namespace engine::web

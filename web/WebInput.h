@@ -11,13 +11,10 @@
 
 namespace engine::web {
 
-class WebInput : public InputSource {
+class WebInput : public QueuedInput {
 public:
     // Listens on the canvas (pointer) and the window (keys).
     void Attach(const char* canvasSelector);
-    void Poll(InputState& state, std::int64_t frame, double realTime) override;
-
-    enum class Kind { Down, Move, Up, Key };
     // One browser event, at CSS pixels from the canvas's top left.
     void Add(Kind kind, double cssX, double cssY);
     void AddKey(std::string name);
@@ -27,15 +24,9 @@ public:
     bool fingerDown() const { return finger_ >= 0; }
 
 private:
-    struct Pending {
-        Kind kind;
-        Vector2 at;
-        std::string key;
-    };
     Vector2 ToPixels(double cssX, double cssY) const;
 
     const char* canvas_ = "#canvas";
-    std::vector<Pending> pending_;
     long finger_ = -1;
 };
 

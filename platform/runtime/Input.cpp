@@ -202,4 +202,24 @@ void ScriptedInput::Poll(InputState& state, std::int64_t frame, double realTime)
     }
 }
 
+void QueuedInput::Poll(InputState& state, std::int64_t, double) {
+    for (const Pending& p : pending_) {
+        switch (p.kind) {
+            case Kind::Down:
+                state.Press(p.at);
+                break;
+            case Kind::Move:
+                state.Move(p.at);
+                break;
+            case Kind::Up:
+                state.Release(p.at);
+                break;
+            case Kind::Key:
+                state.PressKey(p.key);
+                break;
+        }
+    }
+    pending_.clear();
+}
+
 }  // namespace engine

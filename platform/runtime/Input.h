@@ -39,6 +39,26 @@ public:
     virtual void Poll(InputState& state, std::int64_t frame, double realTime) = 0;
 };
 
+// Pointer and key events that a front end gathers between frames, handed to the game in order at the next
+// poll.
+class QueuedInput : public InputSource {
+public:
+    enum class Kind { Down, Move, Up, Key };
+    void Poll(InputState& state, std::int64_t frame, double realTime) override;
+
+protected:
+    void Queue(Kind kind, Vector2 at) { pending_.push_back({kind, at, {}}); }
+    void QueueKey(std::string name) { pending_.push_back({Kind::Key, {}, std::move(name)}); }
+
+private:
+    struct Pending {
+        Kind kind;
+        Vector2 at;
+        std::string key;
+    };
+    std::vector<Pending> pending_;
+};
+
 class Input {
 public:
     static bool GetMouseButtonDown(int button);
