@@ -9,7 +9,7 @@
 #include "monetization/RewardOfferPanel.h"
 #include "presentation/SoundManager.h"
 #include "race/RaceScene.h"
-#include "rewards/IconMover.h"
+#include "rewards/Rewards.h"
 #include "uikit/KitState.h"
 
 namespace GenoSprint {
@@ -20,6 +20,7 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&ResetLabState);
     StandardAssets::AddProcessStateReset(&StandardAssets::ResetKitState);
     StandardAssets::AddProcessStateReset(&ResetRaceState);
+    StandardAssets::AddProcessStateReset(&ResetRewardsState);
 }
 
 void ResetProcess() {
@@ -31,6 +32,7 @@ void ConnectSubsystems() {
     AddProcessStateResets();
     ConnectMonetization();
     ConnectRace();
+    ConnectRewards();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
@@ -39,7 +41,7 @@ void ContributeToGameScene(GameSceneObjects& scene) {
     BuildRaceObjects(lab, content, scene.countdown);
     AddMonetization();
     if (scene.gameScript != nullptr)
-        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) AddCoinFlight(*offer);
+        AddRewards(*scene.gameScript, scene.coinsCanvas, AddRewardOffers(*scene.gameScript));
 }
 
 }  // namespace GenoSprint
