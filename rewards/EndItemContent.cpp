@@ -38,7 +38,7 @@ std::shared_ptr<engine::Sprite> Greyed(const engine::Sprite& icon) {
     std::vector<engine::Color> pixels = source.pixels();
     for (engine::Color& c : pixels) {
         const float light = 0.30f * c.r + 0.59f * c.g + 0.11f * c.b;
-        const float v = 0.22f + 0.30f * light;
+        const float v = 0.14f + 0.24f * light;
         c = {v, v * 1.04f, v * 1.12f, c.a};
     }
     texture->SetPixels(pixels);

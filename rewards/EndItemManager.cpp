@@ -67,8 +67,12 @@ void EndItemManager::UnlockFill(std::string_view n) {
     Save();
 }
 
+// Once owned, an item is not bought again: a reward reported twice must not move the next bar back twice.
 void EndItemManager::Unlock(std::string_view n) {
-    EndItemState::AddItem(n);
+    if (!EndItemState::AddItem(n)) {
+        engine::Log::Info("SA: " + std::string(n) + " is owned already; nothing to unlock");
+        return;
+    }
     nextLevel = 0;
     preLevel = 0;
     CheckNextItem(Values::currentLevel);

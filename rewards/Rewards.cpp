@@ -30,6 +30,7 @@ void ConnectRewards() {
 }
 
 void ResetRewardsState() {
+    EndItemManager::scr = nullptr;
     EndItemManager::nextLevel = 0;
     EndItemManager::preLevel = 0;
 }
