@@ -214,7 +214,8 @@ GameObject& OutcomeVariant(StandardAssets::LevelBarDesign& design, const BarVari
         PaletteOfShape(variant);
     }
     engine::Text& text = StandardAssets::KitText(variant, "Text", "", v.fontSize, Color::white());
-    Place(*text.rectTransform(), kMiddle, {0.0f, 6.0f}, {v.size.x - 60.0f, v.size.y - 20.0f});
+    // One line: the text box holds no second line at any size best fit may pick.
+    Place(*text.rectTransform(), kMiddle, {0.0f, 6.0f}, {v.size.x - 60.0f, 84.0f});
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = v.fontSize / 2;
     text.resizeTextMaxSize = v.fontSize;

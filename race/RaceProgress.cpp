@@ -13,6 +13,8 @@ namespace GenoSprint {
 using StandardAssets::SA;
 
 void RaceProgress::Begin(const Course& course) {
+    if (begun_) return;  // the row keeps its points: a second set would double them
+    begun_ = true;
     startZ_ = course.start.z;
     sectionEnds_.clear();
     float z = startZ_;

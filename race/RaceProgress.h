@@ -26,7 +26,7 @@ public:
         if (scr == this) scr = nullptr;
     }
 
-    /// Reads the course's sections and shows one stage per section and an empty fill.
+    /// Reads the course's sections and shows one stage per section and an empty fill; once per race.
     void Begin(const Course& course);
 
     /// The share of the course behind a runner at `z`: 0 at the start line, 1 at the finish line.
@@ -45,6 +45,7 @@ private:
     std::vector<float> sectionEnds_;  // z where each section of the course ends; the last is the finish line
     int stagesShown_ = 0;
     float fillShown_ = 0.0f;
+    bool begun_ = false;
     bool running_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/session/ProcessState.h"
+#include "core/session/SessionHooks.h"
 #include "hud/LevelDisplay.h"
 #include "hud/LevelHud.h"
 #include "hud/StageScript.h"
@@ -182,6 +183,20 @@ TEST(RaceFeedsHud, ShareAndSectionsPassedAlongACourse) {
         EXPECT_NEAR(progress.ShareAt(c.z), c.share, 1e-5f);
         EXPECT_EQ(progress.SectionsPassedAt(c.z), c.passed) << "the finish section ends with the crossing";
     }
+}
+
+TEST(RaceFeedsHud, TheStagesAreSetOncePerRace) {
+    StandardAssets::ResetProcessState();
+    std::vector<int> stagesSet;
+    StandardAssets::SA::Hooks::stages = [&](int stages) { stagesSet.push_back(stages); };
+    engine::Engine engine;
+    engine.BeginBuild();
+    RaceProgress& progress = engine::GameObject::Create("Progress").AddComponent<RaceProgress>();
+    engine.EndBuild();
+    progress.Begin(SmallCourse());
+    progress.Begin(SmallCourse());
+    EXPECT_EQ(stagesSet, std::vector<int>{4}) << "a second set would double the row's points";
+    StandardAssets::ResetProcessState();
 }
 
 TEST(RaceFeedsHud, ACourseWithoutLengthWarnsAndKeepsTheFillEmpty) {
