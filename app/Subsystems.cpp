@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "core/session/ProcessState.h"
+#include "hud/LevelHud.h"
 #include "lab/LabScene.h"
 #include "monetization/Monetization.h"
 #include "monetization/MultiRV.h"
@@ -21,6 +22,7 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&StandardAssets::ResetKitState);
     StandardAssets::AddProcessStateReset(&ResetRaceState);
     StandardAssets::AddProcessStateReset(&ResetRewardsState);
+    StandardAssets::AddProcessStateReset(&ResetHudState);
 }
 
 void ResetProcess() {
@@ -33,6 +35,7 @@ void ConnectSubsystems() {
     ConnectMonetization();
     ConnectRace();
     ConnectRewards();
+    ConnectHud();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
@@ -40,6 +43,7 @@ void ContributeToGameScene(GameSceneObjects& scene) {
     const LabObjects lab = BuildLab(content, scene.menuCanvas, scene.mainCamera);
     BuildRaceObjects(lab, content, scene.countdown);
     AddMonetization();
+    if (scene.levelCanvas != nullptr) BuildLevelHud(*scene.levelCanvas);
     if (scene.gameScript != nullptr)
         AddRewards(*scene.gameScript, scene.coinsCanvas, AddRewardOffers(*scene.gameScript));
 }
