@@ -538,10 +538,13 @@ private:
             },
             900);
         if (!shown) return void(Stuck("no win panel"));
-        engine::Button* next = panel->GetComponentInChildren<engine::Button>();
-        if (!next) return void(Stuck("the win panel has no button"));
+        // The unlock bar fills first; then its way on shows: continue, collect when the bar gave a DNA, or
+        // the link that leaves a DNA offered for an ad to the next level.
+        engine::GameObject* next = nullptr;
+        if (!Until([&] { return (next = WayOn(*panel)) != nullptr; }, 300))
+            return void(Stuck("the win panel shows no way on"));
         Step(30);
-        Tap(CentreOf(next->gameObject()));
+        Tap(CentreOf(*next));
         const int wanted = request_.level + 1;
         result_.reloaded = Until(
             [wanted] {
@@ -550,6 +553,14 @@ private:
             },
             900);
         if (!result_.reloaded) Stuck("the next level did not load");
+    }
+
+    static engine::GameObject* WayOn(const engine::GameObject& panel) {
+        for (const char* name : {"Continue", "EndItemGet", "EndItemNoThanks"}) {
+            engine::Transform* button = panel.transform().Find(name);
+            if (button && button->gameObject().activeInHierarchy()) return &button->gameObject();
+        }
+        return nullptr;
     }
 
     // [SECTION] frames
