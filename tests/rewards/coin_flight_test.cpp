@@ -28,6 +28,7 @@ TEST(CoinShares, AddUpToTheRewardOverAtMostTheIconLimit) {
                           Case{10, 0, {}}, Case{0, 25, {}}, Case{4, 10, {2, 2, 3, 3}}}) {
         const std::int32_t n = std::min(c.icons, c.coins);
         std::vector<std::int32_t> shares;
+        shares.reserve(static_cast<std::size_t>(std::max(n, 0)));
         for (std::int32_t i = 0; i < n; ++i) shares.push_back(IconMover::Share(i, n, c.coins));
         EXPECT_EQ(shares, c.shares) << c.icons << " icons, " << c.coins << " coins";
     }

@@ -81,6 +81,7 @@ TEST(EndItemContentFiles, BrokenListsAreReportedAndKeepTheirPlaces) {
         engine::LogCapture log;
         const std::vector<EndItemManager::EndItem> items = EndItem::ParseEndItems(c.text, "endItems.json");
         std::vector<std::string> names;
+        names.reserve(items.size());
         for (const auto& item : items) names.push_back(item.itemName);
         EXPECT_EQ(names, c.names);
         EXPECT_TRUE(log.Contains(c.logged));
