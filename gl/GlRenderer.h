@@ -111,9 +111,12 @@ private:
     void DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape);
+    Matrix4x4 CanvasToClip(const Canvas& canvas) const;
     void DrawCanvas(const CanvasView& canvas);
     void DrawWorldCanvases(const SceneView& view);
     static bool StandsInWorld(const CanvasView& view);
+    // Whether the cameras have more than their background to draw.
+    static bool HasContent(const SceneView& view);
     void DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float screenScale);
     void DrawImage(const Image& image, const Rect& rect, Color color, float pixelsPerUnit);
     void DrawRawImage(const RawImage& image, const Rect& rect, Color color);
@@ -129,7 +132,8 @@ private:
     void PurgeUnused();
 
     GlProgram meshPrograms_[2];  // without and with a texture
-    GlProgram skyProgram_, spriteProgram_, uiProgram_, edgeProgram_;
+    GlProgram skyProgram_, spriteProgram_, edgeProgram_;
+    GlProgram uiPrograms_[kUiShaderCount];  // by UiShader
     UiBatch batch_;
     FontAtlas atlas_;
     TextLayout layout_;
@@ -168,6 +172,7 @@ private:
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
     int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
+    int viewWidth_ = 1, viewHeight_ = 1;  // where this frame's 3D view is drawn: the target or the window
     bool frameReady_ = false;
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
