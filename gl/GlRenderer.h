@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL back end of the runtime's rendering and UI model: cameras with sky, lit meshes, fog, blob
 // shadows under moving bodies and particle billboards, then the UI canvases in order. Only what a camera
-// can see is drawn; the 3D view has clean edges either from multisampling (when the quality level asks for
-// it) or from a cheaper edge-smoothing pass, and the UI draws its own smooth edges at full resolution.
+// can see is drawn; the 3D view has clean edges from multisampling (when the quality level asks for it), from
+// being filtered up to the screen (when the quality level draws it at a lower resolution), or else from a
+// cheaper edge-smoothing pass; the UI draws its own smooth edges at full resolution.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -167,8 +168,9 @@ private:
     } edge_{};
 
     // The 3D view is drawn into the scene target: multisampled and resolved into the window when the
-    // quality level asks for it, otherwise single-sampled and copied into the window by the edge-smoothing
-    // pass. The UI is drawn straight into the window after it.
+    // quality level asks for it; otherwise single-sampled, at the quality level's resolution scale, and
+    // filtered up into the window (or, at full resolution, copied by the edge-smoothing pass). The UI is
+    // drawn straight into the window after it.
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
     int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
