@@ -3,13 +3,14 @@
 
 #include "app/GameScene.h"
 #include "core/session/ProcessState.h"
+#include "hud/LevelHud.h"
 #include "lab/LabScene.h"
 #include "monetization/Monetization.h"
 #include "monetization/MultiRV.h"
 #include "monetization/RewardOfferPanel.h"
 #include "presentation/SoundManager.h"
 #include "race/RaceScene.h"
-#include "rewards/IconMover.h"
+#include "rewards/Rewards.h"
 #include "uikit/KitState.h"
 
 namespace GenoSprint {
@@ -20,6 +21,8 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&ResetLabState);
     StandardAssets::AddProcessStateReset(&StandardAssets::ResetKitState);
     StandardAssets::AddProcessStateReset(&ResetRaceState);
+    StandardAssets::AddProcessStateReset(&ResetRewardsState);
+    StandardAssets::AddProcessStateReset(&ResetHudState);
 }
 
 void ResetProcess() {
@@ -31,6 +34,8 @@ void ConnectSubsystems() {
     AddProcessStateResets();
     ConnectMonetization();
     ConnectRace();
+    ConnectRewards();
+    ConnectHud();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
@@ -38,8 +43,9 @@ void ContributeToGameScene(GameSceneObjects& scene) {
     const LabObjects lab = BuildLab(content, scene.menuCanvas, scene.mainCamera);
     BuildRaceObjects(lab, content, scene.countdown);
     AddMonetization();
+    if (scene.levelCanvas != nullptr) BuildLevelHud(*scene.levelCanvas);
     if (scene.gameScript != nullptr)
-        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) AddCoinFlight(*offer);
+        AddRewards(*scene.gameScript, scene.coinsCanvas, AddRewardOffers(*scene.gameScript));
 }
 
 }  // namespace GenoSprint
