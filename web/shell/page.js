@@ -221,6 +221,18 @@
       window.GenoSprintPage.firstFrameMs = performance.now();  // since the page's navigation began
     },
     firstFrameMs: -1,
+    // For tests: where a named thing of the game is on the page (CSS pixels), or null when not shown.
+    screenRect(name) {
+      const at = Module.ccall("gs_screen_rect", "number", ["string"], [name]);
+      if (!at) return null;
+      const [x, y, width, height] = Module.HEAPF32.subarray(at >> 2, (at >> 2) + 4);
+      const box = canvas.getBoundingClientRect();
+      const sx = box.width / canvas.width, sy = box.height / canvas.height;
+      return {x: box.left + x * sx, y: box.top + y * sy, width: width * sx, height: height * sy};
+    },
+    // For tests: the level flow (scene, menu, countdown, race, finished, winPanel).
+    flowState() { return JSON.parse(Module.ccall("gs_flow_state", "string", [], [])); },
+    setStepsPerFrame(steps) { Module._gs_set_steps_per_frame(steps); },
   };
 
   function routeLog(text) {
@@ -239,7 +251,8 @@
   const wasm = fetchWithProgress("genosprint.wasm", "wasm");
   window.Module = {
     canvas,
-    arguments: [...(params.has("dev") ? ["--dev"] : []), ...(params.has("seed") ? ["--seed", params.get("seed")] : [])],
+    arguments: [...(params.has("dev") ? ["--dev"] : []), ...(params.has("seed") ? ["--seed", params.get("seed")] : []),
+                ...(params.has("steps") ? ["--steps", params.get("steps")] : [])],
     preRun: [mountDataFolder],
     print: routeLog,
     printErr: routeLog,
