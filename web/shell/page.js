@@ -125,13 +125,15 @@
     clearInterval(adTimer);
     $("ad").hidden = true;
   }
+  // The ad's countdown runs on the game's clock, which decides when the ad may be closed (a slow device's
+  // game time lags the wall clock, and it stands still while the page is hidden).
   function showAd(format, seconds) {
-    const ends = performance.now() + seconds * 1000;
+    const ends = Module._gs_game_seconds() + seconds;
     $("ad-format").textContent = format + " ad";
     $("ad-close").hidden = true;
     $("ad-countdown").hidden = false;
     const tick = () => {
-      const left = Math.ceil((ends - performance.now()) / 1000);
+      const left = Math.ceil(ends - Module._gs_game_seconds());
       $("ad-countdown").textContent = String(Math.max(0, left));
       if (left <= 0) {
         clearInterval(adTimer);

@@ -1,9 +1,10 @@
 // Plays the browser build in headless Chromium as a person would, by touches on the screen: the consent
 // dialog, the lab (tap the first container, aim the syringe, inject), the start, the countdown, the race
-// up to the podium and the win panel. It asks the game where things are on the screen (the page's
-// screenRect) and what the level flow is doing (flowState), taps there and checks the screenshots at those
-// points; it checks that no error (nor a refused WebGL call) reached the console, that after a reload the
-// save file still holds the level and the consent, and that the page still opens offline.
+// up to the podium, the win panel and its reward offer's ad in the page's overlay. It asks the game where
+// things are on the screen (the page's screenRect) and what the level flow is doing (flowState), taps there
+// and checks the screenshots at those points; it checks that no error (nor a refused WebGL call) reached the
+// console, that after a reload the save file still holds the level and the consent, and that the page
+// still opens offline.
 //
 //   node play_test.mjs SITE_DIR SAVEFILE_TOOL [--keep DIR]
 // SITE_DIR is the built site (build-web/site), SAVEFILE_TOOL the native savefile tool (build/bin/savefile).
@@ -196,6 +197,33 @@ async function playRace(page, hint) {
   return true;
 }
 
+// The win panel's reward offer plays a rewarded ad in the page's overlay, which the player closes once it
+// has run.
+async function playRewardedAd(page) {
+  const offer = await screenRect(page, "OfferButton");
+  check(offer !== null, "the win panel offers the reward multiplier");
+  if (!offer) return;
+  await touchTap(page, centre(offer));
+  const shown = await page.waitForSelector("#ad:not([hidden])", {timeout: 60000}).catch(() => null);
+  check(shown !== null, "the offer shows an ad over the page");
+  if (!shown) return;
+  await shot(page, "8-ad");
+  const format = await page.$eval("#ad-format", (e) => e.textContent);
+  check(/reward/i.test(format), `the ad is a rewarded one (${format})`);
+  const close = await page.waitForSelector("#ad-close:not([hidden])", {timeout: 60000}).catch(() => null);
+  check(close !== null, "the ad offers its close button once it has run");
+  if (!close) return;
+  const at = await page.$eval("#ad-close", (b) => {
+    const r = b.getBoundingClientRect();
+    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+  });
+  await touchTap(page, at);
+  check(await page.waitForSelector("#ad", {hidden: true, timeout: 30000}).then(() => true, () => false),
+        "the ad closes on its close button");
+  await waitForGameSeconds(page, 1);
+  await shot(page, "9-rewarded");
+}
+
 const site = await serveSite(siteDir);
 const {browser, profile} = await launchBrowser();
 try {
@@ -213,6 +241,7 @@ try {
   await openGame(page, url);
   const hint = await playLab(page);
   const won = hint !== null && await playRace(page, hint);
+  if (won) await playRewardedAd(page);
 
   const saved = await readSave(page);
   check(saved !== null, "the save file is in the data folder");
@@ -230,7 +259,7 @@ try {
         `after a reload the save still holds the level (${saved && saved.currentLevel})`);
   check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens without asking again");
   check(await page.$eval("#dialog", (d) => d.hidden), "no consent dialog after the reload");
-  await shot(page, "8-reloaded");
+  await shot(page, "10-reloaded");
 
   // Offline: the service worker has the site; the page opens and plays without the network.
   const cached = await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller));
@@ -238,7 +267,7 @@ try {
   await page.setOfflineMode(true);
   await openGame(page, url);
   check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "offline, the page opens the game from its cache");
-  await shot(page, "9-offline");
+  await shot(page, "11-offline");
   await page.setOfflineMode(false);
 } finally {
   await browser.close();
