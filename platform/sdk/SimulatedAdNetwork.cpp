@@ -222,8 +222,10 @@ void SimulatedAdNetwork::FinishLoad(AdFormat format, const std::string& adUnitId
 // --- showing ---
 
 void SimulatedAdNetwork::Show(AdFormat format, std::string_view adUnitId, std::string_view placement) {
-    RecordCall(std::string(format == AdFormat::Rewarded ? "ShowRewardedAd " : "ShowInterstitial ") +
-               std::string(adUnitId) + (placement.empty() ? "" : " " + std::string(placement)));
+    std::string call = format == AdFormat::Rewarded ? "ShowRewardedAd " : "ShowInterstitial ";
+    call.append(adUnitId);
+    if (!placement.empty()) call.append(" ").append(placement);
+    RecordCall(call);
     const std::string unitId(adUnitId);
     const std::string where(placement);
     Unit& unit = UnitOf(format, adUnitId);
