@@ -21,7 +21,7 @@ namespace {
 int Index(AdFormat format) {
     return static_cast<int>(format);
 }
-const char* BoolText(bool b) {
+const char* LowerCaseBool(bool b) {
     return b ? "true" : "false";
 }
 
@@ -120,17 +120,17 @@ void SimulatedAdNetwork::InitializeSdk(Action onInitialized) {
 
 void SimulatedAdNetwork::SetHasUserConsent(bool consent) {
     consent_ = consent;
-    RecordCall(std::string("SetHasUserConsent ") + BoolText(consent));
+    RecordCall(std::string("SetHasUserConsent ") + LowerCaseBool(consent));
 }
 
 void SimulatedAdNetwork::SetIsAgeRestrictedUser(bool restricted) {
     ageRestricted_ = restricted;
-    RecordCall(std::string("SetIsAgeRestrictedUser ") + BoolText(restricted));
+    RecordCall(std::string("SetIsAgeRestrictedUser ") + LowerCaseBool(restricted));
 }
 
 void SimulatedAdNetwork::SetDoNotSell(bool value) {
     doNotSell_ = value;
-    RecordCall(std::string("SetDoNotSell ") + BoolText(value));
+    RecordCall(std::string("SetDoNotSell ") + LowerCaseBool(value));
 }
 
 void SimulatedAdNetwork::SetCallbacks(AdFormat format, AdCallbacks callbacks) {
