@@ -25,6 +25,8 @@
 #include "core/screens/VersionsText.h"
 #include "core/session/GameSceneInit.h"
 #include "core/session/GameScript.h"
+#include "hud/LevelDisplay.h"
+#include "hud/LevelHud.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/device/Application.h"
@@ -396,17 +398,13 @@ void PopInTurn(GameObject& list, std::initializer_list<GameObject*> groups) {
 // panel later.
 GameObject& ResultPanel(GameObject& variant, bool win) {
     const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
-    const auto& endPanel = StandardAssets::Config::GameSettings.EndPanel;
     GameObject& panel = UiObject(win ? "WinPanel" : "LosePanel", variant);
     panel.SetActive(false);
     Veil(panel, 0.55f);
     GameObject& headline =
-        StandardAssets::KitPanel(panel, "Headline", {560.0f, 140.0f},
-                                 win ? endPanel.levelEndBarColorWin : endPanel.levelEndBarColorLose, 16.0f);
-    Place(headline, kMiddle, {0.0f, 450.0f}, {560.0f, 140.0f});
-    Place(
-        *Label("Text", headline, win ? endPanel.endBarTextWin : endPanel.endBarTextLose, 76).rectTransform(),
-        kMiddle, {0.0f, 6.0f}, {520.0f, 120.0f});
+        BuildLevelBar(panel, win ? StandardAssets::EndOutcome::Win : StandardAssets::EndOutcome::Lose,
+                      {0.0f, 450.0f})
+            .gameObject();
     auto& next = Button(panel, "Continue",
                         {.size = UIButtonSize::Large,
                          .color = win ? look.action : UIColors::gold,

@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "core/session/ProcessState.h"
+#include "hud/LevelHud.h"
 #include "lab/LabScene.h"
 #include "monetization/Monetization.h"
 #include "monetization/MultiRV.h"
@@ -20,6 +21,7 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&ResetLabState);
     StandardAssets::AddProcessStateReset(&StandardAssets::ResetKitState);
     StandardAssets::AddProcessStateReset(&ResetRaceState);
+    StandardAssets::AddProcessStateReset(&ResetHudState);
 }
 
 void ResetProcess() {
@@ -31,6 +33,7 @@ void ConnectSubsystems() {
     AddProcessStateResets();
     ConnectMonetization();
     ConnectRace();
+    ConnectHud();
 }
 
 void ContributeToGameScene(GameSceneObjects& scene) {
@@ -38,6 +41,7 @@ void ContributeToGameScene(GameSceneObjects& scene) {
     const LabObjects lab = BuildLab(content, scene.menuCanvas, scene.mainCamera);
     BuildRaceObjects(lab, content, scene.countdown);
     AddMonetization();
+    if (scene.levelCanvas != nullptr) BuildLevelHud(*scene.levelCanvas);
     if (scene.gameScript != nullptr)
         for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) AddCoinFlight(*offer);
 }

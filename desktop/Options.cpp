@@ -103,8 +103,8 @@ const std::vector<OptionEntry>& OptionTable() {
         {"--quiet", nullptr, "no summary at the end",
          [](Options& o, const std::string&) { return o.quiet = true; }},
         {"--design", "KEY=VALUE,..",
-         "design keys of the UI: version, uiColorDesign, uiShapeDesign, uiOutline, uiFont (e.g. "
-         "version=Koala)",
+         "design keys of the UI: version, uiColorDesign, uiShapeDesign, uiOutline, uiFont, "
+         "uiEndPanelDesign, stagePointDesign (e.g. version=Koala)",
          [](Options& o, const std::string& v) { return StandardAssets::IsDesignKeyList(o.design = v); }},
         {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",
          [](Options& o, const std::string&) { return o.developmentKeys = true; }},

@@ -28,6 +28,7 @@
 #include "race/RaceAssets.h"
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
+#include "race/RaceProgress.h"
 
 namespace GenoSprint {
 namespace {
@@ -179,6 +180,9 @@ void HandOver() {
     if (GameObject* c = race->gameCamera.get()) c->SetActive(true);
     for (const auto& runner : race->players)
         if (PlayerScript* p = runner.get()) p->SetLabPlayerToGame();
+    // The level HUD learns the course's stages while the countdown runs.
+    if (RaceProgress::scr && LevelManager::scr && LevelManager::scr->obj)
+        RaceProgress::scr->Begin(*LevelManager::scr->obj);
 }
 
 }  // namespace
@@ -197,6 +201,7 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
     RegisterRaceAnimationEvents();
     GameObject& root = GameObject::Create("Race");
     race.registry = &root.AddComponent<GameResources>();
+    root.AddComponent<RaceProgress>();
     race.registry->rightStats = content.rivalStartStats;
     race.registry->leftStats = content.rivalStartStats;
 
@@ -234,6 +239,7 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
 void ResetRaceState() {
     LevelManager::currentLevel = nullptr;
     LevelSpawnManager::currentLevel = nullptr;
+    RaceProgress::scr = nullptr;
 }
 
 void ConnectRace() {

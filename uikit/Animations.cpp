@@ -63,6 +63,8 @@ void AnimationPopup::Step(float dt) {
 // [SECTION] AnimationPopupList
 
 void AnimationPopupList::Init() {
+    // A restart replaces the showing in progress: two of them would show two groups per interval.
+    CancelInvoke<&AnimationPopupList::ActivateElement>();
     DisableAllChildren();
     currentIndex = 0;
     if (Config::AnimationSettings.animationPopupListActive)

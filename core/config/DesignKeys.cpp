@@ -32,6 +32,8 @@ bool Apply(std::string_view pair, bool write, std::string* error) {
     if (key == "uiShapeDesign") return Assign(target.uiShapeDesign, value, error);
     if (key == "uiOutline") return Assign(target.uiOutline, value, error);
     if (key == "uiFont") return Assign(target.uiFont, value, error);
+    if (key == "uiEndPanelDesign") return Assign(target.uiEndPanelDesign, value, error);
+    if (key == "stagePointDesign") return Assign(target.stagePointDesign, value, error);
     if (error) *error = "unknown design key '" + std::string(key) + "'";
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The design keys a player or a screenshot run may choose at start-up (the game's --design option): version,
-// uiColorDesign, uiShapeDesign, uiOutline and uiFont of Config.DesignSettings, by their member names. They
+// uiColorDesign, uiShapeDesign, uiOutline, uiFont, uiEndPanelDesign and stagePointDesign of
+// Config.DesignSettings, by their member names. They
 // are set once before the first scene is built; nothing changes them while the game runs.
 #include <string>
 #include <string_view>

@@ -21,16 +21,24 @@ protected:
     ConfigOverride<UIDesignOutline> outline{Config::DesignSettings.uiOutline,
                                             Config::DesignSettings.uiOutline};
     ConfigOverride<UIFont> font{Config::DesignSettings.uiFont, Config::DesignSettings.uiFont};
+    ConfigOverride<UIEndPanelDesign> endPanel{Config::DesignSettings.uiEndPanelDesign,
+                                              Config::DesignSettings.uiEndPanelDesign};
+    ConfigOverride<StagePointDesign> stagePoint{Config::DesignSettings.stagePointDesign,
+                                                Config::DesignSettings.stagePointDesign};
 };
 
 TEST_F(DesignKeysTest, EveryKeyTakesItsMemberName) {
     ASSERT_TRUE(
-        SetDesignKeys("version=Viper,uiColorDesign=outer,uiShapeDesign=edge,uiOutline=gold,uiFont=Sans"));
+        SetDesignKeys("version=Viper,uiColorDesign=outer,uiShapeDesign=edge,uiOutline=gold,uiFont=Sans,"
+                      "uiEndPanelDesign=round,"
+                      "stagePointDesign=diagonal"));
     EXPECT_EQ(Config::DesignSettings.version, Version::Viper);
     EXPECT_EQ(Config::DesignSettings.uiColorDesign, UIColorDesign::outer);
     EXPECT_EQ(Config::DesignSettings.uiShapeDesign, UIShapeDesign::edge);
     EXPECT_EQ(Config::DesignSettings.uiOutline, UIDesignOutline::gold);
     EXPECT_EQ(Config::DesignSettings.uiFont, UIFont::Sans);
+    EXPECT_EQ(Config::DesignSettings.uiEndPanelDesign, UIEndPanelDesign::round);
+    EXPECT_EQ(Config::DesignSettings.stagePointDesign, StagePointDesign::diagonal);
 }
 
 TEST_F(DesignKeysTest, ABadListIsRefusedWithItsReasonAndChangesNothing) {

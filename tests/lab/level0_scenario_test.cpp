@@ -14,6 +14,7 @@
 #include "core/screens/CanvasChecker.h"
 #include "core/screens/CountdownScript.h"
 #include "core/session/SessionHooks.h"
+#include "hud/StageScript.h"
 #include "lab/LabPlayer.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "race/EndMechanic.h"
 #include "race/GameResources.h"
 #include "race/LevelManager.h"
@@ -196,6 +198,10 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     EXPECT_TRUE(*StandardAssets::Values::levelCompleted) << "SA.End(true, 0)";
     EXPECT_TRUE(player.end);
     EXPECT_GE(EndMechanic::scrEnd->counter, 1);
+    // The HUD followed the race: every section's stage is on and the bar is full.
+    EXPECT_EQ(StandardAssets::StageScript::scr->currentStage,
+              static_cast<int>(LevelManager::scr->obj->sections.size()));
+    EXPECT_FLOAT_EQ(StandardAssets::Values::fillBar, 1.0f);
 
     // The win panel's button loads the next level behind the fade; the level counter was saved.
     engine::GameObject* panel = nullptr;
@@ -214,6 +220,8 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
         WatchUntil([] { return MenuOpen() && LevelManager::scr && LevelManager::scr->levelName == 1; }, 600))
         << "level 1 was not loaded";
     EXPECT_EQ(StandardAssets::Values::currentLevel, 1);
+    Watch(1);
+    EXPECT_EQ(engine::GameObject::Find("LevelText")->GetComponent<engine::Text>()->text(), "LEVEL 2");
     StandardAssets::Data saved;
     StandardAssets::Nrbf::DecodeError error;
     ASSERT_TRUE(

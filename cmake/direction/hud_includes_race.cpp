@@ -1,0 +1,2 @@
+// The level HUD stands on the race: this include resolves for the HUD's library.
+#include "race/RaceProgress.h"
