@@ -10,7 +10,7 @@
 #include "monetization/RewardOfferPanel.h"
 #include "presentation/SoundManager.h"
 #include "race/RaceScene.h"
-#include "rewards/IconMover.h"
+#include "rewards/Rewards.h"
 #include "uikit/KitState.h"
 
 namespace GenoSprint {
@@ -21,6 +21,7 @@ void AddProcessStateResets() {
     StandardAssets::AddProcessStateReset(&ResetLabState);
     StandardAssets::AddProcessStateReset(&StandardAssets::ResetKitState);
     StandardAssets::AddProcessStateReset(&ResetRaceState);
+    StandardAssets::AddProcessStateReset(&ResetRewardsState);
     StandardAssets::AddProcessStateReset(&ResetHudState);
 }
 
@@ -33,6 +34,7 @@ void ConnectSubsystems() {
     AddProcessStateResets();
     ConnectMonetization();
     ConnectRace();
+    ConnectRewards();
     ConnectHud();
 }
 
@@ -43,7 +45,7 @@ void ContributeToGameScene(GameSceneObjects& scene) {
     AddMonetization();
     if (scene.levelCanvas != nullptr) BuildLevelHud(*scene.levelCanvas);
     if (scene.gameScript != nullptr)
-        for (MultiRV* offer : AddRewardOffers(*scene.gameScript)) AddCoinFlight(*offer);
+        AddRewards(*scene.gameScript, scene.coinsCanvas, AddRewardOffers(*scene.gameScript));
 }
 
 }  // namespace GenoSprint

@@ -1,6 +1,7 @@
 // The race frame headless: level 0 with its three runners handed over and started (alone, and beside the
 // shipped lab as in the game scene), then the frames of the race itself while the player steers from side
-// to side. Reports the median and the 99th
+// to side; and with the level HUD on its canvas, fed by the race (stage points, fill bar in the game phase).
+// Reports the median and the 99th
 // percentile of the frame time in µs and the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
@@ -11,15 +12,20 @@
 #include "app/Subsystems.h"
 #include "bench/AllocCounter.h"
 #include "bench/BenchSupport.h"
+#include "core/SA.h"
 #include "core/Values.h"
+#include "hud/LevelHud.h"
 #include "lab/LabHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/LabScene.h"
 #include "platform/runtime/HeadlessHost.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "race/GameResources.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
 #include "race/RaceScene.h"
+#include "uikit/KitWidgets.h"
 
 namespace {
 
@@ -65,6 +71,14 @@ void BM_RaceFrame(benchmark::State& state) {
             lab.rightRival = &Dinosaur(false, true);
         }
         GenoSprint::BuildRaceObjects(lab, content);
+        if (state.range(0) == 2) {
+            GenoSprint::ConnectHud();
+            StandardAssets::KitResources();
+            engine::GameObject& canvas = engine::RectTransform::CreateObject("LevelCanvas").gameObject();
+            canvas.AddComponent<engine::Canvas>();
+            GenoSprint::BuildLevelHud(canvas);
+            StandardAssets::SA::IsGame(true);
+        }
         engine.EndBuild();
         host.RunFrames(2);
         GenoSprint::LevelValues::scr->SetValues();
@@ -91,7 +105,7 @@ void BM_RaceFrame(benchmark::State& state) {
     GenoSprint::ResetProcess();
 }
 // 0: the race alone (runners, course, hazards, podium, camera); 1: with the whole lab idle beside it, as in
-// the game scene.
-BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+// the game scene; 2: that and the level HUD the race feeds.
+BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

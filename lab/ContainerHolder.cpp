@@ -1,9 +1,10 @@
 #include "lab/ContainerHolder.h"
 
+#include "core/SA.h"
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
-#include "lab/EndItemLink.h"
 #include "lab/LabAnim.h"
+#include "lab/LabHooks.h"
 #include "lab/LabRender.h"
 #include "lab/SyringScript.h"
 #include "lab/TafelScript.h"
@@ -16,6 +17,18 @@
 #include "uikit/Buttons.h"
 
 namespace GenoSprint {
+
+namespace {
+
+// Without the unlock progress the DNA is still owned and saved at once: an item bought with an ad must
+// survive a crash or a kill of the app right after.
+void UnlockItem(std::string_view dnaName) {
+    if (LabHooks::unlock && LabHooks::unlock(dnaName)) return;
+    EndItemState::AddItem(dnaName);
+    StandardAssets::SA::Hide::Save();
+}
+
+}  // namespace
 
 void ContainerHolder::InitList(std::vector<ContainerScript*>& list, std::vector<float>& snapList) {
     snapList.clear();
@@ -111,8 +124,8 @@ void ContainerHolder::CheckSnap() {
         if (engine::Mathf::Abs(snaps[i] - x) < engine::Mathf::Abs(snaps[nearest] - x)) nearest = i;
     const int combined =
         static_cast<int>(nearest) + (epicMode ? static_cast<int>(containersCommon.size()) : 0);
-    if (EndItemLink::nextItem.itemName != "None" && combined == EndItemState::saveNextID + 1 &&
-        epicMode == EndItemLink::nextIsEpic) {
+    if (EndItemState::nextItem.itemName != "None" && combined == EndItemState::saveNextID + 1 &&
+        epicMode == EndItemState::nextIsEpic) {
         ContainerScript::clickThis = containers[nearest];
         ShowUnlockButton(true);
     } else {
@@ -140,7 +153,7 @@ void ContainerHolder::Click() {
                                           [self = engine::Ref<ContainerHolder>(this), target] {
                                               ContainerScript* c = target.get();
                                               if (!c) return;
-                                              EndItemLink::Unlock(ToString(c->currentSet.dna));
+                                              UnlockItem(ToString(c->currentSet.dna));
                                               c->CheckUnlock();
                                               if (ContainerHolder* holder = self.get())
                                                   holder->ShowUnlockButton(false);

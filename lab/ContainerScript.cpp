@@ -4,10 +4,10 @@
 
 #include "core/SA.h"
 #include "core/Values.h"
+#include "core/save/EndItemState.h"
 #include "lab/ContainerHolder.h"
 #include "lab/DeltaScript.h"
 #include "lab/DinoCondition.h"
-#include "lab/EndItemLink.h"
 #include "lab/LabAnim.h"
 #include "lab/LabLinks.h"
 #include "lab/LabPlayer.h"
@@ -52,7 +52,7 @@ const ContainerScript::DNASet* ContainerScript::GetContainerSetOfType(DNA d) con
 }
 
 void ContainerScript::CheckUnlock() {
-    unlocked = StandardAssets::Values::currentLevel >= levelUnlock || EndItemLink::HaveItem(ToString(dna));
+    unlocked = StandardAssets::Values::currentLevel >= levelUnlock || EndItemState::HaveItem(ToString(dna));
     if (engine::GameObject* cork = korken.get()) cork->SetActive(!unlocked);
     if (engine::Text* label = unlockText.get()) {
         LabRender::SetText(label, stringUnlock + std::to_string(levelUnlock + 1));
@@ -76,7 +76,7 @@ void ContainerScript::SetColorSet(bool isUnlocked) {
 void ContainerScript::CheckUnlockButton() {
     ContainerHolder* holder = ContainerHolder::scr;
     if (!holder) return;
-    const EndItemLink::NextItem& next = EndItemLink::nextItem;
+    const EndItemState::Target& next = EndItemState::nextItem;
     holder->ShowUnlockButton(next.itemName != "None" && levelUnlock == next.unlockLevel + 1);
 }
 

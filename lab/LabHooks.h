@@ -1,8 +1,9 @@
 #pragma once
-// The points where the lab hands over to the race built on top of it. Each hook is empty until the race
-// connects it at start-up (ConnectRace, called from app/Subsystems.cpp); while empty, the lab's behaviour
-// simply stops at that call.
+// The points where the lab hands over to the race and the rewards built on top of it. Each hook is empty
+// until its subsystem connects it at start-up (ConnectRace, ConnectRewards, called from app/Subsystems.cpp);
+// while empty, the lab's behaviour simply stops at that call.
 #include <functional>
+#include <string_view>
 
 namespace GenoSprint {
 
@@ -24,6 +25,10 @@ struct LabHooks {
     /// The screen is covered after start: the cameras switch and every runner takes its lab dinosaur.
     static inline std::function<void()> handOver;
 
+    /// The unlock button's reward: the unlock progress owns and saves the DNA and moves on to its next
+    /// target. False when there is no progress in the scene to take it.
+    static inline std::function<bool(std::string_view dnaName)> unlock;
+
     /// Disconnects every hook.
     static void Clear() {
         dinosaurStarted = {};
@@ -32,6 +37,7 @@ struct LabHooks {
         startPressed = {};
         equipRivals = {};
         handOver = {};
+        unlock = {};
     }
 };
 

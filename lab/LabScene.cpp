@@ -11,7 +11,6 @@
 #include "lab/DinoColor.h"
 #include "lab/DinoCondition.h"
 #include "lab/DinoSkinAnzeige.h"
-#include "lab/EndItemLink.h"
 #include "lab/LabHooks.h"
 #include "lab/LabIcons.h"
 #include "lab/LabPlayer.h"
@@ -927,8 +926,6 @@ LabObjects BuildLabObjects(const LabContent& content, Transform* uiParent, engin
 
 void ResetLabState() {
     CameraScroll::index = 0;
-    EndItemLink::nextItem = {};
-    EndItemLink::nextIsEpic = false;
     DeltaScript::deltaX = 0.0f;
     DeltaScript::deltaY = 0.0f;
     ContainerScript::clickThis = nullptr;

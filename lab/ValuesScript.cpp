@@ -1,6 +1,6 @@
 #include "lab/ValuesScript.h"
 
-#include "lab/EndItemLink.h"
+#include "core/save/EndItemState.h"
 
 namespace GenoSprint {
 
@@ -12,7 +12,7 @@ const ValuesScript::Body* ValuesScript::GetBody(BodyType bodyType) const {
 
 bool ValuesScript::GetBodyAvariable(const Body& body) {
     for (const DNAClass& d : body.dnas)
-        if (EndItemLink::HaveItem(ToString(d.dna))) return true;
+        if (EndItemState::HaveItem(ToString(d.dna))) return true;
     return false;
 }
 

@@ -115,7 +115,8 @@ void Dial(GameObject& root) {
 }  // namespace
 
 MultiRV& BuildRewardOffer(GameObject& winPanel) {
-    GameObject& root = Box("RewardOffer", winPanel, {0.0f, -60.0f}, {600.0f, 700.0f});
+    GameObject& root =
+        Box("RewardOffer", winPanel, {0.0f, -190.0f}, {600.0f, 700.0f});  // the unlock bar above
     auto& offer = root.AddComponent<MultiRV>();
     offer.value = kOfferBaseCoins;
 

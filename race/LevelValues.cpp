@@ -1,7 +1,7 @@
 #include "race/LevelValues.h"
 
 #include "core/SA.h"
-#include "lab/EndItemLink.h"
+#include "core/save/EndItemState.h"
 #include "lab/LabPlayer.h"
 #include "lab/ValuesScript.h"
 #include "platform/math/Random.h"
@@ -48,7 +48,7 @@ std::vector<DNA> LevelValues::ChooseRivalParts(std::size_t parts) {
             const int n = static_cast<int>(body->dnas.size());
             for (;;) {
                 const DNA d = ValuesScript::GetDNA(*body, engine::Random::Range(0, n)).dna;
-                if (!EndItemLink::HaveItem(ToString(d))) continue;
+                if (!EndItemState::HaveItem(ToString(d))) continue;
                 chosen.push_back(d);
                 break;
             }

@@ -1,25 +1,39 @@
 #pragma once
 // The owned-items store: the list of owned DNA names and the unlock counters of the end item progress. They
 // live for the whole process and travel in the save record. It sits in the core because the save record,
-// the lab and the rewards all read it; the unlock progress of the rewards keeps its counters here.
+// the lab and the rewards all read it; the unlock progress of the rewards keeps its counters here and
+// publishes its current target for the lab's unlock button.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace GenoSprint {
 
+/// The item the unlock bar fills towards, as the lab reads it ("None": no item, no unlock button).
+struct EndItemTarget {
+    std::string itemName = "None";
+    std::int32_t unlockLevel = 0;
+};
+
 struct EndItemState {
+    using Target = EndItemTarget;
+
     static inline std::vector<std::string> haveItems;  // owned DNA member names, in the order they were won
     static inline std::int32_t saveNextID = -1;
     static inline std::int32_t savePreID = -1;
     static inline std::int32_t counter = 0;
 
-    static void ResetToDefaults() {
-        haveItems.clear();
-        saveNextID = -1;
-        savePreID = -1;
-        counter = 0;
-    }
+    // Not saved: published by the unlock progress each time it searches for its target.
+    static inline Target nextItem;
+    static inline bool nextIsEpic = false;
+
+    /// Whether `name` is owned (exact text comparison).
+    static bool HaveItem(std::string_view name);
+    /// Adds `name` to the owned items unless it is owned already; true when it was added. Not saved here.
+    static bool AddItem(std::string_view name);
+
+    static void ResetToDefaults();
 };
 
 }  // namespace GenoSprint

@@ -1,6 +1,8 @@
 #include "platform/object/GameObject.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
@@ -85,9 +87,38 @@ void GameObject::OnParentChanged() {
     RefreshActivity();
 }
 
+namespace {
+
+// The lists of objects whose activity flips, one per nesting level (a behaviour told of its switch may switch
+// other objects), kept between calls: showing and hiding objects allocates nothing once they have grown.
+class FlippedLists {
+public:
+    FlippedLists() {
+        if (lists_.size() <= depth_) lists_.push_back(std::make_unique<std::vector<Ref<GameObject>>>());
+        list_ = lists_[depth_].get();
+        list_->clear();
+        ++depth_;
+    }
+    ~FlippedLists() {
+        list_->clear();
+        --depth_;
+    }
+    FlippedLists(const FlippedLists&) = delete;
+    FlippedLists& operator=(const FlippedLists&) = delete;
+    std::vector<Ref<GameObject>>& list() { return *list_; }
+
+private:
+    static inline std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> lists_;
+    static inline std::size_t depth_ = 0;
+    std::vector<Ref<GameObject>>* list_;
+};
+
+}  // namespace
+
 void GameObject::RefreshActivity() {
     // Collect every object whose activity flips, parent before child, then tell their behaviours.
-    std::vector<Ref<GameObject>> flipped;
+    FlippedLists lists;
+    std::vector<Ref<GameObject>>& flipped = lists.list();
     auto visit = [&](auto& self, GameObject& g) -> void {
         Transform* p = g.transform_.parent();
         bool now = g.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);

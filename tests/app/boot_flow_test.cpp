@@ -143,6 +143,11 @@ TEST(BootFlow, FirstLaunchAsksForConsentThenOpensTheMenuAndASecondLaunchDoesNot)
     }
     Data expectedFile;
     expectedFile.privacyPolicyAccepted = true;
+    // The game scene's unlock progress owns the carousel's two free DNAs from the first start, saved at once,
+    // with the bar's target (the third container's DNA) and starting point behind them.
+    expectedFile.haveItems = {"DinoFoot", "DinoFly"};
+    expectedFile.saveNextID = 2;
+    expectedFile.savePreID = 1;
     EXPECT_EQ(SavedData(), expectedFile);
     {
         GameProcess game(folder.path());
@@ -172,7 +177,11 @@ TEST(BootFlow, AnotherLevelReloadsTheGameSceneBehindTheFade) {
     engine::GameObject* panelWin = engine::GameObject::Find("WinPanel");
     ASSERT_NE(panelWin, nullptr);
     EXPECT_TRUE(panelWin->activeInHierarchy());
-    panelWin->GetComponentInChildren<StandardAssets::ButtonClick>()->Click();  // the plain continue button
+    // The unlock bar fills; the first won level brings the first DNA, whose collect button goes on.
+    for (int i = 0; i < 70; ++i) game.Step();
+    engine::Transform* collect = panelWin->transform().Find("EndItemGet");
+    ASSERT_TRUE(collect && collect->gameObject().activeInHierarchy());
+    collect->gameObject().GetComponent<StandardAssets::ButtonClick>()->Click();
     ASSERT_TRUE(game.RunUntilMenu(game.now() + 3.0));
     EXPECT_FALSE(flow) << "the old scene is gone";
     EXPECT_NE(engine::GameObject::Find("GameScript"), nullptr);

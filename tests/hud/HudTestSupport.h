@@ -25,8 +25,6 @@ protected:
         GenoSprint::ConnectHud();
         return hud;
     }
-
-    void RunSeconds(float seconds) { host.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 
 }  // namespace HudTest

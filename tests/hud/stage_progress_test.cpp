@@ -66,7 +66,7 @@ TEST_F(StageRow, InitializeCreatesHiddenPointsThatPopInOneAfterAnother) {
 TEST_F(StageRow, ThreeStagesSwitchOnInOrderAndAFourthOnlyWarns) {
     StageScript& row = Row();
     SA::Stages(3);
-    RunSeconds(0.5f);
+    host.RunSeconds(0.5f);
     const std::vector<std::string> expected{"Xoo", "XXo", "XXX"};
     for (const std::string& states : expected) {
         SA::ActivateNextStage();
@@ -84,7 +84,7 @@ TEST_F(StageRow, ThreeStagesSwitchOnInOrderAndAFourthOnlyWarns) {
 TEST_F(StageRow, ASecondInitializeAddsPointsAndKeepsTheCountOfThoseOn) {
     StageScript& row = Row();
     SA::Stages(3);
-    RunSeconds(0.5f);
+    host.RunSeconds(0.5f);
     SA::ActivateNextStage();
     SA::Stages(2);
     EXPECT_EQ(row.stagePointScripts.size(), 5u);
@@ -92,7 +92,7 @@ TEST_F(StageRow, ASecondInitializeAddsPointsAndKeepsTheCountOfThoseOn) {
     EXPECT_EQ(PopupGroups(row), 2u) << "the popup list knows only the last two groups";
     EXPECT_EQ(row.currentStage, 1);
     EXPECT_EQ(States(row), "Xoo--");
-    RunSeconds(0.5f);
+    host.RunSeconds(0.5f);
     EXPECT_EQ(States(row), "Xoooo");
     SA::ActivateNextStage();
     EXPECT_EQ(States(row), "XXooo");

@@ -12,7 +12,6 @@
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/DeltaScript.h"
-#include "lab/EndItemLink.h"
 #include "lab/LabHooks.h"
 #include "lab/LabScene.h"
 #include "lab/TutorialScript.h"

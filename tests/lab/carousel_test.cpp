@@ -1,6 +1,5 @@
 // The container carousel: drag versus tap, snapping, scroll limits, locks and the unlock button.
 #include "core/save/SaveFile.h"
-#include "lab/EndItemLink.h"
 #include "lab/SyringScript.h"
 #include "monetization/AdScript.h"
 #include "platform/device/Application.h"
@@ -109,8 +108,8 @@ TEST_F(Carousel, TappingALockedContainerCentresItAndTakesNothing) {
 TEST_F(Carousel, UnlockButtonOnlyUnderTheNextItemsContainer) {
     // The next item sits at index 3 of the item list (after the no-item entry): the container at combined
     // index 3 = common container 3 when the list of the item is in force.
-    EndItemLink::nextItem = {"DinoFly", 5};
-    EndItemLink::nextIsEpic = false;
+    EndItemState::nextItem = {"DinoFly", 5};
+    EndItemState::nextIsEpic = false;
     EndItemState::saveNextID = 2;
     Build(SmallContent());
     ContainerHolder& holder = *lab.carousel;
@@ -120,7 +119,7 @@ TEST_F(Carousel, UnlockButtonOnlyUnderTheNextItemsContainer) {
         EXPECT_EQ(holder.trUnlockButton->gameObject().activeSelf(), i == 3) << i;
         EXPECT_EQ(ContainerScript::clickThis, i == 3 ? &Container(3) : nullptr);
     }
-    EndItemLink::nextIsEpic = true;  // item of the epic list: not under a common container
+    EndItemState::nextIsEpic = true;  // item of the epic list: not under a common container
     holder.CheckSnap();
     EXPECT_FALSE(holder.trUnlockButton->gameObject().activeSelf());
 }
@@ -129,7 +128,7 @@ TEST_F(Carousel, UnlockButtonOnlyUnderTheNextItemsContainer) {
 TEST_F(Carousel, TheUnlockButtonOpensTheContainerOnlyWhenTheRewardIsGranted) {
     SaveTest::TempFolder folder;
     engine::Application::SetPersistentDataPath(folder.path());
-    EndItemLink::nextItem = {"DinoFly", 4};  // common container 3 opens at level index 5
+    EndItemState::nextItem = {"DinoFly", 4};  // common container 3 opens at level index 5
     EndItemState::saveNextID = 2;
     Build(SmallContent());
     ContainerScript& fly = Container(3);
@@ -149,6 +148,12 @@ TEST_F(Carousel, TheUnlockButtonOpensTheContainerOnlyWhenTheRewardIsGranted) {
     EXPECT_FALSE(fly.korken->activeSelf());
     EXPECT_EQ(EndItemState::haveItems, std::vector<std::string>{"DinoFly"});
     EXPECT_FALSE(unlock.gameObject().activeSelf());
+    StandardAssets::Data saved;  // on disk at once: an item bought with an ad survives a kill right after
+    StandardAssets::Nrbf::DecodeError error;
+    ASSERT_TRUE(
+        StandardAssets::DecodeData(SaveTest::ReadBytes(StandardAssets::SaveFile::Path()), saved, error))
+        << error.Describe();
+    EXPECT_EQ(saved.haveItems, std::vector<std::string>{"DinoFly"});
     StandardAssets::AdScript::ResetClassState();
     engine::Application::ResetForTests();
 }
@@ -177,25 +182,6 @@ TEST_F(Carousel, TapWhileBusyOrOnAUsedContainerDoesNothing) {
     EXPECT_FALSE(Container(1).used);
     EXPECT_EQ(SyringScript::scr->currentContainer, &Container(0));
     EXPECT_EQ(Container(1).m, ContainerScript::DownType::DownBit);
-}
-
-// Bought with an ad in the lab: owned once, and on disk at once.
-TEST(LabUnlock, OwnsTheItemOnceAndSavesItAtOnce) {
-    SaveTest::TempFolder folder;
-    engine::Application::ResetForTests();
-    engine::Application::SetPersistentDataPath(folder.path());
-    EndItemState::ResetToDefaults();
-    EndItemLink::Unlock("DinoFly");
-    EndItemLink::Unlock("DinoFly");
-    EXPECT_EQ(EndItemState::haveItems, std::vector<std::string>{"DinoFly"});
-    StandardAssets::Data saved;
-    StandardAssets::Nrbf::DecodeError error;
-    ASSERT_TRUE(
-        StandardAssets::DecodeData(SaveTest::ReadBytes(StandardAssets::SaveFile::Path()), saved, error))
-        << error.Describe();
-    EXPECT_EQ(saved.haveItems, std::vector<std::string>{"DinoFly"});
-    EndItemState::ResetToDefaults();
-    engine::Application::ResetForTests();
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(LabView, TheNewSkinHandStands280PixelsBelowTheScrollersScreenPosition) {
 }
 
 TEST_F(LabView, TheUnlockButtonLiesOnTheScreenAboveItsContainer) {
-    EndItemLink::nextItem = {"DinoFly", 4};  // common container 3 opens at level index 5
+    EndItemState::nextItem = {"DinoFly", 4};  // common container 3 opens at level index 5
     EndItemState::saveNextID = 2;
     Build(SmallContent());
     Container(3).OnMouseUpAsButton();  // a locked container: centred, and the button under it

@@ -1,6 +1,8 @@
 // Level 0 of the lab played end to end by touches in the real game, as a finger would: boot, consent, the
 // game scene with its menu, then the swipe hint, a tap on the centred container, aiming, the injection, the
-// start button becoming ready and being pressed, and the race handover behind the scene fade.
+// start button becoming ready and being pressed, the race handover behind the scene fade, the race, the
+// unlock bar on the win panel giving its first DNA, and the next level's lab with that container open.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "race/LevelManager.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
+#include "rewards/EndItemManager.h"
 #include "tests/core/save/SaveTestSupport.h"
 #include "tests/lab/LabFixture.h"
 #include "uikit/Buttons.h"
@@ -203,7 +206,8 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
               static_cast<int>(LevelManager::scr->obj->sections.size()));
     EXPECT_FLOAT_EQ(StandardAssets::Values::fillBar, 1.0f);
 
-    // The win panel's button loads the next level behind the fade; the level counter was saved.
+    // On the win panel the unlock bar fills towards the progress's first item, reached at level 1: it is
+    // given, and its collect button loads the next level behind the fade.
     engine::GameObject* panel = nullptr;
     ASSERT_TRUE(WatchUntil(
         [&] {
@@ -212,9 +216,15 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
         },
         600))
         << "no win panel";
-    auto* next = panel->GetComponentInChildren<StandardAssets::ButtonClick>();  // the plain continue button
-    ASSERT_NE(next, nullptr);
-    const auto corners = engine::RectTransform::Of(next->gameObject()).GetWorldCorners();
+    EndItem::EndItemManager& progress = *EndItem::EndItemManager::scr;
+    const std::string item = progress.nextItem.itemName;
+    ASSERT_EQ(progress.nextItem.unlockLevel, 1);
+    ASSERT_TRUE(WatchUntil([&] { return progress.buttonGet->activeInHierarchy(); }, 120))
+        << "the bar never filled";
+    EXPECT_EQ(progress.fillController->txtPercent->text(), "100%");
+    EXPECT_FLOAT_EQ(progress.fillController->imgFill->fillAmount(), 1.0f);
+    EXPECT_TRUE(EndItemState::HaveItem(item));
+    const auto corners = engine::RectTransform::Of(*progress.buttonGet).GetWorldCorners();
     TapAt({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     ASSERT_TRUE(
         WatchUntil([] { return MenuOpen() && LevelManager::scr && LevelManager::scr->levelName == 1; }, 600))
@@ -228,6 +238,16 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
         StandardAssets::DecodeData(SaveTest::ReadBytes(StandardAssets::SaveFile::Path()), saved, error))
         << error.Describe();
     EXPECT_EQ(saved.currentLevel, 1);
+    EXPECT_NE(std::find(saved.haveItems.begin(), saved.haveItems.end(), item), saved.haveItems.end());
+
+    // The next level's lab opens the item's container, a level before it opens for everyone.
+    const auto& common = ContainerHolder::scr->containersCommon;
+    const auto container = std::find_if(common.begin(), common.end(),
+                                        [&](const ContainerScript* c) { return ToString(c->dna) == item; });
+    ASSERT_NE(container, common.end()) << item << " is no common container";
+    EXPECT_GT((*container)->levelUnlock, StandardAssets::Values::currentLevel);
+    EXPECT_TRUE((*container)->unlocked);
+    EXPECT_FALSE((*container)->korken->activeSelf()) << "no cork on the opened container";
 }
 
 }  // namespace
