@@ -29,6 +29,10 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 # The game catches exceptions (content parsing); Emscripten leaves catching off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# Sequences hand over between coroutines with tail calls (in every current browser engine).
-add_compile_options(-mtail-call)
+# Sequences hand over between coroutines with tail calls (in every current browser engine). Only those
+# mandatory ones: the toolchain's compiler (clang 14) also turns ordinary calls in tail position into tail
+# calls, and when such a call passes a struct by value it passes the address of a copy in the caller's
+# stack frame, which the tail call has already released; the callee's own locals then overwrite the
+# argument (text drawn in its glyph rectangles' numbers instead of its colour).
+add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-mtail-call)

@@ -51,6 +51,35 @@ Color Times(Color a, Color b) {
     return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
 }
 
+// Each level half the one before, down to one texel, box-filtered here: the driver's own mipmap
+// generation builds a shader for it, which costs a software GPU more on the first frame than the filtering.
+void UploadWithMipmaps(int width, int height, std::vector<std::uint8_t> level) {
+    std::vector<std::uint8_t> next;
+    for (int index = 0;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+        if (width == 1 && height == 1) return;
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        next.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    int sum = 0;
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx) {
+                            const int sx = std::min(2 * x + dx, width - 1),
+                                      sy = std::min(2 * y + dy, height - 1);
+                            sum += level[(static_cast<std::size_t>(sy) * width + sx) * 4 + c];
+                        }
+                    next[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
+                        static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+        level.swap(next);
+        width = w;
+        height = h;
+    }
+}
+
 // Screen-space UI is flat: depth is dropped, so an element tilted in its canvas (its corners in front of and
 // behind the canvas plane by many pixels) is drawn whole rather than clipped at the depth range.
 Matrix4x4 PixelOrtho(int width, int height) {
@@ -148,9 +177,12 @@ bool GlRenderer::Init() {
         !meshPrograms_[1].Build("textured mesh", shaders::kMeshVertex, textured) ||
         !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
         !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) ||
-        !uiProgram_.Build("ui", shaders::kUiVertex, shaders::kUiFragment) ||
         !edgeProgram_.Build("edge", shaders::kEdgeVertex, shaders::kEdgeFragment))
         return false;
+    for (int kind = 0; kind < kUiShaderCount; ++kind)
+        if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex,
+                                     std::string(shaders::kUiVariants[kind]) + shaders::kUiFragment))
+            return false;
     for (int variant = 0; variant < 2; ++variant) {
         const GlProgram& m = meshPrograms_[variant];
         mesh_[variant] = {m.Uniform("uModel"),          m.Uniform("uViewProjection"), m.Uniform("uTexST"),
@@ -205,7 +237,10 @@ bool GlRenderer::Init() {
     visible_.reserve(1024);
 
     batch_.Init();
-    batch_.SetProgram(uiProgram_.id(), uiProgram_.Uniform("uTexture"), uiProgram_.Uniform("uAtlas"));
+    for (int kind = 0; kind < kUiShaderCount; ++kind)
+        batch_.SetProgram(static_cast<UiShader>(kind),
+                          {uiPrograms_[kind].id(), uiPrograms_[kind].Uniform("uTexture"),
+                           uiPrograms_[kind].Uniform("uAtlas")});
     batch_.SetAtlas(atlasTexture_);
     batch_.SetWhiteTexture(whiteTexture_);
     batch_.SetBeforeFlush([this] { UploadAtlas(); });
@@ -278,16 +313,23 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     triangles_ = 0;
     frameReady_ = false;
     batch_.ResetCounters();
-    EnsureTarget(width_, height_, QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0);
+    const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
+    // A lower resolution is for the single-sampled path; a multisampled view is resolved at full size.
+    const float scale = samples > 1 ? 1.0f : std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
+    EnsureTarget(std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale))),
+                 std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale))), samples);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawScene(const SceneView& view) {
-    // Without a camera there is no 3D view to smooth: the UI goes straight onto the cleared window.
-    const bool world = !view.cameras.empty();
+    // A 3D view with something in it goes through the scene target. Without a camera, or when the cameras
+    // have nothing to draw but their background (no edges to smooth), the window gets it straight.
+    const bool world = !view.cameras.empty() && HasContent(view);
     glBindFramebuffer(GL_FRAMEBUFFER, world ? sceneFbo_ : 0);
-    glViewport(0, 0, width_, height_);
+    viewWidth_ = world ? targetWidth_ : width_;
+    viewHeight_ = world ? targetHeight_ : height_;
+    glViewport(0, 0, viewWidth_, viewHeight_);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -311,13 +353,17 @@ void GlRenderer::DrawScene(const SceneView& view) {
     triangles_ += batch_.triangles();
 }
 
-// The 3D view into the window: resolved when multisampled, else through the edge-smoothing pass.
+// The 3D view into the window: resolved when multisampled, filtered up when drawn at a lower resolution
+// (which softens its edges on the way), else through the edge-smoothing pass.
 void GlRenderer::PresentScene() {
-    if (!sceneTexture_) {
+    const bool scaled = targetWidth_ != width_ || targetHeight_ != height_;
+    if (!sceneTexture_ || scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          scaled ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ++drawCalls_;
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -460,11 +506,13 @@ GLuint GlRenderer::TextureFor(const Texture* texture) {
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bytes.data());
     const bool point = texture->filterMode == FilterMode::Point;
     const bool mips = texture->filterMode == FilterMode::Trilinear;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mips)
+        UploadWithMipmaps(texture->width(), texture->height(), std::move(bytes));
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bytes.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     point  ? GL_NEAREST
                     : mips ? GL_LINEAR_MIPMAP_LINEAR
@@ -485,7 +533,11 @@ GLuint GlRenderer::TextureFor(const Texture* texture) {
 // [SECTION] 3D
 
 void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
-    Rect px = camera.pixelRect();
+    // The camera's screen rectangle where the view is drawn (the scene target may have a lower resolution).
+    const float sx = static_cast<float>(viewWidth_) / static_cast<float>(width_),
+                sy = static_cast<float>(viewHeight_) / static_cast<float>(height_);
+    const Rect screen = camera.pixelRect();
+    const Rect px(screen.x * sx, screen.y * sy, screen.width * sx, screen.height * sy);
     int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
     int w = std::max(1, static_cast<int>(std::lround(px.width))),
         h = std::max(1, static_cast<int>(std::lround(px.height)));
@@ -734,16 +786,25 @@ void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, i
 
 // [SECTION] UI
 
-void GlRenderer::DrawCanvas(const CanvasView& view) {
-    const Canvas* canvas = view.canvas;
-    if (!canvas) return;
-    Matrix4x4 toClip = PixelOrtho(width_, height_);
+Matrix4x4 GlRenderer::CanvasToClip(const Canvas& canvas) const {
     const Camera* camera = nullptr;
-    if (canvas->renderMode == RenderMode::ScreenSpaceCamera) camera = canvas->eventCamera();
-    if (canvas->renderMode == RenderMode::WorldSpace)
-        camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
-    if (camera) toClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    if (canvas.renderMode == RenderMode::ScreenSpaceCamera) camera = canvas.eventCamera();
+    if (canvas.renderMode == RenderMode::WorldSpace)
+        camera = canvas.worldCamera ? canvas.worldCamera.get() : Camera::main();
+    return camera ? camera->projectionMatrix() * camera->worldToCameraMatrix() : PixelOrtho(width_, height_);
+}
+
+void GlRenderer::DrawCanvas(const CanvasView& view) {
+    if (!view.canvas) return;
+    const Matrix4x4 toClip = CanvasToClip(*view.canvas);
     for (Graphic* graphic : view.graphics) DrawGraphic(*graphic, toClip, 1.0f);
+}
+
+bool GlRenderer::HasContent(const SceneView& view) {
+    if (!view.renderers.empty() || !view.particleSystems.empty()) return true;
+    for (std::size_t i = 0; i < view.canvasCount; ++i)
+        if (StandsInWorld(view.canvases[i])) return true;
+    return false;
 }
 
 bool GlRenderer::StandsInWorld(const CanvasView& view) {

@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL back end of the runtime's rendering and UI model: cameras with sky, lit meshes, fog, blob
 // shadows under moving bodies and particle billboards, then the UI canvases in order. Only what a camera
-// can see is drawn; the 3D view has clean edges either from multisampling (when the quality level asks for
-// it) or from a cheaper edge-smoothing pass, and the UI draws its own smooth edges at full resolution.
+// can see is drawn; the 3D view has clean edges from multisampling (when the quality level asks for it), from
+// being filtered up to the screen (when the quality level draws it at a lower resolution), or else from a
+// cheaper edge-smoothing pass; the UI draws its own smooth edges at full resolution.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -111,9 +112,12 @@ private:
     void DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape);
+    Matrix4x4 CanvasToClip(const Canvas& canvas) const;
     void DrawCanvas(const CanvasView& canvas);
     void DrawWorldCanvases(const SceneView& view);
     static bool StandsInWorld(const CanvasView& view);
+    // Whether the cameras have more than their background to draw.
+    static bool HasContent(const SceneView& view);
     void DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, float screenScale);
     void DrawImage(const Image& image, const Rect& rect, Color color, float pixelsPerUnit);
     void DrawRawImage(const RawImage& image, const Rect& rect, Color color);
@@ -129,7 +133,8 @@ private:
     void PurgeUnused();
 
     GlProgram meshPrograms_[2];  // without and with a texture
-    GlProgram skyProgram_, spriteProgram_, uiProgram_, edgeProgram_;
+    GlProgram skyProgram_, spriteProgram_, edgeProgram_;
+    GlProgram uiPrograms_[kUiShaderCount];  // by UiShader
     UiBatch batch_;
     FontAtlas atlas_;
     TextLayout layout_;
@@ -163,11 +168,13 @@ private:
     } edge_{};
 
     // The 3D view is drawn into the scene target: multisampled and resolved into the window when the
-    // quality level asks for it, otherwise single-sampled and copied into the window by the edge-smoothing
-    // pass. The UI is drawn straight into the window after it.
+    // quality level asks for it; otherwise single-sampled, at the quality level's resolution scale, and
+    // filtered up into the window (or, at full resolution, copied by the edge-smoothing pass). The UI is
+    // drawn straight into the window after it.
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
     int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
+    int viewWidth_ = 1, viewHeight_ = 1;  // where this frame's 3D view is drawn: the target or the window
     bool frameReady_ = false;
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;

@@ -188,24 +188,36 @@ bool InsideFill(vec2 t) {
 }
 
 void main() {
-    int mode = int(vMode.x + 0.5);
-    if (mode == 2) {  // glyph
-        float coverage = texture(uAtlas, vUv.xy).r;
-        fragColor = vec4(vColor.rgb, vColor.a * coverage);
-        if (fragColor.a <= 0.0) discard;
-        return;
-    }
+#if defined(UI_GLYPH)
+    float coverage = texture(uAtlas, vUv.xy).r;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+#else
     vec2 halfSize = vLocal.zw;
+#if defined(UI_FILLED)
     vec2 t = vLocal.xy / max(halfSize * 2.0, vec2(1e-5)) + 0.5;
     if (!InsideFill(t)) discard;
+#endif
     float d = RoundedBox(vLocal.xy, halfSize, vRadii);
     float edge = max(fwidth(d), 1e-4) * vMode.w;
     float shape = clamp(0.5 - d / edge, 0.0, 1.0);
-    vec4 base = mode == 1 ? texture(uTexture, vUv.xy) * vColor : vColor;
+#if defined(UI_TEXTURED)
+    vec4 base = texture(uTexture, vUv.xy) * vColor;
+#elif defined(UI_FILLED)
+    vec4 base = int(vMode.x + 0.5) == 1 ? texture(uTexture, vUv.xy) * vColor : vColor;
+#else
+    vec4 base = vColor;
+#endif
     fragColor = vec4(base.rgb, base.a * shape);
+#endif
     if (fragColor.a <= 0.0) discard;
 }
 )";
+
+// The UI fragment program is built once per kind of quad (the software rasteriser runs every branch of a
+// shader, so each kind pays only for its own work): glyphs, plain shapes, textured shapes, and filled
+// images of either sort. Indexed by UiShader.
+inline constexpr const char* kUiVariants[] = {"#define UI_GLYPH\n", "", "#define UI_TEXTURED\n",
+                                              "#define UI_FILLED\n"};
 
 // Edge smoothing of the single-sampled 3D view on its way into the window, where multisampling is off. A
 // pixel whose four neighbours show no contrast is copied; across an edge it is blended with the two

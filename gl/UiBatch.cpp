@@ -22,16 +22,23 @@ bool UiBatch::Init() {
     return vao_ != 0;
 }
 
-void UiBatch::SetProgram(GLuint program, GLint textureUniform, GLint atlasUniform) {
-    program_ = program;
-    textureUniform_ = textureUniform;
-    atlasUniform_ = atlasUniform;
+namespace {
+
+UiShader ShaderFor(const UiQuad& q) {
+    if (q.mode == UiMode::Glyph) return UiShader::Glyph;
+    if (q.fillAmount < 1.0f) return UiShader::Filled;
+    return q.mode == UiMode::Textured ? UiShader::Textured : UiShader::Shape;
 }
 
+}  // namespace
+
 void UiBatch::Add(const UiQuad& q) {
+    const UiShader shader = ShaderFor(q);
     GLuint needed = q.mode == UiMode::Textured ? q.texture : 0;
+    if (!indices_.empty() && shader != batchShader_) Flush();
     if (needed != 0 && batchTexture_ != 0 && needed != batchTexture_) Flush();
     if (needed != 0) batchTexture_ = needed;
+    batchShader_ = shader;
 
     const float cx = q.shape.x + q.shape.width * 0.5f, cy = q.shape.y + q.shape.height * 0.5f;
     const float corners[4][2] = {{q.local.xMin(), q.local.yMin()},
@@ -76,13 +83,14 @@ void UiBatch::Add(const UiQuad& q) {
 void UiBatch::Flush() {
     if (indices_.empty()) return;
     if (beforeFlush_) beforeFlush_();
-    glUseProgram(program_);
+    const Program& program = programs_[static_cast<int>(batchShader_)];
+    glUseProgram(program.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : white_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    glUniform1i(textureUniform_, 0);
-    glUniform1i(atlasUniform_, 1);
+    glUniform1i(program.textureUniform, 0);
+    glUniform1i(program.atlasUniform, 1);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),

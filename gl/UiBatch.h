@@ -1,5 +1,6 @@
 #pragma once
-// Collects UI quads (shapes, images, glyphs) for one draw call per run of quads that share a texture.
+// Collects UI quads (shapes, images, glyphs) for one draw call per run of quads that share a texture and a
+// program.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,6 +14,9 @@
 namespace engine::gl {
 
 enum class UiMode { Shape = 0, Textured = 1, Glyph = 2 };
+// The program a quad is drawn with (see shaders::kUiVariants).
+enum class UiShader { Glyph = 0, Shape = 1, Textured = 2, Filled = 3 };
+constexpr int kUiShaderCount = 4;
 
 struct UiQuad {
     Rect local;  // the quad in the graphic's local units
@@ -40,8 +44,11 @@ public:
     void SetWhiteTexture(GLuint white) { white_ = white; }
     // Runs before every draw call (the glyph atlas uploads what was added).
     void SetBeforeFlush(std::function<void()> f) { beforeFlush_ = std::move(f); }
-    GLuint program() const { return program_; }
-    void SetProgram(GLuint program, GLint textureUniform, GLint atlasUniform);
+    struct Program {
+        GLuint id = 0;
+        GLint textureUniform = -1, atlasUniform = -1;
+    };
+    void SetProgram(UiShader shader, Program program) { programs_[static_cast<int>(shader)] = program; }
     int drawCalls() const { return drawCalls_; }
     std::int64_t triangles() const { return triangles_; }
     void ResetCounters() { drawCalls_ = 0, triangles_ = 0; }
@@ -59,9 +66,10 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
-    GLuint program_ = 0, atlas_ = 0, white_ = 0;
-    GLint textureUniform_ = -1, atlasUniform_ = -1;
+    Program programs_[kUiShaderCount];
+    GLuint atlas_ = 0, white_ = 0;
     GLuint batchTexture_ = 0;
+    UiShader batchShader_ = UiShader::Shape;
     int drawCalls_ = 0;
     std::int64_t triangles_ = 0;
     std::function<void()> beforeFlush_;

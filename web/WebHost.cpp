@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Scenes.h"
@@ -23,6 +24,7 @@
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
 #include "web/PageOverlays.h"
+#include "web/ScreenProbe.h"
 #include "web/WebAudioOut.h"
 #include "web/WebInput.h"
 
@@ -47,6 +49,9 @@ constexpr const char* kCanvas = "#canvas";
 constexpr const char* kResourceFolder = "/resources";
 // A hidden page, a stalled tab: never one giant step of game time.
 constexpr float kMaxFrameSeconds = 0.1f;
+constexpr float kFixedStep = 1.0f / 60.0f;
+// Enough to run a race at a software renderer's few frames a second.
+constexpr int kMaxStepsPerFrame = 60;
 
 bool InDataFolder(const std::string& path) {
     const std::string folder = std::string(kDataFolder) + "/";
@@ -64,10 +69,12 @@ public:
     void SetVisible(bool visible);
     PageDialog& dialog() { return dialog_; }
     PageAds& ads() { return ads_; }
+    void SetStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 0, kMaxStepsPerFrame); }
 
 private:
     bool OpenContext();
     void FitScreen();
+    void Advance();
 
     Engine engine_;
     HeadlessSdks sdks_{engine_};
@@ -82,6 +89,7 @@ private:
     double lastFrame_ = 0.0;
     bool firstFrameShown_ = false;
     int shownScene_ = -1;
+    int stepsPerFrame_ = 0;
 };
 
 bool Host::OpenContext() {
@@ -120,6 +128,7 @@ int Host::Start(const StartOptions& options) {
     Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     Screen::SetDpi(static_cast<float>(160.0 * emscripten_get_device_pixel_ratio()));
     FitScreen();
+    SetStepsPerFrame(options.stepsPerFrame);
 
     if (!OpenContext()) {
         gs_page_fatal("This browser has no WebGL 2, which the game needs to draw.");
@@ -152,12 +161,20 @@ int Host::Start(const StartOptions& options) {
     return 0;
 }
 
-void Host::Frame() {
-    FitScreen();
+void Host::Advance() {
     const double now = emscripten_get_now();
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - lastFrame_) / 1000.0));
     lastFrame_ = now;
-    engine_.Step(dt);
+    if (stepsPerFrame_ == 0) {
+        engine_.Step(dt);
+        return;
+    }
+    for (int i = 0; i < stepsPerFrame_; ++i) engine_.Step(kFixedStep);
+}
+
+void Host::Frame() {
+    FitScreen();
+    Advance();
     if (SceneManager::activeSceneIndex() != shownScene_) {
         shownScene_ = SceneManager::activeSceneIndex();
         Log::Info("Scene: " + std::to_string(shownScene_) + " (" + SceneManager::GetActiveScene().name() +
@@ -226,6 +243,28 @@ EMSCRIPTEN_KEEPALIVE double gs_game_seconds() {
 
 EMSCRIPTEN_KEEPALIVE double gs_frame_count() {
     return static_cast<double>(engine::Time::frameCount());
+}
+
+// For the page's tests: fixed steps per drawn frame from now on (0: the clock's time again).
+EMSCRIPTEN_KEEPALIVE void gs_set_steps_per_frame(int steps) {
+    if (engine::web::host) engine::web::host->SetStepsPerFrame(steps);
+}
+
+// For the page's tests: the screen rectangle of a named thing (web/ScreenProbe.h) as x, y, width, height
+// in canvas pixels from the top left (valid until the next call); null when it is not shown.
+EMSCRIPTEN_KEEPALIVE const float* gs_screen_rect(const char* name) {
+    static float xywh[4];
+    const std::optional<engine::Rect> rect = engine::web::ScreenRectOf(name);
+    if (!rect) return nullptr;
+    xywh[0] = rect->x, xywh[1] = rect->y, xywh[2] = rect->width, xywh[3] = rect->height;
+    return xywh;
+}
+
+// For the page's tests: the level flow's state as JSON (valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* gs_flow_state() {
+    static std::string line;
+    line = engine::web::FlowState();
+    return line.c_str();
 }
 
 }  // extern "C"

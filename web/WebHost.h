@@ -13,6 +13,9 @@ inline constexpr const char* kDataFolder = "/data";
 struct StartOptions {
     bool developmentKeys = false;       // F G H J X Y drive the level flow
     std::optional<std::uint32_t> seed;  // none: from the clock
+    // 0: each drawn frame advances the game by the time since the last one. N > 0: by N fixed steps of
+    // 1/60 s, whatever the clock says, so that a slow test browser plays the same frames, only faster.
+    int stepsPerFrame = 0;
 };
 
 // Sets everything up and hands the frame loop to the browser; returns at once. The process exit code

@@ -1,5 +1,5 @@
 // genosprint in the browser: the page loads the module and the data folder, then calls main with the
-// options from the page's address (?dev, ?seed=N).
+// options from the page's address (?dev, ?seed=N, ?steps=N).
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +8,18 @@
 
 #include "web/WebHost.h"
 
+namespace {
+
+template <typename Number>
+std::optional<Number> Parse(std::string_view text) {
+    Number n{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     engine::web::StartOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -15,10 +27,9 @@ int main(int argc, char** argv) {
         if (arg == "--dev") {
             options.developmentKeys = true;
         } else if (arg == "--seed" && i + 1 < argc) {
-            const std::string_view text = argv[++i];
-            std::uint32_t seed = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            if (ec == std::errc{} && end == text.data() + text.size()) options.seed = seed;
+            options.seed = Parse<std::uint32_t>(argv[++i]);
+        } else if (arg == "--steps" && i + 1 < argc) {
+            options.stepsPerFrame = Parse<int>(argv[++i]).value_or(0);
         }
     }
     return engine::web::StartGame(options);

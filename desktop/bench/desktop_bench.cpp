@@ -74,14 +74,14 @@ constexpr int kHighEndPhone = 8192;
 
 // The pointer script (screen pixels from the lower left) accepts the consent on frame 100 (the OK button of
 // the dialog at 720 x 1280); the lab shows from about frame 120. For the race it then taps the first
-// container, drags the syringe onto the dinosaur, taps the start pad and waits for the countdown: the
-// three runners are on the course from about frame 700.
+// container, drags the syringe onto the dinosaur, taps the start pad (below the counter) and waits for the
+// countdown: the three runners are on the course from about frame 700.
 std::string RaceScript() {
     std::string script = "frame 240 down 360 460\nframe 242 up 360 460\nframe 340 down 360 900\n";
     for (int i = 1; i <= 20; ++i)
         script += "frame " + std::to_string(340 + i) + " move " + std::to_string(std::max(0, 360 - 50 * i)) +
                   " 900\n";
-    return script + "frame 372 up 0 900\nframe 480 down 95 480\nframe 482 up 95 480\n";
+    return script + "frame 372 up 0 900\nframe 480 down 360 250\nframe 482 up 360 250\n";
 }
 
 std::vector<Scene> Scenes() {

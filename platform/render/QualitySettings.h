@@ -17,6 +17,7 @@ struct QualityValues {
     std::string levelName = "High";  // the quality profile in force
     int vSyncCount = 1;              // 0: off; n: wait for every n-th vertical blank
     int antiAliasing = 0;            // multisample count: 0, 2, 4 or 8
+    float renderScale = 1.0f;        // the 3D view's resolution per screen pixel; the UI stays at full
     int pixelLightCount = 4;
     int masterTextureLimit = 0;  // 0 full resolution, 1 half, ...
     AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
@@ -49,6 +50,7 @@ struct QualitySettings {
     static inline std::string& levelName = current.levelName;
     static inline int& vSyncCount = current.vSyncCount;
     static inline int& antiAliasing = current.antiAliasing;
+    static inline float& renderScale = current.renderScale;
     static inline int& pixelLightCount = current.pixelLightCount;
     static inline int& masterTextureLimit = current.masterTextureLimit;
     static inline AnisotropicFiltering& anisotropicFiltering = current.anisotropicFiltering;

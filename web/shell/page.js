@@ -125,13 +125,15 @@
     clearInterval(adTimer);
     $("ad").hidden = true;
   }
+  // The ad's countdown runs on the game's clock, which decides when the ad may be closed (a slow device's
+  // game time lags the wall clock, and it stands still while the page is hidden).
   function showAd(format, seconds) {
-    const ends = performance.now() + seconds * 1000;
+    const ends = Module._gs_game_seconds() + seconds;
     $("ad-format").textContent = format + " ad";
     $("ad-close").hidden = true;
     $("ad-countdown").hidden = false;
     const tick = () => {
-      const left = Math.ceil((ends - performance.now()) / 1000);
+      const left = Math.ceil(ends - Module._gs_game_seconds());
       $("ad-countdown").textContent = String(Math.max(0, left));
       if (left <= 0) {
         clearInterval(adTimer);
@@ -221,6 +223,18 @@
       window.GenoSprintPage.firstFrameMs = performance.now();  // since the page's navigation began
     },
     firstFrameMs: -1,
+    // For tests: where a named thing of the game is on the page (CSS pixels), or null when not shown.
+    screenRect(name) {
+      const at = Module.ccall("gs_screen_rect", "number", ["string"], [name]);
+      if (!at) return null;
+      const [x, y, width, height] = Module.HEAPF32.subarray(at >> 2, (at >> 2) + 4);
+      const box = canvas.getBoundingClientRect();
+      const sx = box.width / canvas.width, sy = box.height / canvas.height;
+      return {x: box.left + x * sx, y: box.top + y * sy, width: width * sx, height: height * sy};
+    },
+    // For tests: the level flow (scene, menu, countdown, race, finished, winPanel).
+    flowState() { return JSON.parse(Module.ccall("gs_flow_state", "string", [], [])); },
+    setStepsPerFrame(steps) { Module._gs_set_steps_per_frame(steps); },
   };
 
   function routeLog(text) {
@@ -239,7 +253,8 @@
   const wasm = fetchWithProgress("genosprint.wasm", "wasm");
   window.Module = {
     canvas,
-    arguments: [...(params.has("dev") ? ["--dev"] : []), ...(params.has("seed") ? ["--seed", params.get("seed")] : [])],
+    arguments: [...(params.has("dev") ? ["--dev"] : []), ...(params.has("seed") ? ["--seed", params.get("seed")] : []),
+                ...(params.has("steps") ? ["--steps", params.get("steps")] : [])],
     preRun: [mountDataFolder],
     print: routeLog,
     printErr: routeLog,

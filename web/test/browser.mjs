@@ -69,18 +69,46 @@ export async function waitForGameSeconds(page, seconds, timeoutMs = 120000) {
 // itself (a second tab would hide the game's, and a hidden page stops its frame loop).
 export async function pixelStats(page, png, area, test) {
   return page.evaluate(async (base64, a, source) => {
-    const image = new Image();
-    image.src = "data:image/png;base64," + base64;
-    await image.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(a.x, a.y, a.width, a.height).data;
+    const pixels = await GenoSprintTestPixels(base64, a);
     const passes = eval(source);
     let hits = 0;
     for (let i = 0; i < pixels.length; i += 4) if (passes([pixels[i], pixels[i + 1], pixels[i + 2]])) ++hits;
     return hits / (pixels.length / 4);
-  }, png.toString("base64"), area, test.toString());
+  }, png.toString("base64"), roundArea(area), test.toString());
+}
+
+// The share of pixels in the area that differ between two PNGs by more than the threshold in a channel.
+export async function pixelChange(page, pngA, pngB, area, threshold = 48) {
+  return page.evaluate(async (a64, b64, a, limit) => {
+    const [pa, pb] = [await GenoSprintTestPixels(a64, a), await GenoSprintTestPixels(b64, a)];
+    let changed = 0;
+    for (let i = 0; i < pa.length; i += 4)
+      if (Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2])) > limit)
+        ++changed;
+    return changed / (pa.length / 4);
+  }, pngA.toString("base64"), pngB.toString("base64"), roundArea(area), threshold);
+}
+
+// Decodes PNGs in the page (installed in every page the test opens).
+export async function installPixelReader(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.GenoSprintTestPixels = async (base64, a) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + base64;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(a.x, a.y, a.width, a.height).data;
+    };
+  });
+}
+
+// A whole-pixel area inside the 720 x 1280 screen.
+function roundArea(area) {
+  const x = Math.max(0, Math.floor(area.x)), y = Math.max(0, Math.floor(area.y));
+  const right = Math.min(720, Math.ceil(area.x + area.width)), bottom = Math.min(1280, Math.ceil(area.y + area.height));
+  return {x, y, width: Math.max(1, right - x), height: Math.max(1, bottom - y)};
 }

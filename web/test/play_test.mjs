@@ -1,8 +1,10 @@
-// Plays the browser build in headless Chromium as a person would, by touches at screen positions: the
-// consent dialog, the lab (tap the first container, aim the syringe, inject), the start and the countdown;
-// checks the screen at those points, that no error (nor a refused WebGL call) reached the console, and that
-// after a reload
-// the save file still holds the level and the consent.
+// Plays the browser build in headless Chromium as a person would, by touches on the screen: the consent
+// dialog, the lab (tap the first container, aim the syringe, inject), the start, the countdown, the race
+// up to the podium, the win panel and its reward offer's ad in the page's overlay. It asks the game where
+// things are on the screen (the page's screenRect) and what the level flow is doing (flowState), taps there
+// and checks the screenshots at those points; it checks that no error (nor a refused WebGL call) reached the
+// console, that after a reload the save file still holds the level and the consent, and that the page
+// still opens offline.
 //
 //   node play_test.mjs SITE_DIR SAVEFILE_TOOL [--keep DIR]
 // SITE_DIR is the built site (build-web/site), SAVEFILE_TOOL the native savefile tool (build/bin/savefile).
@@ -13,7 +15,8 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
-import {launchBrowser, serveSite, waitForGameSeconds, pixelStats} from "./browser.mjs";
+import {installPixelReader, launchBrowser, pixelChange, pixelStats, serveSite, waitForGameSeconds}
+  from "./browser.mjs";
 
 const [siteDir, savefileTool] = process.argv.slice(2);
 const keepIndex = process.argv.indexOf("--keep");
@@ -24,16 +27,15 @@ if (!siteDir || !savefileTool) {
 const shots = keepIndex > 0 ? process.argv[keepIndex + 1] : fs.mkdtempSync(path.join(os.tmpdir(), "genosprint-web-"));
 fs.mkdirSync(shots, {recursive: true});
 
-// Screen positions at the 720 x 1280 reference size, in CSS pixels from the top left.
-const FIRST_CONTAINER = {x: 360, y: 830};
-const AIM_FROM = {x: 360, y: 380};
-const AIM_TO = {x: 5, y: 380};
-const START_PAD = {x: 90, y: 800};
-// Screen areas the checks look at.
-const SKY = {x: 0, y: 380, width: 720, height: 40};
-const FEET = {x: 280, y: 725, width: 135, height: 55};
-const START_BUTTON = {x: 160, y: 1045, width: 400, height: 70};
-const COUNTDOWN = {x: 60, y: 300, width: 600, height: 280};
+// The page plays the lab at a few fixed game steps per drawn frame, and the race at many more, so that a
+// software renderer's few frames a second still reach the podium soon; both are the game's own frames.
+const LAB_STEPS = 3;
+const RACE_STEPS = 15;
+// The aim follows the finger's movement: a swipe to the left by half the screen's width brings the
+// syringe onto the dinosaur (as in the game's own level test).
+const AIM_SWIPE = 0.5;
+// Game seconds the race may take to put the player on the podium and show the win panel.
+const RACE_SECONDS = 150;
 
 const failures = [];
 const consoleErrors = [];
@@ -43,19 +45,29 @@ function check(ok, what) {
   return ok;
 }
 
-const isFeet = ([r, g, b]) => r > 200 && g > 140 && g < 230 && b < 140;  // the grown feet's yellow
-const isSky = ([r, g, b]) => b > 220 && g > 200 && r > 110 && r < 190;
+const isSky = ([r, g, b]) => b > 220 && g > 200 && r > 110 && r < 210;
 const isOrange = ([r, g, b]) => r > 230 && g > 130 && g < 190 && b < 60;
 const isWhite = ([r, g, b]) => r > 235 && g > 235 && b > 235;
 
 async function shot(page, name) {
   const file = path.join(shots, name + ".png");
   await page.screenshot({path: file});
-  return file;
+  return fs.readFileSync(file);
 }
 
-async function share(page, file, area, test) {
-  return pixelStats(page, fs.readFileSync(file), area, test);
+const screenRect = (page, name) => page.evaluate((n) => GenoSprintPage.screenRect(n), name);
+const flowState = (page) => page.evaluate(() => GenoSprintPage.flowState());
+const centre = (r) => ({x: r.x + r.width / 2, y: r.y + r.height / 2});
+const fmt = (n) => n.toFixed(3);
+
+// Waits (on the game's clock) until the level flow's state passes the test; the last state seen, or null.
+async function waitForFlow(page, test, gameSeconds) {
+  for (let waited = 0; waited < gameSeconds; waited += 0.25) {
+    const state = await flowState(page);
+    if (test(state)) return state;
+    await waitForGameSeconds(page, 0.25);
+  }
+  return null;
 }
 
 async function readSave(page) {
@@ -97,39 +109,16 @@ async function touchDrag(page, from, to, steps) {
 }
 
 async function openGame(page, url) {
-  const sceneLog = [];
-  page.on("console", (m) => {
-    if (m.text().startsWith("Scene: ")) sceneLog.push(m.text());
-  });
   await page.goto(url, {waitUntil: "load"});
   await page.waitForFunction(() => window.GenoSprintPage && GenoSprintPage.firstFrameMs >= 0, {timeout: 90000});
-  return sceneLog;
 }
 
-async function waitForScene(page, sceneLog, name, seconds) {
-  const until = Date.now() + seconds * 1000;
-  while (Date.now() < until) {
-    if (sceneLog.some((line) => line.includes("(" + name + ")"))) return true;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  return false;
+async function share(page, png, area, test) {
+  return area ? pixelStats(page, png, area, test) : 0;
 }
 
-const site = await serveSite(siteDir);
-const {browser, profile} = await launchBrowser();
-try {
-  const page = await browser.newPage();
-  await page.setViewport({width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
-  page.on("console", (m) => {
-    // WebGL reports a refused call (GL_INVALID_...) as a warning; it is a fault all the same.
-    if (m.type() === "error" || /GL_INVALID|CONTEXT_LOST/.test(m.text())) consoleErrors.push(m.text());
-    if (process.env.GS_WEB_TEST_LOG === "1") console.log("  console: " + m.text());
-  });
-  page.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
-  const url = site.url + "?seed=1";
-
-  // Consent: the page's dialog, answered with OK.
-  let scenes = await openGame(page, url);
+// Consent, then the lab: the first container's DNA injected into the dinosaur, which grows its part.
+async function playLab(page) {
   await page.waitForSelector("#dialog:not([hidden])", {timeout: 30000});
   await shot(page, "1-consent");
   const ok = await page.$eval("#dialog-positive", (b) => {
@@ -139,59 +128,147 @@ try {
   check(ok.text === "OK", "the consent dialog offers OK (" + ok.text + ")");
   await touchTap(page, ok);
   check(await page.$eval("#dialog", (d) => d.hidden), "the dialog closes on OK");
-  check(await waitForScene(page, scenes, "Game", 60), "the game scene opens after the consent");
-  await waitForGameSeconds(page, 2.5);  // the fade and the menu
+  check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens its menu");
+  await waitForGameSeconds(page, 2.5);  // the fade
 
-  // The lab behind the menu; the dinosaur has no grown feet yet.
+  const dinosaur = await screenRect(page, "dinosaur");
+  const container = await screenRect(page, "container 0");
+  const hint = await screenRect(page, "StartCondition");
+  check(dinosaur && container && hint, "the game shows the dinosaur, the first container and the start hint");
   const lab = await shot(page, "2-lab");
-  check((await share(page, lab, SKY, isSky)) > 0.5, "the lab's backdrop shows");
-  const feetBefore = await share(page, lab, FEET, isFeet);
-  check((await share(page, lab, START_BUTTON, isOrange)) > 0.3, "the start button shows");
+  check((await share(page, lab, dinosaur, isSky)) < 0.7, "the dinosaur stands in front of the lab's backdrop");
+  check((await share(page, lab, hint, isOrange)) > 0.3, "the start hint shows in its orange");
+  check((await share(page, lab, hint, isWhite)) > 0.03, "the start hint's text is white");
+  check(await screenRect(page, "part 0") === null, "the dinosaur has not grown the first container's part yet");
+  if (!container || !dinosaur) return null;
 
-  // Tap the first container: the syringe draws its DNA; aim onto the dinosaur and let go: it injects.
-  await touchTap(page, FIRST_CONTAINER);
+  // Tap the container: the syringe draws its DNA; aim onto the dinosaur and let go: it injects.
+  await touchTap(page, centre(container));
   await waitForGameSeconds(page, 2.7);
-  await touchDrag(page, AIM_FROM, AIM_TO, 12);
+  const from = {x: 360, y: dinosaur.y - 0.25 * dinosaur.height};
+  await touchDrag(page, from, {x: from.x - AIM_SWIPE * 720, y: from.y}, 12);
   await waitForGameSeconds(page, 3.5);
+  const part = await screenRect(page, "part 0");
   const grown = await shot(page, "3-injected");
-  const feetAfter = await share(page, grown, FEET, isFeet);
-  check(feetAfter > feetBefore + 0.08, `the dinosaur has grown feet (${feetBefore.toFixed(3)} -> ${feetAfter.toFixed(3)})`);
+  check(part !== null, "the dinosaur shows the part of the first container");
+  const change = part ? await pixelChange(page, lab, grown, part) : 0;
+  check(change > 0.15, `the screen shows the grown part where the game says it is (${fmt(change)} changed)`);
+  return hint;
+}
 
-  // The start pad: the menu goes and the countdown runs. In the browser a tap on the pad does not start
-  // the level yet (the same taps start it on the desktop); until that is mended this part only runs with
-  // GS_WEB_TEST_START=1, and says so.
-  if (process.env.GS_WEB_TEST_START === "1") {
-    await touchTap(page, START_PAD);
-    let countdown = 0;
-    let last = "";
-    for (let i = 0; i < 12 && countdown < 0.04; ++i) {
-      await waitForGameSeconds(page, 0.4);
-      last = await shot(page, "4-countdown-" + i);
-      countdown = Math.max(countdown, await share(page, last, COUNTDOWN, isWhite));
-    }
-    check(countdown >= 0.04, "the countdown shows after the start");
-    check((await share(page, last, START_BUTTON, isOrange)) < 0.05, "the start button is gone in the race");
-  } else {
-    console.log("skip the start and the countdown (a tap on the start pad does not start the level in the " +
-                "browser yet; GS_WEB_TEST_START=1 runs them)");
+// The start pad: the menu goes, the countdown runs, "GO!" starts the race; then the podium and the win
+// panel.
+async function playRace(page, hint) {
+  const pad = await screenRect(page, "start pad");
+  check(pad !== null, "the game shows the start pad");
+  if (!pad) return false;
+  await touchTap(page, centre(pad));
+  const counting = await waitForFlow(page, (s) => s.countdown, 10);
+  check(counting && !counting.menu, "the countdown runs after a tap on the start pad, the menu is gone");
+  let countdown = 0;
+  for (let i = 0; i < 12 && counting && countdown < 0.02; ++i) {
+    const area = await screenRect(page, "Countdown");
+    const png = await shot(page, "4-countdown");
+    countdown = Math.max(countdown, await share(page, png, area, isWhite));
+    await waitForGameSeconds(page, 0.3);
   }
+  check(countdown >= 0.02, `the countdown's number shows (${fmt(countdown)} white)`);
+
+  const racing = await waitForFlow(page, (s) => s.race, 10);
+  check(racing, "the race starts after the countdown");
+  if (!racing) return false;
+  const raceStart = await shot(page, "5-race");
+  check((await share(page, raceStart, hint, isOrange)) < 0.05, "the start hint is gone in the race");
+  await waitForGameSeconds(page, 3);
+  const raceOn = await shot(page, "6-race-on");
+  const moved = await pixelChange(page, raceStart, raceOn, {x: 0, y: 0, width: 720, height: 1280});
+  check(moved > 0.02, `the race runs on the screen (${fmt(moved)} changed in 3 s)`);
+
+  await page.evaluate((n) => GenoSprintPage.setStepsPerFrame(n), RACE_STEPS);
+  const finished = await waitForFlow(page, (s) => s.winPanel || s.finished === false, RACE_SECONDS);
+  await page.evaluate((n) => GenoSprintPage.setStepsPerFrame(n), LAB_STEPS);
+  check(finished && finished.finished === true, "the player rises on the podium and wins the level");
+  if (!finished || !finished.winPanel) return false;
+  await waitForGameSeconds(page, 1);  // the panel's popup
+  const panel = await screenRect(page, "WinPanel");
+  const won = await shot(page, "7-win");
+  const shown = panel ? await pixelChange(page, raceOn, won, panel) : 0;
+  check(shown > 0.3, `the win panel shows where the game says it is (${fmt(shown)} changed)`);
+  return true;
+}
+
+// The win panel's reward offer plays a rewarded ad in the page's overlay, which the player closes once it
+// has run.
+async function playRewardedAd(page) {
+  const offer = await screenRect(page, "OfferButton");
+  check(offer !== null, "the win panel offers the reward multiplier");
+  if (!offer) return;
+  await touchTap(page, centre(offer));
+  const shown = await page.waitForSelector("#ad:not([hidden])", {timeout: 60000}).catch(() => null);
+  check(shown !== null, "the offer shows an ad over the page");
+  if (!shown) return;
+  await shot(page, "8-ad");
+  const format = await page.$eval("#ad-format", (e) => e.textContent);
+  check(/reward/i.test(format), `the ad is a rewarded one (${format})`);
+  const close = await page.waitForSelector("#ad-close:not([hidden])", {timeout: 60000}).catch(() => null);
+  check(close !== null, "the ad offers its close button once it has run");
+  if (!close) return;
+  const at = await page.$eval("#ad-close", (b) => {
+    const r = b.getBoundingClientRect();
+    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+  });
+  await touchTap(page, at);
+  check(await page.waitForSelector("#ad", {hidden: true, timeout: 30000}).then(() => true, () => false),
+        "the ad closes on its close button");
+  await waitForGameSeconds(page, 1);
+  await shot(page, "9-rewarded");
+}
+
+const site = await serveSite(siteDir);
+const {browser, profile} = await launchBrowser();
+try {
+  const page = await browser.newPage();
+  await installPixelReader(page);
+  await page.setViewport({width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+  page.on("console", (m) => {
+    // WebGL reports a refused call (GL_INVALID_...) as a warning; it is a fault all the same.
+    if (m.type() === "error" || /GL_INVALID|CONTEXT_LOST/.test(m.text())) consoleErrors.push(m.text());
+    if (process.env.GS_WEB_TEST_LOG === "1") console.log("  console: " + m.text());
+  });
+  page.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
+  const url = site.url + "?seed=1&steps=" + LAB_STEPS;
+
+  await openGame(page, url);
+  const hint = await playLab(page);
+  const won = hint !== null && await playRace(page, hint);
+  if (won) await playRewardedAd(page);
 
   const saved = await readSave(page);
   check(saved !== null, "the save file is in the data folder");
   check(saved && saved.privacyPolicyAccepted === true, "the save holds the consent");
+  if (won) check(saved && saved.currentLevel === 1, `the won level is saved (level ${saved && saved.currentLevel})`);
 
   // Reload: the consent is remembered, and the save comes back from the page's storage.
   await waitForGameSeconds(page, 0.5);  // the storage write after the last save
   await page.evaluate(() => new Promise((done) => Module.FS.syncfs(false, done)));
-  scenes = await openGame(page, url);
+  await openGame(page, url);
   const reloaded = await readSave(page);
   check(reloaded !== null, "the save file is back after a reload");
   check(reloaded && reloaded.privacyPolicyAccepted === true, "after a reload the save still holds the consent");
   check(reloaded && saved && reloaded.currentLevel === saved.currentLevel,
         `after a reload the save still holds the level (${saved && saved.currentLevel})`);
-  check(await waitForScene(page, scenes, "Game", 60), "the game scene opens without asking again");
+  check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens without asking again");
   check(await page.$eval("#dialog", (d) => d.hidden), "no consent dialog after the reload");
-  await shot(page, "5-reloaded");
+  await shot(page, "10-reloaded");
+
+  // Offline: the service worker has the site; the page opens and plays without the network.
+  const cached = await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller));
+  check(cached, "the service worker controls the page");
+  await page.setOfflineMode(true);
+  await openGame(page, url);
+  check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "offline, the page opens the game from its cache");
+  await shot(page, "11-offline");
+  await page.setOfflineMode(false);
 } finally {
   await browser.close();
   site.close();

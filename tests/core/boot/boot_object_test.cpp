@@ -200,15 +200,17 @@ TEST_F(BootObjectTest, QualitySettingsOfTheHighProfile) {
     EXPECT_EQ(QualitySettings::asyncUploadBufferSize, 16);
     EXPECT_TRUE(QualitySettings::asyncUploadPersistentBuffer);
     EXPECT_EQ(QualitySettings::antiAliasing, 2);
+    EXPECT_EQ(QualitySettings::renderScale, 1.0f);
     EXPECT_EQ(QualitySettings::shadowResolution, engine::ShadowResolution::High);
 }
 
-TEST_F(BootObjectTest, TheLowProfileTurnsOffAntiAliasingAndLowersShadowMaps) {
+TEST_F(BootObjectTest, TheLowProfileTurnsOffAntiAliasingAndLowersTheResolutionAndShadowMaps) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::SystemInfo::SetSystemMemorySize(3000);
     Boot();
     EXPECT_EQ(engine::QualitySettings::levelName, "Low");
     EXPECT_EQ(engine::QualitySettings::antiAliasing, 0);
+    EXPECT_LT(engine::QualitySettings::renderScale, 1.0f);
     EXPECT_EQ(engine::QualitySettings::shadowResolution, engine::ShadowResolution::Low);
 }
 

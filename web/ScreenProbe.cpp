@@ -1,0 +1,144 @@
+#include "web/ScreenProbe.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <vector>
+
+#include "core/Values.h"
+#include "core/screens/CanvasChecker.h"
+#include "core/screens/CountdownScript.h"
+#include "lab/ContainerHolder.h"
+#include "lab/ContainerScript.h"
+#include "lab/LabPlayer.h"
+#include "lab/StartButton.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "race/GameResources.h"
+
+namespace engine::web {
+
+namespace {
+
+// Collects screen points (y up, as the game has them) into a rectangle with y down.
+class ScreenBox {
+public:
+    void Add(Vector2 p) {
+        lo_ = Vector2(std::min(lo_.x, p.x), std::min(lo_.y, p.y));
+        hi_ = Vector2(std::max(hi_.x, p.x), std::max(hi_.y, p.y));
+        any_ = true;
+    }
+    std::optional<Rect> rect() const {
+        if (!any_) return std::nullopt;
+        const float height = static_cast<float>(Screen::height());
+        return Rect(lo_.x, height - hi_.y, hi_.x - lo_.x, hi_.y - lo_.y);
+    }
+
+private:
+    static constexpr float kFar = std::numeric_limits<float>::max();
+    Vector2 lo_{kFar, kFar}, hi_{-kFar, -kFar};
+    bool any_ = false;
+};
+
+std::optional<Rect> UiRect(GameObject& object, const RectTransform& rect) {
+    const Canvas* canvas = object.GetComponentInParent<Canvas>();
+    if (!canvas) return std::nullopt;
+    ScreenBox box;
+    for (const Vector3& corner : rect.GetWorldCorners()) box.Add(canvas->WorldToScreen(corner));
+    return box.rect();
+}
+
+std::optional<Rect> DrawnRect(const GameObject& object) {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    ScreenBox box;
+    for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const Bounds bounds = renderer->bounds();
+        const Vector3 lo = bounds.min(), hi = bounds.max();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z);
+            const Vector3 s = camera->WorldToScreenPoint(p);
+            if (s.z > 0.0f) box.Add({s.x, s.y});
+        }
+    }
+    return box.rect();
+}
+
+std::optional<Rect> RectOf(GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    if (RectTransform* rect = object->GetComponent<RectTransform>()) return UiRect(*object, *rect);
+    return DrawnRect(*object);
+}
+
+// "container 2" -> 2; nothing when the name is not the prefix followed by a number.
+std::optional<std::size_t> Numbered(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    std::size_t n = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return n;
+}
+
+GenoSprint::ContainerScript* Container(std::size_t index) {
+    const GenoSprint::ContainerHolder* carousel = GenoSprint::ContainerHolder::scr;
+    if (!carousel || index >= carousel->containers.size()) return nullptr;
+    return carousel->containers[index];
+}
+
+GameObject* GrownPart(std::size_t containerIndex) {
+    const GenoSprint::ContainerScript* container = Container(containerIndex);
+    const GenoSprint::LabPlayer* dinosaur = GenoSprint::LabPlayer::scr;
+    if (!container || !dinosaur || !dinosaur->shapes || !dinosaur->HaveDNA(container->dna)) return nullptr;
+    Transform* part = dinosaur->shapes->Find("Part " + std::string(GenoSprint::ToString(container->dna)));
+    return part ? &part->gameObject() : nullptr;
+}
+
+GameObject* Named(std::string_view name) {
+    if (auto index = Numbered(name, "container ")) {
+        GenoSprint::ContainerScript* container = Container(*index);
+        return container ? &container->gameObject() : nullptr;
+    }
+    if (auto index = Numbered(name, "part ")) return GrownPart(*index);
+    if (name == "dinosaur")
+        return GenoSprint::LabPlayer::scr ? &GenoSprint::LabPlayer::scr->gameObject() : nullptr;
+    if (name == "start pad")
+        return GenoSprint::StartButton::scr ? &GenoSprint::StartButton::scr->gameObject() : nullptr;
+    return GameObject::Find(name);
+}
+
+const char* Flag(bool on) {
+    return on ? "true" : "false";
+}
+
+bool Shown(const Ref<GameObject>& screen) {
+    return screen && screen->activeInHierarchy();
+}
+
+}  // namespace
+
+std::optional<Rect> ScreenRectOf(std::string_view name) {
+    return RectOf(Named(name));
+}
+
+std::string FlowState() {
+    using StandardAssets::Values;
+    const StandardAssets::CanvasChecker* screens = StandardAssets::CanvasChecker::scr;
+    const StandardAssets::CountdownScript* countdown = StandardAssets::CountdownScript::scr;
+    const GenoSprint::GameResources* race = GenoSprint::GameResources::scr;
+    const GameObject* winPanel = GameObject::Find("WinPanel");
+    std::string line = "{\"scene\":" + std::to_string(SceneManager::activeSceneIndex());
+    line += std::string(",\"menu\":") + Flag(screens && Shown(screens->menu));
+    line += std::string(",\"countdown\":") + Flag(countdown && countdown->isCountdown);
+    line += std::string(",\"race\":") + Flag(race && race->isGame);
+    line += std::string(",\"finished\":") + (Values::levelCompleted ? Flag(*Values::levelCompleted) : "null");
+    line += std::string(",\"winPanel\":") + Flag(winPanel && winPanel->activeInHierarchy()) + "}";
+    return line;
+}
+
+}  // namespace engine::web
