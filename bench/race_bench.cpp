@@ -9,11 +9,11 @@
 #include <chrono>
 #include <vector>
 
+#include "app/Subsystems.h"
 #include "bench/AllocCounter.h"
 #include "bench/BenchSupport.h"
 #include "core/SA.h"
 #include "core/Values.h"
-#include "core/session/ProcessState.h"
 #include "hud/LevelHud.h"
 #include "lab/LabHooks.h"
 #include "lab/LabPlayer.h"
@@ -50,7 +50,7 @@ constexpr int kWarmUpFrames = 120;  // the first walls' contacts and the first j
 constexpr int kMeasuredFrames = 600;
 
 void BM_RaceFrame(benchmark::State& state) {
-    StandardAssets::ResetProcessState();
+    GenoSprint::ResetProcess();
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
     double allocs = 0.0;
@@ -102,7 +102,7 @@ void BM_RaceFrame(benchmark::State& state) {
     state.counters["us_per_frame_median"] = micros[micros.size() / 2];
     state.counters["us_per_frame_p99"] = micros[micros.size() * 99 / 100];
     state.counters["allocs_per_frame"] = allocs;
-    StandardAssets::ResetProcessState();
+    GenoSprint::ResetProcess();
 }
 // 0: the race alone (runners, course, hazards, podium, camera); 1: with the whole lab idle beside it, as in
 // the game scene; 2: that and the level HUD the race feeds.

@@ -24,6 +24,20 @@ function(gs_folder_include_dir out_var folder)
   set(${out_var} ${root} PARENT_SCOPE)
 endfunction()
 
+# gs_unity_build(<target>): with GS_UNITY_BUILD the target's sources compile in batches of eight, each batch
+# one translation unit, so that the headers they share are parsed once per batch instead of once per source.
+# Names at namespace scope must therefore differ between the sources of one library, also inside anonymous
+# namespaces (two sources holding the same helper is usually one helper written twice).
+function(gs_unity_build target)
+  if(GS_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # GCC takes the sources of a batch for headers and would warn about each one's own anonymous types.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # gs_folder_library(<folder> [DEPENDS <target>...]): the library gs_<folder> built from every .cpp of the
 # folder, linking (and so allowed to include) only the given targets. A folder without sources yet becomes
 # an interface target, so that others can depend on it before its first file lands.
@@ -36,6 +50,7 @@ function(gs_folder_library folder)
     target_include_directories(gs_${folder} PUBLIC ${include_dir})
     target_link_libraries(gs_${folder} PUBLIC ${arg_DEPENDS})
     gs_strict_warnings(gs_${folder})
+    gs_unity_build(gs_${folder})
   else()
     add_library(gs_${folder} INTERFACE)
     target_include_directories(gs_${folder} INTERFACE ${include_dir})

@@ -12,13 +12,12 @@ namespace engine::desktop {
 
 namespace {
 
-constexpr float kReferenceWidth = 720.0f;
-constexpr float kReferenceHeight = 1280.0f;
 constexpr NameHash kEscape = HashName("escape");
 
 // Reference units to pixels, fitted like the game's canvases (whole reference screen visible).
 float Scale(int w, int h) {
-    return std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight);
+    return std::min(static_cast<float>(w) / Screen::kReferenceWidth,
+                    static_cast<float>(h) / Screen::kReferenceHeight);
 }
 
 Rect Centered(float cx, float cy, float w, float h) {

@@ -6,13 +6,9 @@
 
 #include "gl/GlApi.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Screen.h"
 
 namespace engine::desktop {
-
-namespace {
-constexpr int kReferenceWidth = 720;
-constexpr int kReferenceHeight = 1280;
-}  // namespace
 
 bool SdlWindow::FitToDisplay(int& width, int& height, int displayWidth, int displayHeight) {
     if (displayWidth <= 0 || displayHeight <= 0 || (width <= displayWidth && height <= displayHeight))
@@ -35,7 +31,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
         error = std::string("no display (") + SDL_GetError() + ")";
         return false;
     }
-    SDL_Rect usable{0, 0, kReferenceWidth, kReferenceHeight};
+    SDL_Rect usable{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     if (width > 0 && height > 0) {
         const int askedWidth = width, askedHeight = height;
@@ -46,10 +42,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
                          std::to_string(height));
     } else {
         // Leave room for the window frame; never larger than the reference screen.
-        float scale = std::min({1.0f, 0.92f * static_cast<float>(usable.h) / kReferenceHeight,
-                                0.92f * static_cast<float>(usable.w) / kReferenceWidth});
-        width = std::max(180, static_cast<int>(kReferenceWidth * scale));
-        height = std::max(320, static_cast<int>(kReferenceHeight * scale));
+        float scale = std::min({1.0f, 0.92f * static_cast<float>(usable.h) / Screen::kReferenceHeight,
+                                0.92f * static_cast<float>(usable.w) / Screen::kReferenceWidth});
+        width = std::max(180, static_cast<int>(Screen::kReferenceWidth * scale));
+        height = std::max(320, static_cast<int>(Screen::kReferenceHeight * scale));
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -103,8 +103,9 @@ void Dial(GameObject& root) {
         wedge.color = StandardAssets::Resources::GetColors(s.color)[StandardAssets::kFront];
         wedge.raycastTarget = false;
         const Vector2 d = Direction((s.from + s.to) * 0.5f);
-        auto& number = StandardAssets::KitText(dial, "Multiplier", "x" + std::to_string(s.multiplier), 40,
-                                               engine::Color::white());
+        auto& number =
+            StandardAssets::KitText(dial, "Multiplier", std::string("x").append(std::to_string(s.multiplier)),
+                                    40, engine::Color::white());
         StandardAssets::Place(*number.rectTransform(), StandardAssets::kMiddle,
                               {d.x * kDialRadius * 0.68f, d.y * kDialRadius * 0.68f}, {90.0f, 50.0f});
         number.gameObject().AddComponent<engine::Outline>().effectColor = engine::Color(0, 0, 0, 0.35f);

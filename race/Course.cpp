@@ -1,6 +1,7 @@
 #include "race/Course.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/content/JsonText.h"
@@ -45,16 +46,21 @@ public:
         }
         return good;
     }
-    // An optional number; `min` and `max` bound it (inclusive unless positive is asked for).
+    // An optional number; `min` and `max` bound it (inclusive).
     void Number(const Json& j, const std::string& where, const char* key, float& out, float min, float max) {
         auto it = j.find(key);
-        if (it == j.end()) return;
-        if (!it->is_number() || !std::isfinite(it->get<double>()))
-            return void(Fail(Join(where, key), "expected a number"));
-        const float v = it->get<float>();
-        if (v < min || v > max)
-            return void(Fail(Join(where, key), "must lie between " + Text(min) + " and " + Text(max)));
-        out = v;
+        if (it != j.end()) Value(*it, Join(where, key), out, min, max);
+    }
+    // A number within [min, max] once it is a float; one beyond any float is out of range too.
+    bool Value(const Json& v, const std::string& where, float& out, float min, float max) {
+        if (!v.is_number() || !std::isfinite(v.get<double>())) return Fail(where, "expected a number");
+        const double d = v.get<double>();
+        const bool fits = std::fabs(d) <= std::numeric_limits<float>::max();
+        const float f = fits ? static_cast<float>(d) : 0.0f;
+        if (!fits || f < min || f > max)
+            return Fail(where, "must lie between " + Text(min) + " and " + Text(max));
+        out = f;
+        return true;
     }
     bool Required(const Json& j, const std::string& where, const char* key) {
         return j.contains(key) || Fail(Join(where, key), "missing");
@@ -80,6 +86,8 @@ private:
 };
 
 constexpr float kLongest = 1000.0f;
+// How far from the origin a course may start: floats still resolve millimetres there.
+constexpr float kFarthestStart = 10000.0f;
 
 void ReadThings(Reader& r, const Json& section, const std::string& where, const char* key, float length,
                 bool walls, std::vector<CourseThing>& out) {
@@ -218,11 +226,12 @@ std::optional<Course> ParseCourse(std::string_view text, std::string file, std::
             r.Fail("name", "expected a text");
     }
     if (auto it = doc.find("start"); it != doc.end()) {
-        if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() &&
-            (*it)[2].is_number())
-            course.start = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-        else
-            r.Fail("start", "expected [x, y, z]");
+        float xyz[3] = {};
+        bool good = it->is_array() && it->size() == 3;
+        if (!good) r.Fail("start", "expected [x, y, z]");
+        for (std::size_t i = 0; good && i < 3; ++i)
+            good = r.Value((*it)[i], Reader::Item("start", i), xyz[i], -kFarthestStart, kFarthestStart);
+        if (good) course.start = {xyz[0], xyz[1], xyz[2]};
     }
     if (r.Required(doc, "", "sections"))
         course.sections = ReadSections(r, doc["sections"], "sections", false);

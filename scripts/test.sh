@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds every target and runs every test suite,
 # first in the normal build, then under the address and undefined-behaviour sanitizers; then packages the
-# game and runs the installed copies; then builds the browser version and plays it in headless Chromium;
-# then runs each fuzz target briefly on its seed corpus.
+# game and runs the installed copies; then builds the browser version and plays it in headless Chromium.
+# The fuzz targets replay their seed corpora among the tests of both builds (fuzz_replay.*); their libFuzzer
+# runs (clang) are scripts/fuzz.sh. The whole command must stay under 30 minutes on a 2-core machine:
+# time it there (taskset -c 0,1 scripts/test.sh) before adding a step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,17 +13,21 @@ scripts/deps.sh build test desktop package web
 echo "=== format (clang-format over every tracked source)"
 scripts/format.sh --check
 
+# As many jobs as CPUs this process may use (nproc counts those of its CPU affinity, not the machine's).
 jobs=$(nproc)
+# Less debug information than the presets carry, which saves much of the compile and link time: none in the
+# default build, line tables (for the sanitizers' reports) in the sanitize build.
+declare -A debug_info=([default]=0 [sanitize]=1)
 for preset in default sanitize; do
   echo "=== ${preset}: configure and build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DGS_DEBUG_INFO="${debug_info[$preset]}" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   if [ "$preset" = default ]; then
     echo "=== clang-tidy over the changed sources"
     scripts/tidy.sh
   fi
   echo "=== ${preset}: tests"
-  ctest --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs" --timeout 900
 done
 
 echo "=== course checker"
@@ -41,5 +47,4 @@ node web/test/play_test.mjs build-web/site build/bin/savefile
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05
 
-echo "=== fuzz targets (20 s each)"
-scripts/fuzz.sh 20
+echo "=== passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"

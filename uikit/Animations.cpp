@@ -10,12 +10,6 @@
 
 namespace StandardAssets {
 
-namespace {
-
-constexpr float kArrived = 9.9999994e-11f;  // squared distance: within 0.00001
-
-}  // namespace
-
 // [SECTION] AnimationPopup
 
 void AnimationPopup::Awake() {
@@ -43,7 +37,7 @@ bool AnimationPopup::MoveScale(engine::Vector3 target, float dt) {
     scale = scale + (target - scale) * engine::Mathf::Clamp01(dt * speed);
     scale = engine::Vector3::MoveTowards(scale, target, dt * speed);
     t->SetLocalScale(scale);
-    return (scale - target).sqrMagnitude() < kArrived;
+    return (scale - target).sqrMagnitude() < kScaleArrived;
 }
 
 void AnimationPopup::Step(float dt) {

@@ -13,6 +13,9 @@ class CanvasGroup;
 
 namespace StandardAssets {
 
+/// The squared distance within which an animated scale has arrived (0.00001 apart).
+inline constexpr float kScaleArrived = 9.9999994e-11f;
+
 class AnimationPopup : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> tr;

@@ -9,13 +9,12 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "uikit/Animations.h"
 #include "uikit/TextWidgets.h"
 
 namespace StandardAssets {
 
 namespace {
-
-constexpr float kArrived = 9.9999994e-11f;  // squared distance: within 0.00001
 
 template <class F>
 void ForEachImage(std::vector<engine::Ref<engine::GameObject>>& objects, F&& f) {
@@ -256,7 +255,7 @@ void ButtonClick::Step(float dt) {
         animateUp ? currentScale : currentScale * Config::AnimationSettings.animationPopupScaleDown;
     const engine::Vector3 scale = engine::Vector3::MoveTowards(t->localScale(), target, 3.0f * dt);
     t->SetLocalScale(scale);
-    if (animateUp && (scale - currentScale).sqrMagnitude() < kArrived) {
+    if (animateUp && (scale - currentScale).sqrMagnitude() < kScaleArrived) {
         animateUp = false;
         startAnimate = false;
     }

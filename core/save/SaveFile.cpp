@@ -14,8 +14,11 @@ using engine::Log;
 
 constexpr int kMaxKeptUnreadable = 99;
 
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for "literal" + std::string&&.
 std::string AsideName(const std::string& path, int number) {
-    return path + ".unreadable" + (number == 1 ? "" : "." + std::to_string(number));
+    std::string name = path + ".unreadable";
+    if (number != 1) name.append(".").append(std::to_string(number));
+    return name;
 }
 
 // The first free name; when all are taken, the last one is reused.

@@ -22,8 +22,11 @@ constexpr std::string_view kLibraryName =
 constexpr std::string_view kCorlib =
     ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for "literal" + std::string&&.
 std::string CorlibType(std::string_view name) {
-    return "[" + std::string(name) + std::string(kCorlib) + "]";
+    std::string type = "[";
+    type.append(name).append(kCorlib).append("]");
+    return type;
 }
 
 std::string DictionaryType(std::string_view valueType) {

@@ -196,7 +196,9 @@ struct FieldCodec<std::vector<X>> {
         out.resize(j.size());  // sized once: queued references point into it
         bool ok = true;
         for (std::size_t i = 0; i < j.size(); ++i) {
-            FieldReadContext::Scope at(ctx, "[" + std::to_string(i) + "]");
+            std::string index = "[";  // appended: GCC 12 at -O3 misreads "[" + std::string&& (-Wrestrict)
+            index.append(std::to_string(i)).append("]");
+            FieldReadContext::Scope at(ctx, index);
             ok = FieldCodec<X>::Read(j[i], out[i], ctx) && ok;
         }
         return ok;

@@ -4,6 +4,10 @@ namespace engine {
 
 class Screen {
 public:
+    /// The reference screen the game is laid out for, portrait.
+    static constexpr int kReferenceWidth = 720;
+    static constexpr int kReferenceHeight = 1280;
+
     static int width() { return width_; }
     static int height() { return height_; }
     static float dpi() { return dpi_; }
@@ -14,8 +18,8 @@ public:
     static void SetDpi(float d) { dpi_ = d; }
 
 private:
-    static inline int width_ = 720;
-    static inline int height_ = 1280;
+    static inline int width_ = kReferenceWidth;
+    static inline int height_ = kReferenceHeight;
     static inline float dpi_ = 320.0f;
 };
 

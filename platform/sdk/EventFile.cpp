@@ -23,18 +23,18 @@ Json FloatJson(float f) {
 }
 
 Json ValueJson(const ParameterValue& value) {
-    switch (static_cast<ParameterType>(value.index())) {
-        case ParameterType::Int32:
+    switch (static_cast<ParameterValueType>(value.index())) {
+        case ParameterValueType::Int32:
             return Json(std::get<std::int32_t>(value));
-        case ParameterType::Float:
+        case ParameterValueType::Float:
             return FloatJson(std::get<float>(value));
-        case ParameterType::Bool:
+        case ParameterValueType::Bool:
             return Json(std::get<bool>(value));
-        case ParameterType::OptionalBool: {
+        case ParameterValueType::OptionalBool: {
             const auto& o = std::get<std::optional<bool>>(value);
             return o ? Json(*o) : Json(nullptr);
         }
-        case ParameterType::String:
+        case ParameterValueType::String:
             return Json(std::get<std::string>(value));
     }
     return Json(nullptr);
@@ -45,7 +45,7 @@ Json ParametersJson(const ParameterMap& parameters) {
     for (const ParameterMap::Entry& e : parameters) {
         Json p = Json::object();
         p["key"] = e.key;
-        p["type"] = std::string(ParameterTypeName(e.type()));
+        p["type"] = std::string(ParameterValueTypeName(e.type()));
         p["value"] = ValueJson(e.value);
         list.push_back(std::move(p));
     }

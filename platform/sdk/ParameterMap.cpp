@@ -31,17 +31,17 @@ bool ParameterMap::Remove(std::string_view key) {
     return false;
 }
 
-std::string_view ParameterTypeName(ParameterType type) {
+std::string_view ParameterValueTypeName(ParameterValueType type) {
     switch (type) {
-        case ParameterType::Int32:
+        case ParameterValueType::Int32:
             return "int32";
-        case ParameterType::Float:
+        case ParameterValueType::Float:
             return "float";
-        case ParameterType::Bool:
+        case ParameterValueType::Bool:
             return "bool";
-        case ParameterType::OptionalBool:
+        case ParameterValueType::OptionalBool:
             return "optional_bool";
-        case ParameterType::String:
+        case ParameterValueType::String:
             return "string";
     }
     return "unknown";
@@ -62,18 +62,18 @@ std::string FloatText(float f) {
 }  // namespace
 
 std::string ParameterText(const ParameterValue& value) {
-    switch (static_cast<ParameterType>(value.index())) {
-        case ParameterType::Int32:
+    switch (static_cast<ParameterValueType>(value.index())) {
+        case ParameterValueType::Int32:
             return std::to_string(std::get<std::int32_t>(value));
-        case ParameterType::Float:
+        case ParameterValueType::Float:
             return FloatText(std::get<float>(value));
-        case ParameterType::Bool:
+        case ParameterValueType::Bool:
             return BoolText(std::get<bool>(value));
-        case ParameterType::OptionalBool: {
+        case ParameterValueType::OptionalBool: {
             const auto& o = std::get<std::optional<bool>>(value);
             return o ? BoolText(*o) : std::string();
         }
-        case ParameterType::String:
+        case ParameterValueType::String:
             return std::get<std::string>(value);
     }
     return {};

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class ParameterType { Int32, Float, Bool, OptionalBool, String };
+enum class ParameterValueType { Int32, Float, Bool, OptionalBool, String };
 
 using ParameterValue = std::variant<std::int32_t, float, bool, std::optional<bool>, std::string>;
 
@@ -18,7 +18,7 @@ public:
     struct Entry {
         std::string key;
         ParameterValue value;
-        ParameterType type() const { return static_cast<ParameterType>(value.index()); }
+        ParameterValueType type() const { return static_cast<ParameterValueType>(value.index()); }
     };
 
     ParameterMap() = default;
@@ -64,7 +64,7 @@ inline bool operator==(const ParameterMap& a, const ParameterMap& b) {
 }
 
 // "int32", "float", "bool", "optional_bool", "string": the type names of the event file.
-std::string_view ParameterTypeName(ParameterType type);
+std::string_view ParameterValueTypeName(ParameterValueType type);
 
 // The value as text: integers in decimal, floats in their shortest exact form, bools as "True" / "False",
 // an optional bool without a value as the empty text, strings as they are.

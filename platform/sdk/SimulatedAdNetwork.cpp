@@ -21,7 +21,7 @@ namespace {
 int Index(AdFormat format) {
     return static_cast<int>(format);
 }
-const char* BoolText(bool b) {
+const char* LowerCaseBool(bool b) {
     return b ? "true" : "false";
 }
 
@@ -120,17 +120,17 @@ void SimulatedAdNetwork::InitializeSdk(Action onInitialized) {
 
 void SimulatedAdNetwork::SetHasUserConsent(bool consent) {
     consent_ = consent;
-    RecordCall(std::string("SetHasUserConsent ") + BoolText(consent));
+    RecordCall(std::string("SetHasUserConsent ") + LowerCaseBool(consent));
 }
 
 void SimulatedAdNetwork::SetIsAgeRestrictedUser(bool restricted) {
     ageRestricted_ = restricted;
-    RecordCall(std::string("SetIsAgeRestrictedUser ") + BoolText(restricted));
+    RecordCall(std::string("SetIsAgeRestrictedUser ") + LowerCaseBool(restricted));
 }
 
 void SimulatedAdNetwork::SetDoNotSell(bool value) {
     doNotSell_ = value;
-    RecordCall(std::string("SetDoNotSell ") + BoolText(value));
+    RecordCall(std::string("SetDoNotSell ") + LowerCaseBool(value));
 }
 
 void SimulatedAdNetwork::SetCallbacks(AdFormat format, AdCallbacks callbacks) {
@@ -222,8 +222,10 @@ void SimulatedAdNetwork::FinishLoad(AdFormat format, const std::string& adUnitId
 // --- showing ---
 
 void SimulatedAdNetwork::Show(AdFormat format, std::string_view adUnitId, std::string_view placement) {
-    RecordCall(std::string(format == AdFormat::Rewarded ? "ShowRewardedAd " : "ShowInterstitial ") +
-               std::string(adUnitId) + (placement.empty() ? "" : " " + std::string(placement)));
+    std::string call = format == AdFormat::Rewarded ? "ShowRewardedAd " : "ShowInterstitial ";
+    call.append(adUnitId);
+    if (!placement.empty()) call.append(" ").append(placement);
+    RecordCall(call);
     const std::string unitId(adUnitId);
     const std::string where(placement);
     Unit& unit = UnitOf(format, adUnitId);

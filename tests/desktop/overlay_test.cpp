@@ -105,18 +105,11 @@ TEST_F(DialogFixture, EscapeIsADismissalAndIsNotPassedOn) {
 
 TEST_F(DialogFixture, ADismissalThatShowsTheDialogAgainLeavesItOpen) {
     // The consent flow shows the dialog anew from its dismissal callback while consent is missing.
-    AlertDialog d;
-    d.title = "Important";
-    d.positiveButton = "OK";
-    d.onDismissed = [this] {
-        calls.push_back("dismissed");
-        if (calls.size() < 2) {
-            AlertDialog again;
-            again.title = "Again";
-            again.positiveButton = "OK";
-            dialog.Show(again);
-        }
-    };
+    // Built whole: assigning the texts one by one trips GCC 12's -Wmaybe-uninitialized at -O3.
+    const AlertDialog d{"Important", "", "OK", "", {}, {}, [this] {
+                            calls.push_back("dismissed");
+                            if (calls.size() < 2) dialog.Show({"Again", "", "OK", "", {}, {}, {}});
+                        }};
     dialog.Show(d);
     dialog.Answer(DialogAnswer::Dismiss);
     ASSERT_TRUE(dialog.isShowing());

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Subsystems.h"
 #include "core/SA.h"
 #include "core/Values.h"
-#include "core/session/ProcessState.h"
 #include "core/session/SessionHooks.h"
 #include "hud/LevelDisplay.h"
 #include "hud/LevelHud.h"
@@ -58,7 +58,7 @@ struct Watched {
 };
 
 Watched RaceWithHud(int level) {
-    StandardAssets::ResetProcessState();
+    ResetProcess();
     engine::Random::InitState(5);
     Values::currentLevel = level;
     Watched out;
@@ -121,7 +121,7 @@ Watched RaceWithHud(int level) {
     out.barAtFinish = hud.fillBar->image->fillAmount();
     if (log.Count(engine::LogLevel::Warning) != 0) out.faults.push_back("warnings were logged");
     LabHooks::Clear();
-    StandardAssets::ResetProcessState();
+    ResetProcess();
     return out;
 }
 
@@ -170,7 +170,7 @@ struct ShareCase {
 };
 
 TEST(RaceFeedsHud, ShareAndSectionsPassedAlongACourse) {
-    StandardAssets::ResetProcessState();
+    ResetProcess();
     engine::Engine engine;
     engine.BeginBuild();
     RaceProgress& progress = engine::GameObject::Create("Progress").AddComponent<RaceProgress>();
@@ -186,7 +186,7 @@ TEST(RaceFeedsHud, ShareAndSectionsPassedAlongACourse) {
 }
 
 TEST(RaceFeedsHud, TheStagesAreSetOncePerRace) {
-    StandardAssets::ResetProcessState();
+    ResetProcess();
     std::vector<int> stagesSet;
     StandardAssets::SA::Hooks::stages = [&](int stages) { stagesSet.push_back(stages); };
     engine::Engine engine;
@@ -196,11 +196,11 @@ TEST(RaceFeedsHud, TheStagesAreSetOncePerRace) {
     progress.Begin(SmallCourse());
     progress.Begin(SmallCourse());
     EXPECT_EQ(stagesSet, std::vector<int>{4}) << "a second set would double the row's points";
-    StandardAssets::ResetProcessState();
+    ResetProcess();
 }
 
 TEST(RaceFeedsHud, ACourseWithoutLengthWarnsAndKeepsTheFillEmpty) {
-    StandardAssets::ResetProcessState();
+    ResetProcess();
     engine::Engine engine;
     engine.BeginBuild();
     RaceProgress& progress = engine::GameObject::Create("Progress").AddComponent<RaceProgress>();

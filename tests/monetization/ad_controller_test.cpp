@@ -263,7 +263,7 @@ TEST_F(AdControllerTest, TheAdEventsCarryTypePlacementResultAndConnectionInThisO
         Describe({e}),
         std::vector<std::string>{
             "video_ads_available:ad_type=rewarded,placement=ad_on_unlock,result=success,connection=False"});
-    EXPECT_EQ(e.parameters.entries()[3].type(), engine::ParameterType::Bool);
+    EXPECT_EQ(e.parameters.entries()[3].type(), engine::ParameterValueType::Bool);
     // Each ad event goes to all three services.
     EXPECT_EQ(GameAnalyticsEvents()[0], Describe({e})[0]);
     EXPECT_EQ(DeviceEvents()[0], Describe({e})[0]);

@@ -18,7 +18,7 @@
 
 using namespace StandardAssets;
 using engine::ParameterMap;
-using engine::ParameterType;
+using engine::ParameterValueType;
 using GenoSprint::GameManager;
 using GenoSprint::LevelSpawnManager;
 
@@ -26,7 +26,7 @@ namespace {
 
 struct KeyType {
     std::string key;
-    ParameterType type;
+    ParameterValueType type;
     friend bool operator==(const KeyType&, const KeyType&) = default;
 };
 
@@ -72,9 +72,9 @@ TEST_F(LevelEventsTest, LevelStartSendsMapAToDeviceAnalyticsThenSocialAndTheProg
     SA::Hooks::levelStart();
 
     const std::vector<KeyType> mapA{
-        {"level_number", ParameterType::Int32},  {"level_name", ParameterType::Int32},
-        {"level_count", ParameterType::Int32},   {"level_loop", ParameterType::Int32},
-        {"level_random", ParameterType::String}, {"level_type", ParameterType::String}};
+        {"level_number", ParameterValueType::Int32},  {"level_name", ParameterValueType::Int32},
+        {"level_count", ParameterValueType::Int32},   {"level_loop", ParameterValueType::Int32},
+        {"level_random", ParameterValueType::String}, {"level_type", ParameterValueType::String}};
     ASSERT_EQ(sdk.deviceAnalytics.events().size(), 1u);
     EXPECT_EQ(KeysAndTypes(sdk.deviceAnalytics.events()[0].parameters), mapA);
     EXPECT_EQ(DeviceEvents(),
@@ -105,11 +105,11 @@ TEST_F(LevelEventsTest, LevelEndSendsMapBWithTheRealTimeSpentInPlay) {
     SA::Hooks::levelEnd(false);
 
     const std::vector<KeyType> mapB{
-        {"level_number", ParameterType::Int32},  {"level_name", ParameterType::Int32},
-        {"level_count", ParameterType::Int32},   {"level_loop", ParameterType::Int32},
-        {"result", ParameterType::String},       {"continue", ParameterType::Int32},
-        {"level_random", ParameterType::String}, {"level_type", ParameterType::String},
-        {"progress", ParameterType::Int32},      {"time", ParameterType::Int32}};
+        {"level_number", ParameterValueType::Int32},  {"level_name", ParameterValueType::Int32},
+        {"level_count", ParameterValueType::Int32},   {"level_loop", ParameterValueType::Int32},
+        {"result", ParameterValueType::String},       {"continue", ParameterValueType::Int32},
+        {"level_random", ParameterValueType::String}, {"level_type", ParameterValueType::String},
+        {"progress", ParameterValueType::Int32},      {"time", ParameterValueType::Int32}};
     ASSERT_EQ(sdk.deviceAnalytics.events().size(), 1u);
     EXPECT_EQ(KeysAndTypes(sdk.deviceAnalytics.events()[0].parameters), mapB);
     EXPECT_EQ(SocialEvents(),
@@ -209,8 +209,8 @@ TEST_P(LevelFinishEventsTest, LevelDataCarriesTheStoredOutcomeOrNoValue) {
                   "LevelCompleted:level=3",
                   std::string("LevelData:level=3,neededtime=12.5,completed=") + GetParam().completedText}));
     const engine::AnalyticsEvent& data = sdk.social.events()[1];
-    EXPECT_EQ(data.parameters.entries()[2].type(), ParameterType::OptionalBool);
-    EXPECT_EQ(data.parameters.entries()[1].type(), ParameterType::Float);
+    EXPECT_EQ(data.parameters.entries()[2].type(), ParameterValueType::OptionalBool);
+    EXPECT_EQ(data.parameters.entries()[1].type(), ParameterValueType::Float);
     EXPECT_EQ(data.valueToSum, 1.0f);
     EXPECT_FALSE(sdk.social.events()[0].valueToSum.has_value());
     EXPECT_TRUE(sdk.deviceAnalytics.events().empty());

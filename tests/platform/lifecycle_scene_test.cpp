@@ -155,7 +155,8 @@ TEST_F(SceneLoading, SequencesEndWithTheirScene) {
 TEST(Teardown, DestroyingMostObjectsKeepsTheRestInCreationOrderAndFindable) {
     Engine engine;
     std::vector<GameObject*> made;
-    for (int i = 0; i < 10; ++i) made.push_back(&GameObject::Create("o" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i)
+        made.push_back(&GameObject::Create(std::string("o").append(std::to_string(i))));
     for (int i : {0, 1, 3, 4, 6, 7, 9}) GameObject::Destroy(*made[i]);
     engine.Step(kFrame);
     GameObject::Create("late");

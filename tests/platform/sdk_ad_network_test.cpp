@@ -22,7 +22,7 @@ AdCallbacks Journal(std::vector<std::string>& out) {
     cb.loaded = [at](const std::string&, const AdInfo&) { at("loaded"); };
     cb.loadFailed = [at, &out](const std::string&, const AdError& e) {
         at("loadFailed");
-        out.back() += "#" + std::to_string(e.code);
+        out.back().append("#").append(std::to_string(e.code));
     };
     cb.displayed = [at](const std::string&, const AdInfo&) { at("displayed"); };
     cb.displayFailed = [at](const std::string&, const AdError&, const AdInfo&) { at("displayFailed"); };

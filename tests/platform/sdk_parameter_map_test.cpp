@@ -11,13 +11,16 @@ TEST(ParameterMap, KeepsInsertionOrderAndTypes) {
 
     struct Expected {
         const char* key;
-        ParameterType type;
+        ParameterValueType type;
         const char* text;
     };
     const Expected expected[] = {
-        {"level_number", ParameterType::Int32, "7"},      {"neededtime", ParameterType::Float, "12.5"},
-        {"level_random", ParameterType::String, "False"}, {"connection", ParameterType::Bool, "True"},
-        {"completed", ParameterType::OptionalBool, ""},   {"ratio", ParameterType::Float, "0.25"},
+        {"level_number", ParameterValueType::Int32, "7"},
+        {"neededtime", ParameterValueType::Float, "12.5"},
+        {"level_random", ParameterValueType::String, "False"},
+        {"connection", ParameterValueType::Bool, "True"},
+        {"completed", ParameterValueType::OptionalBool, ""},
+        {"ratio", ParameterValueType::Float, "0.25"},
     };
     ASSERT_EQ(m.size(), std::size(expected));
     std::size_t i = 0;

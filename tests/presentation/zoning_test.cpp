@@ -2,8 +2,8 @@
 // left alone; the texture scroll of a track.
 #include <gtest/gtest.h>
 
+#include "app/Subsystems.h"
 #include "core/Values.h"
-#include "core/session/ProcessState.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
@@ -29,8 +29,8 @@ TEST(Zoning, EachLevelFallsInItsZone) {
 
 class ZoningScene : public ::testing::Test {
 protected:
-    void SetUp() override { StandardAssets::ResetProcessState(); }
-    void TearDown() override { StandardAssets::ResetProcessState(); }
+    void SetUp() override { ResetProcess(); }
+    void TearDown() override { ResetProcess(); }
 
     // A zoning script with three zones of ground colours and skies, started at that level.
     ZoningScript& Start(int level, bool fog, bool skies = true) {

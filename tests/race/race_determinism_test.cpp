@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/session/ProcessState.h"
+#include "app/Subsystems.h"
 #include "lab/LabHooks.h"
 #include "lab/LabPlayer.h"
 #include "lab/LabScene.h"
@@ -54,7 +54,7 @@ std::string RunnerName(const engine::Transform& body) {
 }
 
 Outcome Race(std::uint64_t seed) {
-    StandardAssets::ResetProcessState();
+    ResetProcess();
     engine::Random::InitState(seed);
     Outcome out;
     engine::Engine engine;
@@ -83,8 +83,7 @@ Outcome Race(std::uint64_t seed) {
     host.RunFrames(300);  // the podium rises
     for (const auto& runner : GameResources::scr->players) out.finalZ.push_back(runner->trMesh->position().z);
     engine.SetInputSource(nullptr);
-    LabHooks::Clear();
-    StandardAssets::ResetProcessState();
+    ResetProcess();
     return out;
 }
 

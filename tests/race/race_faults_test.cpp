@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Subsystems.h"
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
+#include "lab/LabHooks.h"
 #include "lab/ValuesScript.h"
+#include "monetization/GameManager.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "race/Course.h"
 #include "race/EndMechanic.h"
@@ -36,6 +39,9 @@ TEST(CourseFile, FaultsNameTheFileAndTheField) {
         {"[1]", "Levels/L9.json: file: not a JSON object"},
         {"{\"start\": [0, 1e999, 0]}",
          "Levels/L9.json: file: parse error at line 1, column 19: number overflow"},
+        {"{\"start\": [0, 1e300, 0]}", "Levels/L9.json: start[1]: must lie between -10000 and 10000"},
+        {"{\"start\": [0, 0, \"far\"]}", "Levels/L9.json: start[2]: expected a number"},
+        {"{\"start\": [0, 0]}", "Levels/L9.json: start: expected [x, y, z]"},
         {R"({"sections": [{"kind": "finish", "length": 5}], "laps": 2})",
          "Levels/L9.json: laps: unknown field"},
         {R"({"sections": [{"kind": "sprint", "length": 5}]})", "sections[0].kind: expected one of"},
@@ -136,6 +142,17 @@ TEST_F(RaceFaults, RidersBeyondTheZiplineCarriersAreRefused) {
     EXPECT_EQ(zip.used, 1);
     EXPECT_EQ(zip.follower[0].get(), &a);
     host_.RunFrames(2);
+}
+
+// The race's hooks reach into the scene of the session that connected them; the reset between sessions
+// takes them down even in a process that never connected the other subsystems' resets.
+TEST(RaceState, TheResetBetweenSessionsDisconnectsTheRacesHooks) {
+    ConnectRace();
+    ASSERT_TRUE(LabHooks::handOver);
+    ResetProcess();
+    EXPECT_FALSE(LabHooks::handOver);
+    EXPECT_FALSE(LabHooks::equipRivals);
+    EXPECT_FALSE(LevelNumbers::source);
 }
 
 }  // namespace

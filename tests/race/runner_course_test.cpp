@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/session/ProcessState.h"
+#include "app/Subsystems.h"
 #include "lab/StatScript.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/spline/SplineComputer.h"
@@ -30,8 +30,8 @@ constexpr const char* kCourse = R"({"sections": [
 
 class RunnerOnCourse : public ::testing::Test {
 protected:
-    void SetUp() override { StandardAssets::ResetProcessState(); }
-    void TearDown() override { StandardAssets::ResetProcessState(); }
+    void SetUp() override { ResetProcess(); }
+    void TearDown() override { ResetProcess(); }
 
     // A rival runner (rivals never steer) on the side given by its starting offset.
     PlayerScript& Build(float side, std::int32_t run) {

@@ -27,10 +27,11 @@ if (!siteDir || !savefileTool) {
 const shots = keepIndex > 0 ? process.argv[keepIndex + 1] : fs.mkdtempSync(path.join(os.tmpdir(), "genosprint-web-"));
 fs.mkdirSync(shots, {recursive: true});
 
-// The page plays the lab at a few fixed game steps per drawn frame, and the race at many more, so that a
-// software renderer's few frames a second still reach the podium soon; both are the game's own frames.
-const LAB_STEPS = 3;
-const RACE_STEPS = 15;
+// The page plays at a few fixed game steps per drawn frame where the test touches the screen, and at many
+// more where it only waits (the race, an ad running), so that a software renderer's few frames a second
+// still reach the podium soon; either way the game runs its own fixed steps.
+const LAB_STEPS = 4;
+const FAST_STEPS = 30;
 // The aim follows the finger's movement: a swipe to the left by half the screen's width brings the
 // syringe onto the dinosaur (as in the game's own level test).
 const AIM_SWIPE = 0.5;
@@ -68,6 +69,16 @@ async function waitForFlow(page, test, gameSeconds) {
     await waitForGameSeconds(page, 0.25);
   }
   return null;
+}
+
+// Runs the wait with many game steps per drawn frame.
+async function fastForward(page, wait) {
+  await page.evaluate((n) => GenoSprintPage.setStepsPerFrame(n), FAST_STEPS);
+  try {
+    return await wait();
+  } finally {
+    await page.evaluate((n) => GenoSprintPage.setStepsPerFrame(n), LAB_STEPS);
+  }
 }
 
 async function readSave(page) {
@@ -184,9 +195,8 @@ async function playRace(page, hint) {
   const moved = await pixelChange(page, raceStart, raceOn, {x: 0, y: 0, width: 720, height: 1280});
   check(moved > 0.02, `the race runs on the screen (${fmt(moved)} changed in 3 s)`);
 
-  await page.evaluate((n) => GenoSprintPage.setStepsPerFrame(n), RACE_STEPS);
-  const finished = await waitForFlow(page, (s) => s.winPanel || s.finished === false, RACE_SECONDS);
-  await page.evaluate((n) => GenoSprintPage.setStepsPerFrame(n), LAB_STEPS);
+  const finished = await fastForward(page, () => waitForFlow(page, (s) => s.winPanel || s.finished === false,
+                                                               RACE_SECONDS));
   check(finished && finished.finished === true, "the player rises on the podium and wins the level");
   if (!finished || !finished.winPanel) return false;
   await waitForGameSeconds(page, 1);  // the panel's popup
@@ -210,7 +220,8 @@ async function playRewardedAd(page) {
   await shot(page, "8-ad");
   const format = await page.$eval("#ad-format", (e) => e.textContent);
   check(/reward/i.test(format), `the ad is a rewarded one (${format})`);
-  const close = await page.waitForSelector("#ad-close:not([hidden])", {timeout: 60000}).catch(() => null);
+  const close = await fastForward(
+    page, () => page.waitForSelector("#ad-close:not([hidden])", {timeout: 60000}).catch(() => null));
   check(close !== null, "the ad offers its close button once it has run");
   if (!close) return;
   const at = await page.$eval("#ad-close", (b) => {
