@@ -17,7 +17,9 @@
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/LabContent.h"
+#include "lab/LabPlayer.h"
 #include "lab/LabScene.h"
+#include "lab/RayCheck.h"
 #include "lab/StartButton.h"
 #include "lab/SyringScript.h"
 #include "platform/core/FileSystem.h"
@@ -52,6 +54,10 @@ constexpr float kLookAhead = 7.0f;  // hazards this far ahead are steered around
 constexpr float kRunnerClearance = 0.65f;
 constexpr float kForkLead = 16.0f;  // the junction side is taken this far before a fork
 constexpr float kBranchOffset = 1.4f;
+constexpr float kAimY = 900.0f;  // the lab's aim drags anywhere; only their sideways travel counts
+constexpr float kAimProbe = 40.0f;
+constexpr float kAimTolerance = 12.0f;  // pixels between the marker and the dinosaur's middle
+constexpr float kAimStepMax = 300.0f;
 
 // [SECTION] input
 
@@ -334,14 +340,14 @@ private:
         finger_.Release();
         Step(2);
     }
-    void Drag(Vector2 from, float dx, int frames = 12, int hold = 0) {
+    void Drag(Vector2 from, float dx) {
+        constexpr int kFrames = 12;
         finger_.Press(from);
         Step(1);
-        for (int i = 1; i <= frames; ++i) {
-            finger_.Move({from.x + dx * static_cast<float>(i) / static_cast<float>(frames), from.y});
+        for (int i = 1; i <= kFrames; ++i) {
+            finger_.Move({from.x + dx * static_cast<float>(i) / static_cast<float>(kFrames), from.y});
             Step(1);
         }
-        Step(hold);
         finger_.Release();
         Step(1);
     }
@@ -379,8 +385,46 @@ private:
         Tap(ScreenOf(o.container->transform().position() + Vector3::up() * 0.3f));
         if (!Until([syringe] { return syringe->haveDNA && !syringe->gettingDNA; }, 300)) return false;
         Step(66);
-        Drag({360.0f, 900.0f}, -1000.0f, 20, 10);
+        GenoSprint::RayCheck* aim = syringe->r.get();
+        if (!aim || !AimAtDinosaur(*aim)) return false;
         return Until([syringe] { return !syringe->haveDNA; }, 400);
+    }
+
+    // Drags the aim marker onto the dinosaur as it stands on the screen and lets go there (the marker's
+    // ring is green while a release injects). How far a drag moves the marker, and which way, is read off
+    // the screen by a first short drag, so that no layout of the lab is written in here.
+    bool AimAtDinosaur(const GenoSprint::RayCheck& aim) {
+        const GenoSprint::LabPlayer* dinosaur = GenoSprint::LabPlayer::scr;
+        if (!dinosaur) return false;
+        const float target = ScreenOf(dinosaur->transform().position()).x;
+        const auto marker = [&aim] { return ScreenOf(aim.hit.point).x; };
+        finger_.Press({360.0f, kAimY});
+        Step(2);
+        const float before = marker();
+        DragTo(360.0f + kAimProbe);
+        const float gain = (marker() - before) / kAimProbe;
+        if (std::fabs(gain) < 1e-3f) return LetGo(aim);
+        for (int tries = 0; tries < 8; ++tries) {
+            const float off = target - marker();
+            if (std::fabs(off) < kAimTolerance && aim.onBody) break;
+            DragTo(finger_.at().x + std::clamp(off / gain, -kAimStepMax, kAimStepMax));
+        }
+        return LetGo(aim);
+    }
+    void DragTo(float x) {
+        const float from = finger_.at().x;
+        const int frames = std::max(1, static_cast<int>(std::ceil(std::fabs(x - from) / kMaxPixelsPerFrame)));
+        for (int i = 1; i <= frames; ++i) {
+            finger_.Move({from + (x - from) * static_cast<float>(i) / static_cast<float>(frames), kAimY});
+            Step(1);
+        }
+        Step(4);
+    }
+    bool LetGo(const GenoSprint::RayCheck& aim) {
+        const bool onBody = aim.onBody;
+        finger_.Release();
+        Step(1);
+        return onBody;
     }
 
     bool Lab() {
