@@ -18,6 +18,11 @@ jobs=$(nproc)
 # Less debug information than the presets carry, which saves much of the compile and link time: none in the
 # default build, line tables (for the sanitizers' reports) in the sanitize build.
 declare -A debug_info=([default]=0 [sanitize]=1)
+# The two look tests compare pixels of whole game runs in windows; under the sanitizers they cost about two
+# minutes of a 2-core machine and prove nothing the default build's run of them and the sanitized boot-flow
+# window tests do not. They run in the default build only.
+declare -A skip_tests=([sanitize]='^(DesignOnScreen|QualityOnScreen)\.')
+
 for preset in default sanitize; do
   echo "=== ${preset}: configure and build"
   cmake --preset "$preset" -DGS_DEBUG_INFO="${debug_info[$preset]}" >/dev/null
@@ -27,7 +32,9 @@ for preset in default sanitize; do
     scripts/tidy.sh
   fi
   echo "=== ${preset}: tests"
-  ctest --preset "$preset" -j "$jobs" --timeout 900
+  skip=()
+  if [ -n "${skip_tests[$preset]:-}" ]; then skip=(-E "${skip_tests[$preset]}"); fi
+  ctest --preset "$preset" -j "$jobs" --timeout 900 "${skip[@]}"
 done
 
 echo "=== course checker"
