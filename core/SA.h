@@ -53,6 +53,8 @@ public:
     static bool IsGame(bool ready);
     static int GetLevel();
     static std::string GetLevelText();
+    /// The level caption for `levelNumber` as shown to the player ("LEVEL 3").
+    static std::string LevelTextFor(int levelNumber);
     static void SetFill(float fill);
     static void Stages(int stagesCount);
     static void ActivateNextStage();

@@ -49,10 +49,7 @@ void LevelText::Awake() {
 void LevelText::SetLevelText() {
     engine::Text* t = text.get();
     if (t == nullptr) return;
-    if (minus1Level)
-        t->SetText(Config::GameSettings.EndPanel.levelName + " " + std::to_string(Values::currentLevel));
-    else
-        t->SetText(SA::GetLevelText());
+    t->SetText(minus1Level ? SA::LevelTextFor(Values::currentLevel) : SA::GetLevelText());
 }
 
 // [SECTION] LevelFillBar

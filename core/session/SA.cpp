@@ -72,7 +72,11 @@ int SA::GetLevel() {
 }
 
 std::string SA::GetLevelText() {
-    return Config::GameSettings.EndPanel.levelName + " " + std::to_string(Values::currentLevel + 1);
+    return LevelTextFor(Values::currentLevel + 1);
+}
+
+std::string SA::LevelTextFor(int levelNumber) {
+    return Config::GameSettings.EndPanel.levelName + " " + std::to_string(levelNumber);
 }
 
 void SA::SetFill(float fill) {
