@@ -40,6 +40,15 @@ void SetMatrix(GLint location, const Matrix4x4& m) {
 void SetColor3(GLint location, Color c) {
     glUniform3f(location, c.r, c.g, c.b);
 }
+// Meshes are wound clockwise seen from outside; a mirroring transform (negative determinant) turns that
+// round on screen.
+GLenum FrontFace(const Matrix4x4& m) {
+    const float det = m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+                      m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+                      m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+    return det < 0.0f ? GL_CCW : GL_CW;
+}
+
 void SetColor4(GLint location, Color c) {
     glUniform4f(location, c.r, c.g, c.b, c.a);
 }
@@ -172,10 +181,14 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init() {
     // Meshes without a texture skip the texture read: one program each way.
-    const std::string textured = std::string("#define TEXTURED\n") + shaders::kMeshFragment;
+    const std::string texturedVertex = std::string("#define TEXTURED\n") + shaders::kMeshVertex;
+    const std::string texturedFragment = std::string("#define TEXTURED\n") + shaders::kMeshFragment;
+    const std::string skyVertex = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
+                                  "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n" +
+                                  shaders::kSkyVertex;
     if (!meshPrograms_[0].Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
-        !meshPrograms_[1].Build("textured mesh", shaders::kMeshVertex, textured) ||
-        !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+        !meshPrograms_[1].Build("textured mesh", texturedVertex, texturedFragment) ||
+        !skyProgram_.Build("sky", skyVertex, shaders::kSkyFragment) ||
         !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) ||
         !edgeProgram_.Build("edge", shaders::kEdgeVertex, shaders::kEdgeFragment))
         return false;
@@ -564,7 +577,12 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
+    // Opaque meshes show only their outsides: faces turned away are not drawn (about half of every closed
+    // mesh). Blended ones keep both sides, which shows through them.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     DrawRenderers(camera, view, viewProjection, false);
+    glDisable(GL_CULL_FACE);
     if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProjection);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -589,11 +607,11 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
     SetColor4(sky_.top, top);
     SetColor4(sky_.bottom, bottom);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyVertexCount);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     ++drawCalls_;
-    ++triangles_;
+    triangles_ += shaders::kSkyVertexCount / 3;
 }
 
 void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
@@ -667,6 +685,7 @@ void GlRenderer::DrawRenderer(Renderer& renderer, bool transparent, int& used) {
     }
     const GpuMesh* gpu = MeshFor(*mesh);
     if (!gpu) return;
+    if (!transparent) glFrontFace(FrontFace(renderer.transform().localToWorldMatrix()));
     glBindVertexArray(gpu->vao);
     const auto& materials = renderer.sharedMaterials();
     const std::size_t passes = std::max<std::size_t>(1, materials.size());

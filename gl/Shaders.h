@@ -5,7 +5,8 @@ namespace engine::gl::shaders {
 
 // Lit meshes: one directional light, flat ambient, material colour and texture with offset, vertex
 // colours, emission and distance fog. Light and fog are worked out per vertex: the primitives are small
-// and smoothly curved, so per-pixel light looks the same at a fraction of the cost.
+// and smoothly curved, so per-pixel light looks the same at a fraction of the cost. Without a texture the
+// whole colour is finished per vertex and the pixel only takes it over.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,14 +15,19 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec4 uTexST;
+uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform vec3 uLightDirection;   // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec4 uFog;              // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
+uniform vec4 uFogColor;
+#ifdef TEXTURED
 out vec3 vLight;
 out float vFog;
 out vec2 vUv;
+#endif
 out vec4 vColor;
 float FogFactor(float d) {
     if (uFog.x < 0.5) return 1.0;
@@ -36,60 +42,79 @@ void main() {
     float facing = dot(n, uLightDirection);
     // A soft wrap keeps the unlit side readable, as casual games like it.
     float wrapped = max(facing, 0.0) * 0.8 + 0.2 * (facing * 0.5 + 0.5);
-    vLight = uAmbient + uLightColor * wrapped;
-    vFog = FogFactor(distance(world.xyz, uCameraPosition));
+    vec3 light = uAmbient + uLightColor * wrapped;
+    float fog = FogFactor(distance(world.xyz, uCameraPosition));
+#ifdef TEXTURED
+    vLight = light;
+    vFog = fog;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
+#else
+    vec4 albedo = uColor * aColor;
+    vColor = vec4(mix(uFogColor.rgb, albedo.rgb * light + uEmission, fog), albedo.a);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(
+#ifdef TEXTURED
 in vec3 vLight;
 in float vFog;
 in vec2 vUv;
-in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec4 uFogColor;
+#endif
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
     vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
-#else
-    vec4 albedo = uColor * vColor;
-#endif
     vec3 lit = albedo.rgb * vLight + uEmission;
     fragColor = vec4(mix(uFogColor.rgb, lit, vFog), albedo.a);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
-// The sky: a full-screen triangle at the far plane, coloured by the height of the view ray. The ends of
-// the ray are interpolated from the corners; only the division and the gradient are left per pixel.
+// The sky: a grid over the screen at the far plane, coloured per vertex by the height of the view ray
+// through it. The gradient changes slowly enough that the grid's straight steps between rows do not show,
+// and the pixels only take the colour over. The grid's size comes in as SKY_COLUMNS and SKY_ROWS.
+inline constexpr int kSkyColumns = 4;
+inline constexpr int kSkyRows = 32;
+inline constexpr int kSkyVertexCount = kSkyColumns * kSkyRows * 6;
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
-out vec4 vNear;
-out vec4 vFar;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 vColor;
+const int kColumns = SKY_COLUMNS;
+const int kRows = SKY_ROWS;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
-    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    int cell = gl_VertexID / 6;
+    int corner = gl_VertexID - cell * 6;
+    // Two triangles per cell: corners 0 1 2 and 0 2 3 of the cell's square.
+    int k = corner < 3 ? corner : corner - 2;
+    if (corner == 3) k = 0;
+    vec2 offset = vec2(k == 1 || k == 2 ? 1.0 : 0.0, k >= 2 ? 1.0 : 0.0);
+    vec2 grid = vec2(float(cell - (cell / kColumns) * kColumns), float(cell / kColumns)) + offset;
+    vec2 p = grid / vec2(float(kColumns), float(kRows)) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float t = smoothstep(-0.05, 0.65, dir.y);
+    vColor = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-in vec4 vNear;
-in vec4 vFar;
-uniform vec4 uTop;
-uniform vec4 uBottom;
+in vec4 vColor;
 out vec4 fragColor;
-void main() {
-    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
-    float t = smoothstep(-0.05, 0.65, dir.y);
-    fragColor = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
-}
+void main() { fragColor = vColor; }
 )";
 
 // Camera-facing particles and ground blobs: world-space quads with a colour; textured, or a soft disc.
