@@ -189,7 +189,6 @@ bool GlRenderer::Init() {
     if (!meshPrograms_[0].Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
         !meshPrograms_[1].Build("textured mesh", texturedVertex, texturedFragment) ||
         !skyProgram_.Build("sky", skyVertex, shaders::kSkyFragment) ||
-        !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) ||
         !edgeProgram_.Build("edge", shaders::kEdgeVertex, shaders::kEdgeFragment))
         return false;
     for (int kind = 0; kind < kUiShaderCount; ++kind)
@@ -205,8 +204,13 @@ bool GlRenderer::Init() {
     }
     sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
             skyProgram_.Uniform("uBottom")};
-    sprite_ = {spriteProgram_.Uniform("uViewProjection"), spriteProgram_.Uniform("uShape"),
-               spriteProgram_.Uniform("uTexture")};
+    for (int shape = 0; shape < static_cast<int>(SpriteShape::Count); ++shape) {
+        GlProgram& program = spritePrograms_[shape];
+        if (!program.Build("sprite", shaders::kSpriteVertex,
+                           std::string(shaders::kSpriteVariants[shape]) + shaders::kSpriteFragment))
+            return false;
+        sprite_[shape] = {program.Uniform("uViewProjection"), program.Uniform("uTexture")};
+    }
     edge_ = {edgeProgram_.Uniform("uScene")};
     glGenVertexArrays(1, &emptyVao_);
     // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
@@ -756,7 +760,7 @@ void GlRenderer::DrawBlobShadows(const Camera& camera, const SceneView& view,
                                 {corners[k][0] * 0.5f + 0.5f, corners[k][1] * 0.5f + 0.5f},
                                 {0.0f, 0.0f, 0.0f, 0.35f}});
     }
-    FlushSprites(viewProjection, whiteTexture_, 2);
+    FlushSprites(viewProjection, whiteTexture_, SpriteShape::Blob);
 }
 
 void GlRenderer::DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection) {
@@ -780,16 +784,16 @@ void GlRenderer::DrawParticles(const Camera& camera, const SceneView& view, cons
             }
         }
         FlushSprites(viewProjection, texture && texture->hasPixels() ? TextureFor(texture) : whiteTexture_,
-                     texture && texture->hasPixels() ? 0 : 1);
+                     texture && texture->hasPixels() ? SpriteShape::Textured : SpriteShape::Disc);
     }
 }
 
-void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape) {
+void GlRenderer::FlushSprites(const Matrix4x4& viewProjection, GLuint texture, SpriteShape shape) {
     if (sprites_.empty()) return;
-    spriteProgram_.Use();
-    SetMatrix(sprite_.viewProjection, viewProjection);
-    glUniform1i(sprite_.shape, shape);
-    glUniform1i(sprite_.texture, 0);
+    const int kind = static_cast<int>(shape);
+    spritePrograms_[kind].Use();
+    SetMatrix(sprite_[kind].viewProjection, viewProjection);
+    glUniform1i(sprite_[kind].texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(spriteVao_);

@@ -111,7 +111,8 @@ private:
     void DrawRenderer(Renderer& renderer, bool transparent, int& used);
     void DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
-    void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, int shape);
+    enum class SpriteShape { Textured, Disc, Blob, Count };
+    void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, SpriteShape shape);
     Matrix4x4 CanvasToClip(const Canvas& canvas) const;
     void DrawCanvas(const CanvasView& canvas);
     void DrawWorldCanvases(const SceneView& view);
@@ -133,8 +134,9 @@ private:
     void PurgeUnused();
 
     GlProgram meshPrograms_[2];  // without and with a texture
-    GlProgram skyProgram_, spriteProgram_, edgeProgram_;
-    GlProgram uiPrograms_[kUiShaderCount];  // by UiShader
+    GlProgram skyProgram_, edgeProgram_;
+    GlProgram spritePrograms_[static_cast<int>(SpriteShape::Count)];  // by SpriteShape
+    GlProgram uiPrograms_[kUiShaderCount];                            // by UiShader
     UiBatch batch_;
     FontAtlas atlas_;
     TextLayout layout_;
@@ -161,8 +163,8 @@ private:
         GLint inverseViewProjection, top, bottom;
     } sky_{};
     struct SpriteUniforms {
-        GLint viewProjection, shape, texture;
-    } sprite_{};
+        GLint viewProjection, texture;
+    } sprite_[static_cast<int>(SpriteShape::Count)]{};
     struct EdgeUniforms {
         GLint scene;
     } edge_{};

@@ -125,11 +125,9 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vWorld = aPosition;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -137,21 +135,28 @@ void main() {
 inline constexpr const char* kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorld;
 uniform sampler2D uTexture;
-uniform int uShape;   // 0 textured, 1 soft disc, 2 shadow blob
 out vec4 fragColor;
 void main() {
-    if (uShape == 0) {
-        fragColor = texture(uTexture, vUv) * vColor;
-        return;
-    }
+#if defined(SPRITE_TEXTURED)
+    fragColor = texture(uTexture, vUv) * vColor;
+#else
     float r = length(vUv * 2.0 - 1.0);
-    float a = uShape == 1 ? 1.0 - smoothstep(0.55, 1.0, r) : (1.0 - smoothstep(0.35, 1.0, r));
+#if defined(SPRITE_DISC)
+    float a = 1.0 - smoothstep(0.55, 1.0, r);
+#else
+    float a = 1.0 - smoothstep(0.35, 1.0, r);
+#endif
     if (a <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * a);
+#endif
 }
 )";
+
+// The sprite program is built once per shape, for the same reason as the UI's below. Indexed by
+// SpriteShape.
+inline constexpr const char* kSpriteVariants[] = {"#define SPRITE_TEXTURED\n", "#define SPRITE_DISC\n",
+                                                  "#define SPRITE_BLOB\n"};
 
 // UI: one quad per graphic (or glyph) in clip space with its local rectangle, corner radii, fill and mode.
 inline constexpr const char* kUiVertex = R"(
