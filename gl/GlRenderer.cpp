@@ -179,22 +179,16 @@ GlRenderer::~GlRenderer() {
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
 
-bool GlRenderer::Init() {
+// The programs of the 3D view beyond the sky. They are built the first time a frame has a world to draw,
+// which keeps them (and the driver's work behind them) off the loading screen's first frame.
+bool GlRenderer::BuildWorldPrograms() {
     // Meshes without a texture skip the texture read: one program each way.
     const std::string texturedVertex = std::string("#define TEXTURED\n") + shaders::kMeshVertex;
     const std::string texturedFragment = std::string("#define TEXTURED\n") + shaders::kMeshFragment;
-    const std::string skyVertex = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
-                                  "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n" +
-                                  shaders::kSkyVertex;
     if (!meshPrograms_[0].Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
         !meshPrograms_[1].Build("textured mesh", texturedVertex, texturedFragment) ||
-        !skyProgram_.Build("sky", skyVertex, shaders::kSkyFragment) ||
         !edgeProgram_.Build("edge", shaders::kEdgeVertex, shaders::kEdgeFragment))
         return false;
-    for (int kind = 0; kind < kUiShaderCount; ++kind)
-        if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex,
-                                     std::string(shaders::kUiVariants[kind]) + shaders::kUiFragment))
-            return false;
     for (int variant = 0; variant < 2; ++variant) {
         const GlProgram& m = meshPrograms_[variant];
         mesh_[variant] = {m.Uniform("uModel"),          m.Uniform("uViewProjection"), m.Uniform("uTexST"),
@@ -202,8 +196,6 @@ bool GlRenderer::Init() {
                           m.Uniform("uLightDirection"), m.Uniform("uLightColor"),     m.Uniform("uAmbient"),
                           m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),       m.Uniform("uFog")};
     }
-    sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
-            skyProgram_.Uniform("uBottom")};
     for (int shape = 0; shape < static_cast<int>(SpriteShape::Count); ++shape) {
         GlProgram& program = spritePrograms_[shape];
         if (!program.Build("sprite", shaders::kSpriteVertex,
@@ -212,6 +204,35 @@ bool GlRenderer::Init() {
         sprite_[shape] = {program.Uniform("uViewProjection"), program.Uniform("uTexture")};
     }
     edge_ = {edgeProgram_.Uniform("uScene")};
+    return true;
+}
+
+bool GlRenderer::PrepareWorld() {
+    if (worldPrograms_ == ProgramState::NotBuilt) {
+        worldPrograms_ = BuildWorldPrograms() ? ProgramState::Built : ProgramState::Failed;
+        if (worldPrograms_ == ProgramState::Failed)
+            Log::Error("Renderer: the 3D view cannot be drawn; only the interface is shown");
+    }
+    if (worldPrograms_ == ProgramState::Failed) return false;
+    const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
+    // A lower resolution is for the single-sampled path; a multisampled view is resolved at full size.
+    const float scale = samples > 1 ? 1.0f : std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
+    EnsureTarget(std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale))),
+                 std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale))), samples);
+    return true;
+}
+
+bool GlRenderer::Init() {
+    const std::string skyVertex = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
+                                  "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n" +
+                                  shaders::kSkyVertex;
+    if (!skyProgram_.Build("sky", skyVertex, shaders::kSkyFragment)) return false;
+    for (int kind = 0; kind < kUiShaderCount; ++kind)
+        if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex,
+                                     std::string(shaders::kUiVariants[kind]) + shaders::kUiFragment))
+            return false;
+    sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
+            skyProgram_.Uniform("uBottom")};
     glGenVertexArrays(1, &emptyVao_);
     // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
     GLint maxTexture = 0, maxRenderbuffer = 0;
@@ -330,11 +351,6 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     triangles_ = 0;
     frameReady_ = false;
     batch_.ResetCounters();
-    const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
-    // A lower resolution is for the single-sampled path; a multisampled view is resolved at full size.
-    const float scale = samples > 1 ? 1.0f : std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
-    EnsureTarget(std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale))),
-                 std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale))), samples);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
 }
@@ -342,7 +358,7 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
 void GlRenderer::DrawScene(const SceneView& view) {
     // A 3D view with something in it goes through the scene target. Without a camera, or when the cameras
     // have nothing to draw but their background (no edges to smooth), the window gets it straight.
-    const bool world = !view.cameras.empty() && HasContent(view);
+    const bool world = !view.cameras.empty() && HasContent(view) && PrepareWorld();
     glBindFramebuffer(GL_FRAMEBUFFER, world ? sceneFbo_ : 0);
     viewWidth_ = world ? targetWidth_ : width_;
     viewHeight_ = world ? targetHeight_ : height_;
@@ -620,6 +636,7 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
 
 void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
                                bool transparent) {
+    if (view.renderers.empty()) return;
     Vector3 toLight(0.3f, 0.85f, -0.45f);
     Color lightColor(0.0f, 0.0f, 0.0f, 1.0f);
     for (const Light* light : view.lights) {

@@ -99,6 +99,10 @@ private:
         float minX, minY, minZ, maxX, maxZ;
     };
 
+    bool BuildWorldPrograms();
+    // The world's programs and the scene target at the quality level's size; false when the programs
+    // could not be built (the frame then shows the interface only).
+    bool PrepareWorld();
     void EnsureTarget(int width, int height, int samples);
     void DestroyTarget();
     void DrawCamera(const Camera& camera, const SceneView& view);
@@ -137,6 +141,8 @@ private:
     GlProgram skyProgram_, edgeProgram_;
     GlProgram spritePrograms_[static_cast<int>(SpriteShape::Count)];  // by SpriteShape
     GlProgram uiPrograms_[kUiShaderCount];                            // by UiShader
+    enum class ProgramState { NotBuilt, Built, Failed };
+    ProgramState worldPrograms_ = ProgramState::NotBuilt;
     UiBatch batch_;
     FontAtlas atlas_;
     TextLayout layout_;
