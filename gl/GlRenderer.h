@@ -49,7 +49,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Needs a current GL context; false (logged) when a shader does not build.
+    // Needs a current GL context; false (logged) when a program of the first frame (sky, interface) does
+    // not build. The 3D view's programs are built when a frame first has a world to draw.
     bool Init();
     void SetOverlay(OverlayPainter* overlay) { overlay_ = overlay; }
 
