@@ -18,10 +18,10 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-GLuint GlProgram::Compile(GLenum stage, std::string_view source) {
+GLuint GlProgram::Compile(GLenum stage, std::string_view defines, std::string_view source) {
     std::string header =
         useEs ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-    std::string full = header + std::string(source);
+    std::string full = header + std::string(defines) + std::string(source);
     const char* text = full.c_str();
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -40,10 +40,11 @@ GLuint GlProgram::Compile(GLenum stage, std::string_view source) {
     return shader;
 }
 
-bool GlProgram::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+bool GlProgram::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                      std::string_view defines) {
     name_ = std::string(name);
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource) : 0;
+    GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexSource);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, defines, fragmentSource) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         Log::Error(error_);

@@ -15,15 +15,17 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // False with the compiler's log (also logged) when a stage does not compile or link.
-    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    // False with the compiler's log (also logged) when a stage does not compile or link. `defines` (lines of
+    // "#define ...") go in front of both stages, after the version line.
+    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+               std::string_view defines = {});
     GLuint id() const { return program_; }
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
     void Use() const { glUseProgram(program_); }
     const std::string& error() const { return error_; }
 
 private:
-    GLuint Compile(GLenum stage, std::string_view source);
+    GLuint Compile(GLenum stage, std::string_view defines, std::string_view source);
     GLuint program_ = 0;
     std::string name_;
     std::string error_;

@@ -40,6 +40,10 @@ void SetMatrix(GLint location, const Matrix4x4& m) {
 void SetColor3(GLint location, Color c) {
     glUniform3f(location, c.r, c.g, c.b);
 }
+void SetColor4(GLint location, Color c) {
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+
 // Meshes are wound clockwise seen from outside; a mirroring transform (negative determinant) turns that
 // round on screen.
 GLenum FrontFace(const Matrix4x4& m) {
@@ -47,10 +51,6 @@ GLenum FrontFace(const Matrix4x4& m) {
                       m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
                       m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
     return det < 0.0f ? GL_CCW : GL_CW;
-}
-
-void SetColor4(GLint location, Color c) {
-    glUniform4f(location, c.r, c.g, c.b, c.a);
 }
 
 Color Scaled(Color c, float k) {
@@ -183,10 +183,9 @@ GlRenderer::~GlRenderer() {
 // which keeps them (and the driver's work behind them) off the loading screen's first frame.
 bool GlRenderer::BuildWorldPrograms() {
     // Meshes without a texture skip the texture read: one program each way.
-    const std::string texturedVertex = std::string("#define TEXTURED\n") + shaders::kMeshVertex;
-    const std::string texturedFragment = std::string("#define TEXTURED\n") + shaders::kMeshFragment;
     if (!meshPrograms_[0].Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
-        !meshPrograms_[1].Build("textured mesh", texturedVertex, texturedFragment) ||
+        !meshPrograms_[1].Build("textured mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+                                "#define TEXTURED\n") ||
         !edgeProgram_.Build("edge", shaders::kEdgeVertex, shaders::kEdgeFragment))
         return false;
     for (int variant = 0; variant < 2; ++variant) {
@@ -198,8 +197,8 @@ bool GlRenderer::BuildWorldPrograms() {
     }
     for (int shape = 0; shape < static_cast<int>(SpriteShape::Count); ++shape) {
         GlProgram& program = spritePrograms_[shape];
-        if (!program.Build("sprite", shaders::kSpriteVertex,
-                           std::string(shaders::kSpriteVariants[shape]) + shaders::kSpriteFragment))
+        if (!program.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment,
+                           shaders::kSpriteVariants[shape]))
             return false;
         sprite_[shape] = {program.Uniform("uViewProjection"), program.Uniform("uTexture")};
     }
@@ -223,13 +222,12 @@ bool GlRenderer::PrepareWorld() {
 }
 
 bool GlRenderer::Init() {
-    const std::string skyVertex = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
-                                  "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n" +
-                                  shaders::kSkyVertex;
-    if (!skyProgram_.Build("sky", skyVertex, shaders::kSkyFragment)) return false;
+    const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
+                                "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n";
+    if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, skyGrid)) return false;
     for (int kind = 0; kind < kUiShaderCount; ++kind)
-        if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex,
-                                     std::string(shaders::kUiVariants[kind]) + shaders::kUiFragment))
+        if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex, shaders::kUiFragment,
+                                     shaders::kUiVariants[kind]))
             return false;
     sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
             skyProgram_.Uniform("uBottom")};

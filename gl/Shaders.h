@@ -95,12 +95,10 @@ const int kColumns = SKY_COLUMNS;
 const int kRows = SKY_ROWS;
 void main() {
     int cell = gl_VertexID / 6;
-    int corner = gl_VertexID - cell * 6;
-    // Two triangles per cell: corners 0 1 2 and 0 2 3 of the cell's square.
-    int k = corner < 3 ? corner : corner - 2;
-    if (corner == 3) k = 0;
+    // Two triangles per cell: corners 0 1 2 and 0 2 3 of the cell's square, counted from its lower left.
+    int k = int[6](0, 1, 2, 0, 2, 3)[gl_VertexID % 6];
     vec2 offset = vec2(k == 1 || k == 2 ? 1.0 : 0.0, k >= 2 ? 1.0 : 0.0);
-    vec2 grid = vec2(float(cell - (cell / kColumns) * kColumns), float(cell / kColumns)) + offset;
+    vec2 grid = vec2(float(cell % kColumns), float(cell / kColumns)) + offset;
     vec2 p = grid / vec2(float(kColumns), float(kRows)) * 2.0 - 1.0;
     vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);

@@ -1,5 +1,6 @@
 #include "rewards/EndItemManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/SA.h"
@@ -229,15 +230,13 @@ void EndItemManager::Show(const engine::Ref<engine::GameObject>& button, bool sh
 // [SECTION] the bar
 
 float FillController::InverseLerp(std::int32_t a, std::int32_t b, std::int32_t v) {
-    if (a == b) return 0.0f;
-    return engine::Mathf::Clamp01(static_cast<float>(v - a) / static_cast<float>(b - a));
+    return engine::Mathf::InverseLerp(static_cast<float>(a), static_cast<float>(b), static_cast<float>(v));
 }
 
 // The fills are ratios of small level counts; the tolerance keeps one that is a whole percentage (7 of 25 =
 // 28 %) from showing one less through the float product (27.99998).
 int FillController::Percent(float fillAmount) {
-    const int whole = static_cast<int>(fillAmount * 100.0f + 1e-3f);
-    return whole < 0 ? 0 : (whole > 100 ? 100 : whole);
+    return std::clamp(static_cast<int>(fillAmount * 100.0f + 1e-3f), 0, 100);
 }
 
 void FillController::SetupSprites(const std::shared_ptr<engine::Sprite>& backSprite,

@@ -34,8 +34,7 @@ std::vector<std::filesystem::path> InputsIn(int argc, char** argv) {
 bool Replay(const std::filesystem::path& input) {
     std::ifstream in(input, std::ios::binary);
     if (!in) return false;
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     LLVMFuzzerTestOneInput(data.data(), data.size());
     return true;
 }
