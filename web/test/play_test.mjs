@@ -176,14 +176,16 @@ async function playRace(page, hint) {
   await touchTap(page, centre(pad));
   const counting = await waitForFlow(page, (s) => s.countdown, 10);
   check(counting && !counting.menu, "the countdown runs after a tap on the start pad, the menu is gone");
+  // The narrowest number, "1", whitens under 2 % of its box; nothing shown is 0.
+  const numberShown = 0.01;
   let countdown = 0;
-  for (let i = 0; i < 12 && counting && countdown < 0.02; ++i) {
+  for (let i = 0; i < 12 && counting && countdown < numberShown; ++i) {
     const area = await screenRect(page, "Countdown");
     const png = await shot(page, "4-countdown");
     countdown = Math.max(countdown, await share(page, png, area, isWhite));
     await waitForGameSeconds(page, 0.3);
   }
-  check(countdown >= 0.02, `the countdown's number shows (${fmt(countdown)} white)`);
+  check(countdown >= numberShown, `the countdown's number shows (${fmt(countdown)} white)`);
 
   const racing = await waitForFlow(page, (s) => s.race, 10);
   check(racing, "the race starts after the countdown");
