@@ -2,7 +2,7 @@
 // LP_NUM_THREADS=2 (the stand-in for a phone's small GPU), window 720 x 1280.
 //   1. The floor of any frame on this machine: clear + present, and one full-screen textured quad.
 //   2. Each scene of the game (median round): draw calls, triangles, mean and 95th percentile frame time,
-//      the shares of drawing, presenting and logic, and the ratio to the floor.
+//      the shares of drawing, presenting and logic, and the ratio to the floor measured in the same round.
 //   3. The peer: a comparable Godot 3 scene (bench/godot) timed the same way, with the ratio to the lab.
 //      Skipped with a note when godot3 is not installed (scripts/deps.sh bench).
 //   4. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program.
@@ -142,12 +142,53 @@ double Share(double part, const Run& run) {
     return run.mean > 0 ? 100.0 * part / run.mean : 0.0;
 }
 
+// What one round measured: the floor, every scene and the peer's drivers, one run each and one after the
+// other, so that a machine whose speed drifts over minutes slows them alike and the ratios within a round
+// stay fair.
+struct Round {
+    Run clear, quad;
+    std::vector<Run> scenes;
+    std::vector<Run> peers;  // one per driver in kPeerDrivers; empty without godot3
+};
+
+const char* const kPeerDrivers[] = {"GLES2", "GLES3"};
+
+Round MeasureRound(const XvfbSession& xvfb, const std::filesystem::path& dir,
+                   const std::vector<Scene>& scenes, const std::string& godot, int frames) {
+    Round round;
+    round.clear = RunFloor(xvfb, "clear", frames);
+    round.quad = RunFloor(xvfb, "quad", frames);
+    for (const Scene& scene : scenes) round.scenes.push_back(RunGame(xvfb, dir, scene, frames));
+    if (!godot.empty())
+        for (const char* driver : kPeerDrivers) round.peers.push_back(RunPeer(xvfb, godot, driver, frames));
+    return round;
+}
+
+// The median over the rounds of a ratio taken within each round (rounds where either run failed left out).
+template <typename Part, typename Whole>
+double MedianRatio(const std::vector<Round>& rounds, Part part, Whole whole) {
+    std::vector<double> ratios;
+    for (const Round& round : rounds) {
+        const Run& a = part(round);
+        const Run& b = whole(round);
+        if (a.ok() && b.ok()) ratios.push_back(a.mean / b.mean);
+    }
+    return Median(ratios);
+}
+
+template <typename Pick>
+Run MedianOf(const std::vector<Round>& rounds, Pick pick) {
+    std::vector<Run> runs;
+    for (const Round& round : rounds) runs.push_back(pick(round));
+    return MedianRun(runs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure shows as soon as it is measured
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each section shows as soon as it is measured
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int roundCount = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int startRuns = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     XvfbSession xvfb;
     if (!xvfb.running()) {
@@ -161,51 +202,45 @@ int main(int argc, char** argv) {
 
     std::printf(
         "desktop_bench on %s, Mesa llvmpipe, LP_NUM_THREADS=%s, window 720 x 1280, %d frames per run, "
-        "median of %d rounds\n\n",
-        xvfb.display().c_str(), kThreads, frames, rounds);
-    std::vector<Run> clears, quads;
-    for (int i = 0; i < rounds; ++i) {
-        clears.push_back(RunFloor(xvfb, "clear", frames));
-        quads.push_back(RunFloor(xvfb, "quad", frames));
-    }
-    const Run clear = MedianRun(clears), quad = MedianRun(quads);
+        "median of %d rounds (each round runs the floor, the scenes and the peer in turn; ratios are taken "
+        "within a round)\n\n",
+        xvfb.display().c_str(), kThreads, frames, roundCount);
+    const std::vector<Scene> scenes = Scenes();
+    const std::string godot = FindOnPath("godot3");
+    std::vector<Round> rounds;
+    for (int i = 0; i < roundCount; ++i) rounds.push_back(MeasureRound(xvfb, dir, scenes, godot, frames));
+
     std::printf("floor of this machine\n");
-    PrintFloor("clear + present", clear);
-    PrintFloor("one full-screen textured quad", quad);
+    PrintFloor("clear + present", MedianOf(rounds, [](const Round& r) { return r.clear; }));
+    PrintFloor("one full-screen textured quad", MedianOf(rounds, [](const Round& r) { return r.quad; }));
 
     std::printf(
         "\nscenes (lab and race as on a mid-range phone)\n%-20s %6s %9s %9s %9s %7s %8s %7s %9s %9s\n",
         "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %", "x clear",
         "x quad");
-    Run lab;
-    for (const Scene& scene : Scenes()) {
-        std::vector<Run> runs;
-        for (int i = 0; i < rounds; ++i) runs.push_back(RunGame(xvfb, dir, scene, frames));
-        Run run = MedianRun(runs);
+    for (std::size_t s = 0; s < scenes.size(); ++s) {
+        const auto scene = [s](const Round& r) -> const Run& { return r.scenes[s]; };
+        const Run run = MedianOf(rounds, scene);
         if (!run.ok()) return 1;
-        if (std::string(scene.name) == "lab") lab = run;
-        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %9.1f %9.1f\n", scene.name,
+        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %9.1f %9.1f\n", scenes[s].name,
                     run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
-                    Share(run.present, run), Share(run.logic, run), run.mean / clear.mean,
-                    run.mean / quad.mean);
+                    Share(run.present, run), Share(run.logic, run),
+                    MedianRatio(rounds, scene, [](const Round& r) -> const Run& { return r.clear; }),
+                    MedianRatio(rounds, scene, [](const Round& r) -> const Run& { return r.quad; }));
     }
 
     std::printf("\npeer: Godot 3, bench/godot (40 lit primitives, sky, fog, 6 rounded buttons, 8 labels)\n");
-    const std::string godot = FindOnPath("godot3");
-    if (godot.empty()) {
-        std::printf("  skipped: godot3 is not installed (scripts/deps.sh bench)\n");
-    } else {
-        for (const char* driver : {"GLES2", "GLES3"}) {
-            std::vector<Run> runs;
-            for (int i = 0; i < rounds; ++i) runs.push_back(RunPeer(xvfb, godot, driver, frames));
-            Run peer = MedianRun(runs);
-            if (!peer.ok()) {
-                std::printf("  %-6s did not run\n", driver);
-                continue;
-            }
-            std::printf("  %-6s draws %4.0f  mean %7.2f ms   p95 %7.2f ms   Godot / lab %5.2f\n", driver,
-                        peer.drawCalls, peer.mean, peer.p95, peer.mean / lab.mean);
+    if (godot.empty()) std::printf("  skipped: godot3 is not installed (scripts/deps.sh bench)\n");
+    for (std::size_t d = 0; !godot.empty() && d < std::size(kPeerDrivers); ++d) {
+        const auto peer = [d](const Round& r) -> const Run& { return r.peers[d]; };
+        const Run run = MedianOf(rounds, peer);
+        if (!run.ok()) {
+            std::printf("  %-6s did not run\n", kPeerDrivers[d]);
+            continue;
         }
+        std::printf("  %-6s draws %4.0f  mean %7.2f ms   p95 %7.2f ms   Godot / lab %5.2f\n", kPeerDrivers[d],
+                    run.drawCalls, run.mean, run.p95,
+                    MedianRatio(rounds, peer, [](const Round& r) -> const Run& { return r.scenes[0]; }));
     }
 
     std::vector<double> game, bare;
