@@ -25,3 +25,25 @@ TEST_P(AutopilotPlay, InjectsAndFinishesLevelOne) {
 INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"));
 
 }  // namespace
+
+// A play's outcome depends on its request alone, not on the plays the same process ran before it: a worker
+// runs many plays in turn, and the report must not change with how they are shared out among workers.
+TEST(AutopilotPlay, SameRequestSameOutcomeWhateverRanBefore) {
+    SaveTest::TempFolder folder;
+    Autopilot::PlayRequest request;
+    request.level = 12;  // rivals with parts, which are picked at random
+    request.policy = "random";
+    request.seed = 7;
+    const Autopilot::PlayResult first = Autopilot::Play(request, folder.path());
+    Autopilot::PlayRequest other;
+    other.level = 4;
+    other.seed = 99;
+    Autopilot::Play(other, folder.path());
+    const Autopilot::PlayResult again = Autopilot::Play(request, folder.path());
+    EXPECT_EQ(again.build, first.build);
+    EXPECT_TRUE(again.script == first.script) << "the touches differ";
+    EXPECT_EQ(again.time, first.time);
+    EXPECT_EQ(again.place, first.place);
+    EXPECT_EQ(again.rivals[0], first.rivals[0]);
+    EXPECT_EQ(again.rivals[1], first.rivals[1]);
+}

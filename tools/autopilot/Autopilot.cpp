@@ -24,6 +24,7 @@
 #include "lab/SyringScript.h"
 #include "platform/core/FileSystem.h"
 #include "platform/device/Application.h"
+#include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -241,7 +242,10 @@ public:
 
     PlayResult Run() {
         GenoSprint::ResetProcess();
-        WriteSave();
+        // The game's own random picks (the rivals' parts, ...) follow the play's seed, not whatever plays
+        // this process ran before: a worker runs many in turn.
+        engine::Random::InitState(request_.seed);
+        WriteStartSave(request_, folder_);
         engine_.SetInputSource(&finger_);
         GenoSprint::RegisterScenes();
         engine_.LoadSceneNow(GenoSprint::kBootScene);
@@ -254,22 +258,6 @@ public:
 
 private:
     // [SECTION] boot
-
-    void WriteSave() {
-        engine::Application::SetPersistentDataPath(folder_);
-        StandardAssets::SaveFile::SetFolder(engine::Application::persistentDataPath());
-        StandardAssets::Data data;
-        data.privacyPolicyAccepted = true;
-        data.currentLevel = request_.level;
-        // What a player who came this far owns: every DNA the lab has opened up to this level.
-        for (const auto* list : {&Content().common, &Content().epic})
-            for (const auto& entry : *list)
-                if (entry.levelUnlock <= request_.level)
-                    data.haveItems.emplace_back(GenoSprint::ToString(entry.dna));
-        engine::FileSystem::CreateDirectories(folder_);
-        engine::FileSystem::WriteAtomically(StandardAssets::SaveFile::Path(),
-                                            StandardAssets::EncodeData(data));
-    }
 
     static bool MenuOpen() {
         const auto* screens = StandardAssets::CanvasChecker::scr;
@@ -646,6 +634,21 @@ const std::vector<std::string>& PolicyNames() {
     static const std::vector<std::string> names{"greedy",  "random", "runner", "swimmer",
                                                 "climber", "brute",  "flyer"};
     return names;
+}
+
+void WriteStartSave(const PlayRequest& request, const std::string& dataFolder) {
+    engine::Application::SetPersistentDataPath(dataFolder);
+    StandardAssets::SaveFile::SetFolder(engine::Application::persistentDataPath());
+    StandardAssets::Data data;
+    data.privacyPolicyAccepted = true;
+    data.currentLevel = request.level;
+    // What a player who came this far owns: every DNA the lab has opened up to this level.
+    for (const auto* list : {&Content().common, &Content().epic})
+        for (const auto& entry : *list)
+            if (entry.levelUnlock <= request.level)
+                data.haveItems.emplace_back(GenoSprint::ToString(entry.dna));
+    engine::FileSystem::CreateDirectories(dataFolder);
+    engine::FileSystem::WriteAtomically(StandardAssets::SaveFile::Path(), StandardAssets::EncodeData(data));
 }
 
 PlayResult Play(const PlayRequest& request, const std::string& dataFolder) {

@@ -34,8 +34,13 @@ struct PlayResult {
     std::string script;               // the touches of the play as the game's input script
 };
 
-/// Plays one level from boot to the next level's reload in a fresh engine; `dataFolder` holds the save
-/// the play starts from (it is rewritten).
+/// Writes the save a play of `request` starts from into `dataFolder`: consent given, the level, and every
+/// DNA the lab has opened up to it.
+void WriteStartSave(const PlayRequest& request, const std::string& dataFolder);
+
+/// Plays one level from boot to the next level's reload in a fresh engine, the game's random generator
+/// seeded with the request's seed; `dataFolder` holds the save the play starts from (the play moves it on
+/// to the next level).
 PlayResult Play(const PlayRequest& request, const std::string& dataFolder);
 
 std::string ToJsonLine(const PlayResult& r);

@@ -61,7 +61,7 @@ int Worker(const std::string& queue, const std::string& results) {
     return 0;
 }
 
-// One play written as an input script, to watch it in the desktop build started from the same save.
+// One play written as an input script, to watch it in the desktop build started from the same save and seed.
 int Record(const std::string& level, const std::string& policy, const std::string& file) {
     Quiet();
     Autopilot::PlayRequest request;
@@ -73,8 +73,11 @@ int Record(const std::string& level, const std::string& policy, const std::strin
     request.policy = policy;
     const Autopilot::PlayResult r = Autopilot::Play(request, file + ".data");
     std::ofstream(file) << r.script;
+    // The play moved the save on to the next level; the replay starts where the play did.
+    Autopilot::WriteStartSave(request, file + ".data");
     std::cout << Autopilot::ToJsonLine(r) << "\n"
-              << "replay: genosprint --data " << file << ".data --input " << file << "\n";
+              << "replay: genosprint --data " << file << ".data --input " << file << " --seed "
+              << request.seed << "\n";
     return r.stuck.empty() ? 0 : 2;
 }
 
