@@ -482,7 +482,11 @@ void RegisterScenes() {
 void BuildBootScene(engine::Scene&) {
     StandardAssets::KitResources();
     SceneFade();
-    MainCamera();  // before the canvases, whose set-up matches the camera's shape
+    // Before the canvases, whose set-up matches the camera's shape. The loading screen paints its own sky
+    // over the whole screen, so the camera only clears: a sky pass below it would never show.
+    engine::Camera& camera = MainCamera();
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
     LoadingScreen();
     BootObject();
 }

@@ -179,9 +179,14 @@ GlRenderer::~GlRenderer() {
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
 
-// The programs of the 3D view beyond the sky. They are built the first time a frame has a world to draw,
+// The programs of the 3D view and its sky. They are built the first time a frame draws a world or a sky,
 // which keeps them (and the driver's work behind them) off the loading screen's first frame.
 bool GlRenderer::BuildWorldPrograms() {
+    const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
+                                "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n";
+    if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, skyGrid)) return false;
+    sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
+            skyProgram_.Uniform("uBottom")};
     // Meshes without a texture skip the texture read: one program each way.
     if (!meshPrograms_[0].Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
         !meshPrograms_[1].Build("textured mesh", shaders::kMeshVertex, shaders::kMeshFragment,
@@ -206,13 +211,17 @@ bool GlRenderer::BuildWorldPrograms() {
     return true;
 }
 
-bool GlRenderer::PrepareWorld() {
+bool GlRenderer::WorldProgramsReady() {
     if (worldPrograms_ == ProgramState::NotBuilt) {
         worldPrograms_ = BuildWorldPrograms() ? ProgramState::Built : ProgramState::Failed;
         if (worldPrograms_ == ProgramState::Failed)
             Log::Error("Renderer: the 3D view cannot be drawn; only the interface is shown");
     }
-    if (worldPrograms_ == ProgramState::Failed) return false;
+    return worldPrograms_ == ProgramState::Built;
+}
+
+bool GlRenderer::PrepareWorld() {
+    if (!WorldProgramsReady()) return false;
     const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
     // A lower resolution is for the single-sampled path; a multisampled view is resolved at full size.
     const float scale = samples > 1 ? 1.0f : std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
@@ -222,15 +231,10 @@ bool GlRenderer::PrepareWorld() {
 }
 
 bool GlRenderer::Init() {
-    const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
-                                "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n";
-    if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, skyGrid)) return false;
     for (int kind = 0; kind < kUiShaderCount; ++kind)
         if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex, shaders::kUiFragment,
                                      shaders::kUiVariants[kind]))
             return false;
-    sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
-            skyProgram_.Uniform("uBottom")};
     glGenVertexArrays(1, &emptyVao_);
     // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
     GLint maxTexture = 0, maxRenderbuffer = 0;
@@ -613,6 +617,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
 }
 
 void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
+    if (!WorldProgramsReady()) return;
     Color top = RenderSettings::skyTopColor, bottom = RenderSettings::skyBottomColor;
     if (const auto& sky = RenderSettings::skybox) {
         top = sky->color;

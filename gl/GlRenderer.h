@@ -101,6 +101,8 @@ private:
     };
 
     bool BuildWorldPrograms();
+    // Builds the world's programs the first time; false when they cannot be built (logged once).
+    bool WorldProgramsReady();
     // The world's programs and the scene target at the quality level's size; false when the programs
     // could not be built (the frame then shows the interface only).
     bool PrepareWorld();
