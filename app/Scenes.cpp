@@ -486,7 +486,7 @@ void BuildBootScene(engine::Scene&) {
     // over the whole screen, so the camera only clears: a sky pass below it would never show.
     engine::Camera& camera = MainCamera();
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
-    camera.backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+    camera.backgroundColor = engine::Color::black();
     LoadingScreen();
     BootObject();
 }

@@ -709,7 +709,8 @@ void GlRenderer::DrawRenderer(Renderer& renderer, bool transparent, int& used) {
     }
     const GpuMesh* gpu = MeshFor(*mesh);
     if (!gpu) return;
-    if (!transparent) glFrontFace(FrontFace(renderer.transform().localToWorldMatrix()));
+    const Matrix4x4& model = renderer.transform().localToWorldMatrix();
+    if (!transparent) glFrontFace(FrontFace(model));
     glBindVertexArray(gpu->vao);
     const auto& materials = renderer.sharedMaterials();
     const std::size_t passes = std::max<std::size_t>(1, materials.size());
@@ -721,7 +722,7 @@ void GlRenderer::DrawRenderer(Renderer& renderer, bool transparent, int& used) {
         const int variant = texture == whiteTexture_ ? 0 : 1;
         if (variant != used) meshPrograms_[used = variant].Use();
         const MeshUniforms& u = mesh_[variant];
-        SetMatrix(u.model, renderer.transform().localToWorldMatrix());
+        SetMatrix(u.model, model);
         SetColor4(u.color, color);
         Color emission =
             material ? material->GetColor(Material::kEmissionColor, Color(0, 0, 0, 1)) : Color(0, 0, 0, 1);

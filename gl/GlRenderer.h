@@ -49,8 +49,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Needs a current GL context; false (logged) when a program of the first frame (sky, interface) does
-    // not build. The 3D view's programs are built when a frame first has a world to draw.
+    // Needs a current GL context; false (logged) when an interface program does not build. The programs of
+    // the 3D view and its sky are built when a frame first draws a world or a sky.
     bool Init();
     void SetOverlay(OverlayPainter* overlay) { overlay_ = overlay; }
 

@@ -210,9 +210,13 @@ int main(int argc, char** argv) {
     std::vector<Round> rounds;
     for (int i = 0; i < roundCount; ++i) rounds.push_back(MeasureRound(xvfb, dir, scenes, godot, frames));
 
+    const auto clear = [](const Round& r) -> const Run& { return r.clear; };
+    const auto quad = [](const Round& r) -> const Run& { return r.quad; };
+    // Scenes() begins with the lab.
+    const auto lab = [](const Round& r) -> const Run& { return r.scenes.front(); };
     std::printf("floor of this machine\n");
-    PrintFloor("clear + present", MedianOf(rounds, [](const Round& r) { return r.clear; }));
-    PrintFloor("one full-screen textured quad", MedianOf(rounds, [](const Round& r) { return r.quad; }));
+    PrintFloor("clear + present", MedianOf(rounds, clear));
+    PrintFloor("one full-screen textured quad", MedianOf(rounds, quad));
 
     std::printf(
         "\nscenes (lab and race as on a mid-range phone)\n%-20s %6s %9s %9s %9s %7s %8s %7s %9s %9s\n",
@@ -224,14 +228,13 @@ int main(int argc, char** argv) {
         if (!run.ok()) return 1;
         std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %9.1f %9.1f\n", scenes[s].name,
                     run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
-                    Share(run.present, run), Share(run.logic, run),
-                    MedianRatio(rounds, scene, [](const Round& r) -> const Run& { return r.clear; }),
-                    MedianRatio(rounds, scene, [](const Round& r) -> const Run& { return r.quad; }));
+                    Share(run.present, run), Share(run.logic, run), MedianRatio(rounds, scene, clear),
+                    MedianRatio(rounds, scene, quad));
     }
 
     std::printf("\npeer: Godot 3, bench/godot (40 lit primitives, sky, fog, 6 rounded buttons, 8 labels)\n");
     if (godot.empty()) std::printf("  skipped: godot3 is not installed (scripts/deps.sh bench)\n");
-    for (std::size_t d = 0; !godot.empty() && d < std::size(kPeerDrivers); ++d) {
+    for (std::size_t d = 0; d < rounds.front().peers.size(); ++d) {
         const auto peer = [d](const Round& r) -> const Run& { return r.peers[d]; };
         const Run run = MedianOf(rounds, peer);
         if (!run.ok()) {
@@ -239,8 +242,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::printf("  %-6s draws %4.0f  mean %7.2f ms   p95 %7.2f ms   Godot / lab %5.2f\n", kPeerDrivers[d],
-                    run.drawCalls, run.mean, run.p95,
-                    MedianRatio(rounds, peer, [](const Round& r) -> const Run& { return r.scenes[0]; }));
+                    run.drawCalls, run.mean, run.p95, MedianRatio(rounds, peer, lab));
     }
 
     std::vector<double> game, bare;

@@ -24,11 +24,9 @@ TEST_P(AutopilotPlay, InjectsAndFinishesLevelOne) {
 
 INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"));
 
-}  // namespace
-
 // A play's outcome depends on its request alone, not on the plays the same process ran before it: a worker
 // runs many plays in turn, and the report must not change with how they are shared out among workers.
-TEST(AutopilotPlay, SameRequestSameOutcomeWhateverRanBefore) {
+TEST(AutopilotRepeat, SameRequestSameOutcomeWhateverRanBefore) {
     SaveTest::TempFolder folder;
     Autopilot::PlayRequest request;
     request.level = 12;  // rivals with parts, which are picked at random
@@ -47,3 +45,5 @@ TEST(AutopilotPlay, SameRequestSameOutcomeWhateverRanBefore) {
     EXPECT_EQ(again.rivals[0], first.rivals[0]);
     EXPECT_EQ(again.rivals[1], first.rivals[1]);
 }
+
+}  // namespace
