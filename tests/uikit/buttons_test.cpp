@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/uikit/UikitTestSupport.h"
+#include "uikit/Animations.h"
 #include "uikit/KitWidgets.h"
 
 using namespace StandardAssets;
@@ -268,6 +269,30 @@ TEST_F(ButtonClickTest, APressDuringTheSpringBackKeepsTheRestingScale) {
     click.Step(0.01f);
     click.OnPointerDown(data);
     EXPECT_EQ(click.currentScale, engine::Vector3::one());
+}
+
+TEST_F(ButtonClickTest, APressDuringThePopInSpringsBackToTheFullSize) {
+    ButtonScript& script = Make({.text = "continue"});
+    engine::GameObject& button = script.gameObject();
+    button.AddComponent<AnimationPopup>();
+    auto* click = button.GetComponent<ButtonClick>();
+    button.SetActive(false);
+    button.SetActive(true);  // shown: the pop-in starts from nothing
+    host.RunFrames(4);
+    const float halfGrown = button.transform().localScale().x;
+    ASSERT_GT(halfGrown, 0.1f);
+    ASSERT_LT(halfGrown, 0.9f) << "pressed while still growing";
+    click->OnPointerDown(data);
+    host.RunFrames(3);
+    click->OnPointerUp(data);
+    host.RunFrames(120);
+    EXPECT_FALSE(click->startAnimate);
+    EXPECT_EQ(button.transform().localScale(), engine::Vector3::one());
+    click->OnPointerDown(data);
+    host.RunFrames(3);
+    click->OnPointerUp(data);
+    host.RunFrames(120);
+    EXPECT_EQ(button.transform().localScale(), engine::Vector3::one()) << "and again on a later press";
 }
 
 TEST_F(ButtonClickTest, ClickRunsTheActionWithAPulseAndAOneTimeButtonOnlyOnce) {
