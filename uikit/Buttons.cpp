@@ -196,7 +196,8 @@ void Button::SetButtonDesign() {
     for (int i = 0; i < scaling->childCount(); ++i) {
         engine::GameObject& child = scaling->GetChild(i)->gameObject();
         if (auto* marker = child.GetComponent<ButtonChild>())
-            child.SetActive(marker->uiColorDesign == Config::DesignSettings.uiColorDesign);
+            child.SetActive(marker->uiColorDesign == Config::DesignSettings.uiColorDesign &&
+                            !(marker->solidFaceOnly && transparentButton));
     }
 }
 
