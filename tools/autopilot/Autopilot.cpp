@@ -301,10 +301,10 @@ private:
 
     float SteerTarget(const GenoSprint::PlayerScript& p) const {
         const Vector3 at = p.transform().position();
-        const float preferred = std::clamp(PreferredOffset(at.z), p.xMin, p.xMax);
+        const float preferred = std::clamp(PreferredOffset(at.z), p.steering.xMin, p.steering.xMax);
         float best = preferred;
         float bestCost = 1e9f;
-        for (float x = p.xMin; x <= p.xMax + 1e-4f; x += 0.1f) {
+        for (float x = p.steering.xMin; x <= p.steering.xMax + 1e-4f; x += 0.1f) {
             if (Blocked(at.x + x, at.z)) continue;
             const float cost = std::fabs(x - preferred);
             if (cost < bestCost) best = x, bestCost = cost;
@@ -313,7 +313,7 @@ private:
     }
 
     void Steer(const GenoSprint::PlayerScript& p) {
-        const float want = (SteerTarget(p) - p.vOffset.x) * kPixelsPerUnit;
+        const float want = (SteerTarget(p) - p.steering.vOffset.x) * kPixelsPerUnit;
         const float move = std::clamp(want, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
         if (!finger_.down()) return finger_.Press({360.0f, kSteerY});
         const float x = finger_.at().x + move;
@@ -335,7 +335,7 @@ private:
         for (;;) {
             const double now = engine::Time::unscaledTimeAsDouble() - go;
             if (!result_.finished) {
-                if (player->end) {
+                if (player->ranking.end) {
                     result_.finished = true;
                     result_.time = now;
                     result_.place = finishedBefore + 1;
@@ -343,18 +343,19 @@ private:
                 } else {
                     Steer(*player);
                 }
-                const bool atWall = !player->currentBrickwalls.empty();
+                const bool atWall = !player->contacts.currentBrickwalls.empty();
                 if (atWall && wallSince < 0.0) wallSince = now;
                 if (!atWall) wallSince = -1.0;
                 if (wallSince >= 0.0)
                     result_.longestWallStop = std::max(result_.longestWallStop, now - wallSince);
             }
             for (std::size_t i = 0; i < rivals.size() && i < 2; ++i)
-                if (rivals[i]->end && result_.rivals[i] < 0.0) {
+                if (rivals[i]->ranking.end && result_.rivals[i] < 0.0) {
                     result_.rivals[i] = now;
                     if (!result_.finished) ++finishedBefore;
                 }
-            const bool rivalsDone = std::all_of(rivals.begin(), rivals.end(), [](auto* r) { return r->end; });
+            const bool rivalsDone =
+                std::all_of(rivals.begin(), rivals.end(), [](auto* r) { return r->ranking.end; });
             if (result_.finished && (rivalsDone || now > result_.time + kRivalsAfterPlayerSeconds))
                 return true;
             if (now > kRaceLimitSeconds) return Stuck(StuckPlace(*player));
@@ -363,7 +364,7 @@ private:
     }
 
     static std::string StuckPlace(const GenoSprint::PlayerScript& p) {
-        const engine::SplineComputer* track = p.follower ? p.follower->spline() : nullptr;
+        const engine::SplineComputer* track = p.links.follower ? p.links.follower->spline() : nullptr;
         return "the race did not end; the player stands on " +
                (track ? track->gameObject().name() : "no track");
     }
