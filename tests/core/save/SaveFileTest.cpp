@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
 
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
@@ -115,6 +119,24 @@ TEST_P(SaveFileUnreadable, KeepsTheDefaultsLogsOnceAndKeepsTheFileBesideTheNewSa
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveFileUnreadable, testing::ValuesIn(UnreadableFiles()),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A pipe at the save's name has no writer: the load must not wait for one. It is an unreadable save, kept
+// aside by the next save like any other.
+TEST_F(SaveFileTest, APipeAsTheSaveIsUnreadableWithoutWaiting) {
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    ASSERT_EQ(::mkfifo(SavePath().c_str(), 0644), 0);
+    engine::LogCapture log;
+    std::future<LoadOutcome> load = std::async(std::launch::async, [] { return SaveFile::Load(); });
+    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the load waits on the pipe";
+        ::close(::open(SavePath().c_str(), O_WRONLY | O_NONBLOCK));  // lets the waiting open go on
+    }
+    EXPECT_EQ(load.get(), LoadOutcome::Unreadable);
+    EXPECT_TRUE(log.Contains("is not a readable file"));
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_TRUE(std::filesystem::is_fifo(SavePath() + ".unreadable"));
+    EXPECT_EQ(OnDisk(), Data{});
+}
 
 TEST_F(SaveFileTest, ALaterUnreadableFileDoesNotReplaceTheOneKeptBefore) {
     ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
