@@ -12,6 +12,8 @@
 
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
+#include "core/save/NrbfReader.h"
+#include "core/save/NrbfWriter.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
 #include "platform/core/FileSystem.h"
@@ -31,11 +33,14 @@ protected:
     void SetUp() override {
         Values::ResetToDefaults();
         EndItemState::ResetToDefaults();
+        StandardAssets::KeptMembers::members.clear();
         SaveFile::SetFolder(folder_ / "persistent");
     }
     void TearDown() override {
         Values::ResetToDefaults();
         EndItemState::ResetToDefaults();
+        StandardAssets::KeptMembers::members.clear();
+        SaveFile::AcknowledgeNotice();
         SaveFile::SetFolder("");
     }
 
@@ -136,6 +141,94 @@ TEST_F(SaveFileTest, APipeAsTheSaveIsUnreadableWithoutWaiting) {
     ASSERT_TRUE(SaveFile::Save());
     EXPECT_TRUE(std::filesystem::is_fifo(SavePath() + ".unreadable"));
     EXPECT_EQ(OnDisk(), Data{});
+}
+
+// Numbers a save may hold but the game cannot raise or add to without overflowing are held to bounds when
+// the save is read, each with a warning naming the member; the other members load as they are.
+TEST_F(SaveFileTest, SavedNumbersBeyondWhatTheGameCountsToAreBoundedOnLoad) {
+    const struct {
+        const char* member;
+        std::int32_t Data::*field;
+        std::int32_t saved;
+        std::int32_t loaded;
+        const std::int32_t* live;
+    } cases[] = {
+        {"currentLevel", &Data::currentLevel, INT32_MAX, 1'000'000, &Values::currentLevel},
+        {"allLevels", &Data::allLevels, INT32_MAX, 1'000'000'000, &Values::allLevels},
+        {"money", &Data::money, INT32_MAX, 1'000'000'000, &Values::money},
+        {"counter", &Data::counter, INT32_MIN, 0, &EndItemState::counter},
+        {"currentLevel", &Data::currentLevel, -5, 0, &Values::currentLevel},
+    };
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    for (const auto& c : cases) {
+        Data saved = SaveTest::SampleRecords()[1].data;
+        saved.*c.field = c.saved;
+        SaveTest::WriteBytes(SavePath(), StandardAssets::EncodeData(saved));
+        engine::LogCapture log;
+        ASSERT_EQ(SaveFile::Load(), LoadOutcome::Loaded) << c.member;
+        EXPECT_EQ(*c.live, c.loaded) << c.member << " " << c.saved;
+        EXPECT_TRUE(log.Contains(std::string("save member ") + c.member + " is " + std::to_string(c.saved)))
+            << c.member;
+        EXPECT_EQ(EndItemState::haveItems, saved.haveItems) << c.member;
+    }
+}
+
+// A later version's members that this version does not know travel through a load and a save unchanged;
+// one that holds an object of its own cannot be written back and is named in a warning.
+TEST_F(SaveFileTest, MembersOfALaterVersionAreKeptThroughALoadAndASave) {
+    using namespace StandardAssets::Nrbf;
+    NrbfWriter w;
+    w.Header(1);
+    w.Library(2, "Lib");
+    w.ClassWithMembersAndTypes(
+        1, "StandardAssets.Data",
+        {MemberInfo::Primitive("currentLevel", PrimitiveType::Int32),
+         MemberInfo::Of("nickname", BinaryType::String), MemberInfo::Primitive("gems", PrimitiveType::Int64),
+         MemberInfo::Primitive("volume", PrimitiveType::Single),
+         MemberInfo::Primitive("lastPlayed", PrimitiveType::DateTime),
+         MemberInfo::Of("title", BinaryType::Object), MemberInfo::Of("friends", BinaryType::StringArray)},
+        2);
+    w.Int32(12);
+    w.ObjectString(10, "Rexy");
+    for (std::uint8_t b : {0x2a, 0, 0, 0, 0, 0, 0, 0x01}) w.Byte(b);
+    for (std::uint8_t b : {0x00, 0x00, 0x00, 0x3f}) w.Byte(b);  // 0.5f
+    for (std::uint8_t b : {1, 2, 3, 4, 5, 6, 7, 8}) w.Byte(b);
+    w.ObjectNull();
+    w.ArraySingleString(11, 1);
+    w.ObjectString(12, "Ann");
+    w.MessageEnd();
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    SaveTest::WriteBytes(SavePath(), w.bytes());
+    engine::LogCapture log;
+    ASSERT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    EXPECT_TRUE(log.Contains("save member friends holds an object"));
+    Values::currentLevel = 13;  // a level won
+    ASSERT_TRUE(SaveFile::Save());
+
+    Graph graph;
+    DecodeError error;
+    ASSERT_TRUE(ReadGraph(SaveTest::ReadBytes(SavePath()), graph, error)) << error.Describe();
+    const Object& root = *graph.Root();
+    const auto value = [&](const char* name) -> const Value& {
+        const int index = root.metadata->MemberIndex(name);
+        EXPECT_GE(index, 0) << name;
+        static const Value none;
+        return index < 0 ? none : root.values[static_cast<std::size_t>(index)];
+    };
+    EXPECT_EQ(value("currentLevel").integer, 13);
+    const Object* nickname = graph.Find(value("nickname").id);
+    ASSERT_NE(nickname, nullptr);
+    EXPECT_EQ(nickname->text, "Rexy");
+    EXPECT_EQ(value("gems").integer, 0x010000000000002a);
+    EXPECT_EQ(value("volume").real, 0.5);
+    EXPECT_EQ(value("lastPlayed").integer, 0x0807060504030201);
+    EXPECT_EQ(value("title").kind, Value::Kind::Null);
+    EXPECT_EQ(root.metadata->MemberIndex("friends"), -1);
+
+    const std::vector<std::uint8_t> first = SaveTest::ReadBytes(SavePath());
+    ASSERT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_EQ(SaveTest::ReadBytes(SavePath()), first) << "a second round changes nothing";
 }
 
 TEST_F(SaveFileTest, ALaterUnreadableFileDoesNotReplaceTheOneKeptBefore) {
