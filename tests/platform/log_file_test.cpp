@@ -1,7 +1,5 @@
 // The game's log file: every line in the file, standard error only from the chosen level, the run before
 // kept, and a folder that cannot be written falling back to standard error.
-#include "platform/core/LogFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/core/LogFile.h"
 
 namespace engine {
 namespace {
