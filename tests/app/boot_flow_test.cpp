@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "core/SA.h"
@@ -32,8 +33,7 @@ public:
     explicit GameProcess(const std::string& dataFolder) {
         GenoSprint::ResetProcess();
         engine::Application::SetPersistentDataPath(dataFolder);
-        GenoSprint::RegisterScenes();
-        engine.LoadSceneNow(GenoSprint::kBootScene);
+        GenoSprint::StartGame(engine, sdk, {});
         Note("boot scene");
         gateAtStart = LoadScript::maxOperation;
     }
