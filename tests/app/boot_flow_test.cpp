@@ -144,10 +144,11 @@ TEST(BootFlow, FirstLaunchAsksForConsentThenOpensTheMenuAndASecondLaunchDoesNot)
     Data expectedFile;
     expectedFile.privacyPolicyAccepted = true;
     // The game scene's unlock progress owns the carousel's two free DNAs from the first start, saved at once,
-    // with the bar's target (the third container's DNA) and starting point behind them.
+    // with the bar's target (the third container's DNA, the list's first item) and the no-item entry as its
+    // starting point.
     expectedFile.haveItems = {"DinoFoot", "DinoFly"};
-    expectedFile.saveNextID = 2;
-    expectedFile.savePreID = 1;
+    expectedFile.saveNextID = 1;
+    expectedFile.savePreID = 0;
     EXPECT_EQ(SavedData(), expectedFile);
     {
         GameProcess game(folder.path());
