@@ -46,7 +46,8 @@ TEST(DocPictures, EveryPictureTheReadmeAndDocsLinkExists) {
             continue;
         }
         const fs::path file = (root / link.page).parent_path() / link.target;
-        EXPECT_TRUE(fs::is_regular_file(file)) << link.page << " shows " << link.target << ", which is missing";
+        EXPECT_TRUE(fs::is_regular_file(file))
+            << link.page << " shows " << link.target << ", which is missing";
     }
 }
 
