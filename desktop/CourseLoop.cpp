@@ -74,11 +74,12 @@ void CourseLoop::Load() {
                 if (line.rfind("coursecheck: ", 0) != 0) findings_.push_back(line);
     } else {
         findings_ = errors;
-        if (GenoSprint::LevelManager::designedCourse) findings_.push_back("the race goes on with the last good read");
+        if (GenoSprint::LevelManager::designedCourse)
+            findings_.push_back("the race goes on with the last good read");
     }
     Log::Info("Course: " + file_ + " read (" + std::to_string(loads_) + "), " +
-              (findings_.empty() ? std::string("the checker finds nothing") :
-                                   std::to_string(findings_.size()) + " finding(s)"));
+              (findings_.empty() ? std::string("the checker finds nothing")
+                                 : std::to_string(findings_.size()) + " finding(s)"));
     for (const std::string& f : findings_) Log::Warning("Course: " + f);
     if (!course) return;
     startPending_ = true;
@@ -128,15 +129,17 @@ void CourseLoop::Frame() {
 }
 
 std::vector<std::string> CourseLoop::Notes() const {
-    std::vector<std::string> notes = {"Course " + std::filesystem::path(file_).filename().string() + ", read " +
-                                      std::to_string(loads_) + "x (saving the file races it again)"};
+    std::vector<std::string> notes = {"Course " + std::filesystem::path(file_).filename().string() +
+                                      ", read " + std::to_string(loads_) +
+                                      "x (saving the file races it again)"};
     if (findings_.empty()) notes.push_back("checker: nothing found");
     const std::string prefix = file_ + ": ";
     for (std::size_t i = 0; i < findings_.size() && i < kMostFindingsShown; ++i)
-        notes.push_back("checker: " +
-                        (findings_[i].rfind(prefix, 0) == 0 ? findings_[i].substr(prefix.size()) : findings_[i]));
+        notes.push_back("checker: " + (findings_[i].rfind(prefix, 0) == 0 ? findings_[i].substr(prefix.size())
+                                                                          : findings_[i]));
     if (findings_.size() > kMostFindingsShown)
-        notes.push_back("checker: ... " + std::to_string(findings_.size() - kMostFindingsShown) + " more in the log");
+        notes.push_back("checker: ... " + std::to_string(findings_.size() - kMostFindingsShown) +
+                        " more in the log");
     std::lock_guard lock(verdictMutex_);
     notes.insert(notes.end(), verdict_.begin(), verdict_.end());
     return notes;
@@ -151,8 +154,9 @@ void CourseLoop::Paint(gl::ScreenPainter& painter) {
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const bool finding = notes[i].rfind("checker: ", 0) == 0 && notes[i] != "checker: nothing found";
         const Rect line{8.0f, top - 6.0f - kNoteLine * static_cast<float>(i + 1), width - 16.0f, kNoteLine};
-        painter.Label(line, notes[i], kNoteSize, finding ? Color(1.0f, 0.55f, 0.45f) : Color(1.0f, 1.0f, 1.0f),
-                      TextAnchor::MiddleLeft, false);
+        painter.Label(line, notes[i], kNoteSize,
+                      finding ? Color(1.0f, 0.55f, 0.45f) : Color(1.0f, 1.0f, 1.0f), TextAnchor::MiddleLeft,
+                      false);
     }
 }
 

@@ -1,7 +1,5 @@
 // The course designer's loop: the file read and checked, read again when it changes, its findings shown,
 // and a broken edit keeping the last good course in the race; and the game racing the file at once.
-#include "desktop/CourseLoop.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "desktop/CourseLoop.h"
 #include "desktop/Overlays.h"
 #include "desktop/bench/XvfbSession.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -39,7 +38,9 @@ protected:
         GenoSprint::LevelManager::designedCourse.reset();
         fs::remove_all(dir_);
     }
-    void Edit(const std::string& fixture) { fs::copy_file(kCourses + fixture, file_, fs::copy_options::overwrite_existing); }
+    void Edit(const std::string& fixture) {
+        fs::copy_file(kCourses + fixture, file_, fs::copy_options::overwrite_existing);
+    }
     // Enough frames for the loop to look at the file once.
     static void LookOnce(CourseLoop& loop) {
         for (int i = 0; i < 40; ++i) loop.Frame();
@@ -83,13 +84,14 @@ TEST_F(CourseLoopTest, AChangedFileIsReadAgainWithTheCheckersFindingsAndABrokenO
 
 TEST_F(CourseLoopTest, TheGameRacesTheFileAtOnceWithoutATap) {
     Edit("Good.json");
-    const ProcessResult r = RunProcess({std::string(GS_BIN_DIR) + "/genosprint", "--headless", "--dev", "--course",
-                                        file_, "--frames", "900", "--seed", "3", "--data", (dir_ / "data").string(),
-                                        "--events", (dir_ / "events.jsonl").string()},
-                                       {});
+    const ProcessResult r = RunProcess(
+        {std::string(GS_BIN_DIR) + "/genosprint", "--headless", "--dev", "--course", file_, "--frames", "900",
+         "--seed", "3", "--data", (dir_ / "data").string(), "--events", (dir_ / "events.jsonl").string()},
+        {});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string log = ReadText(dir_ / "data" / "genosprint.log");
-    EXPECT_NE(log.find("Course: " + file_ + " read (1), the checker finds nothing"), std::string::npos) << log;
+    EXPECT_NE(log.find("Course: " + file_ + " read (1), the checker finds nothing"), std::string::npos)
+        << log;
     const std::string events = ReadText(dir_ / "events.jsonl");
     EXPECT_NE(events.find("\"name\":\"levelStart\""), std::string::npos) << "no race started:\n" << events;
 }
