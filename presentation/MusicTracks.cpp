@@ -26,7 +26,7 @@ struct Style {
     float bpm;
     int tonic;  // MIDI note of the key's root in the bass's octave
     bool minor;
-    std::array<int, kBarsPerSection> verse;   // chord per bar, as a degree of the scale
+    std::array<int, kBarsPerSection> verse;  // chord per bar, as a degree of the scale
     std::array<int, kBarsPerSection> bridge;
     // 16 steps a bar: 'x' a hit, 'o' a soft one, '.' nothing.
     const char* kick;
@@ -48,9 +48,9 @@ constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<int, 7> kMinor{0, 2, 3, 5, 7, 8, 10};
 
 // Lead rhythms of one bar: 'x' starts a note, '-' holds it.
-constexpr std::array<std::string_view, 8> kRhythms{
-    "x-x-x---x-x-x---", "x--x--x-x---x---", "x-x-x-x-x---x---", "x---x-x-x-------",
-    "x--x--x---x-x---", "x-xxx---x---x---", "x---x---x-x-x-x-", "x-----x-x-x-----"};
+constexpr std::array<std::string_view, 8> kRhythms{"x-x-x---x-x-x---", "x--x--x-x---x---", "x-x-x-x-x---x---",
+                                                   "x---x-x-x-------", "x--x--x---x-x---", "x-xxx---x---x---",
+                                                   "x---x---x-x-x-x-", "x-----x-x-x-----"};
 
 class Composer {
 public:
@@ -94,7 +94,8 @@ private:
     }
 
     void Pad(int at, int chord, float velocity) {
-        for (int tone = 0; tone < 3; ++tone) Add(at, kStepsPerBar, kPad, Key(s_.tonic + 12, chord + 2 * tone), velocity);
+        for (int tone = 0; tone < 3; ++tone)
+            Add(at, kStepsPerBar, kPad, Key(s_.tonic + 12, chord + 2 * tone), velocity);
     }
 
     void Bass(int at, int chord) {
@@ -113,7 +114,8 @@ private:
             const char c = p[static_cast<std::size_t>(i)];
             if (c < '0' || c > '3') continue;
             const int degree = c == '3' ? chord + 7 : chord + 2 * (c - '0');
-            Add(at + i, HoldLength(p, i), kArp, Key(s_.tonic + 24, degree), velocity * (i % 4 == 0 ? 1.0f : 0.75f));
+            Add(at + i, HoldLength(p, i), kArp, Key(s_.tonic + 24, degree),
+                velocity * (i % 4 == 0 ? 1.0f : 0.75f));
         }
     }
 
@@ -134,7 +136,8 @@ private:
 
     // Eight bars of lead: two-bar phrases, the third phrase repeating the first (same rhythm and the same
     // choices, so it sounds as the same tune over its chords), the last closing on the chord's root.
-    void Melody(int firstBar, const std::array<int, kBarsPerSection>& chords, std::uint32_t variant, bool lift) {
+    void Melody(int firstBar, const std::array<int, kBarsPerSection>& chords, std::uint32_t variant,
+                bool lift) {
         const std::uint32_t phraseSeed = s_.seed * 7919u + variant * 104729u;
         std::array<std::uint32_t, 4> seeds{phraseSeed, phraseSeed + 17u, phraseSeed, phraseSeed + 31u};
         int degree = 7;  // the root an octave above the lead's base
@@ -145,7 +148,8 @@ private:
                 const std::string_view rhythm = kRhythms[Next() % kRhythms.size()];
                 const int chord = chords[static_cast<std::size_t>(bar)];
                 const bool closing = phrase == 3 && half == 1;
-                degree = Phrase(rhythm, (firstBar + bar) * kStepsPerBar, chord, degree, closing, lift && phrase == 3);
+                degree = Phrase(rhythm, (firstBar + bar) * kStepsPerBar, chord, degree, closing,
+                                lift && phrase == 3);
             }
         }
     }
@@ -155,8 +159,10 @@ private:
             if (rhythm[static_cast<std::size_t>(i)] != 'x') continue;
             const int length = HoldLength(rhythm, i);
             const bool strong = i % 4 == 0;
-            if (strong) degree = NearestChordTone(degree + static_cast<int>(Next() % 5) - 2, chord);
-            else degree += (Next() % 2 == 0 ? 1 : -1) * (degree > 10 ? -1 : 1) * (Next() % 3 == 0 ? -1 : 1);
+            if (strong)
+                degree = NearestChordTone(degree + static_cast<int>(Next() % 5) - 2, chord);
+            else
+                degree += (Next() % 2 == 0 ? 1 : -1) * (degree > 10 ? -1 : 1) * (Next() % 3 == 0 ? -1 : 1);
             if (degree < 3) degree += 2;
             if (degree > 13) degree -= 2;
             const bool last = closing && i + length >= kStepsPerBar - 4;
@@ -191,7 +197,8 @@ private:
     std::uint32_t rng_;
 };
 
-Instrument Voice(Wave wave, float attack, float decay, float sustain, float release, float lowpass, float gain) {
+Instrument Voice(Wave wave, float attack, float decay, float sustain, float release, float lowpass,
+                 float gain) {
     Instrument i;
     i.wave = wave;
     i.attack = attack;
@@ -240,40 +247,97 @@ void AddDrums(Song& song, float weight) {
 const std::array<Style, kMusicTrackCount>& Styles() {
     static const std::array<Style, kMusicTrackCount> styles{{
         // The lab: easy and bright, a marimba over a warm pad.
-        {"Lab", 92.0f, 48, false, {0, 5, 3, 4, 0, 5, 1, 4}, {3, 4, 2, 5, 3, 4, 3, 4},
-         "x.......x.......", "....o.......o...", "..o...o...o...o.", "R---..R.F---..O.", "0.1.2.1.0.1.2.3.",
+        {"Lab",
+         92.0f,
+         48,
+         false,
+         {0, 5, 3, 4, 0, 5, 1, 4},
+         {3, 4, 2, 5, 3, 4, 3, 4},
+         "x.......x.......",
+         "....o.......o...",
+         "..o...o...o...o.",
+         "R---..R.F---..O.",
+         "0.1.2.1.0.1.2.3.",
          WithSecond(Voice(Wave::Sine, 0.003f, 0.35f, 0.0f, 0.2f, 0.0f, 0.30f), Wave::Sine, 0.25f, 0.0f, 2.0f),
          WithSecond(Voice(Wave::Saw, 0.4f, 0.8f, 0.7f, 0.6f, 900.0f, 0.07f), Wave::Saw, 0.5f, 9.0f, 0.0f),
          Panned(Voice(Wave::Triangle, 0.003f, 0.18f, 0.0f, 0.12f, 0.0f, 0.10f), -0.35f),
-         Voice(Wave::Triangle, 0.005f, 0.3f, 0.6f, 0.1f, 0.0f, 0.42f), 11u, 1.41f},
+         Voice(Wave::Triangle, 0.005f, 0.3f, 0.6f, 0.1f, 0.0f, 0.42f),
+         11u,
+         1.41f},
         // The meadow: a skipping tune on a soft square.
-        {"Meadow", 112.0f, 43, false, {0, 4, 5, 3, 0, 4, 3, 4}, {5, 3, 0, 4, 5, 3, 1, 4},
-         "x.......x.......", "....x.......x...", "x.o.x.o.x.o.x.o.", "R.-.F.-.R.-.O.F.", "0.2.1.2.0.2.1.3.",
+        {"Meadow",
+         112.0f,
+         43,
+         false,
+         {0, 4, 5, 3, 0, 4, 3, 4},
+         {5, 3, 0, 4, 5, 3, 1, 4},
+         "x.......x.......",
+         "....x.......x...",
+         "x.o.x.o.x.o.x.o.",
+         "R.-.F.-.R.-.O.F.",
+         "0.2.1.2.0.2.1.3.",
          WithVibrato(Voice(Wave::Square, 0.005f, 0.2f, 0.5f, 0.12f, 2200.0f, 0.13f), 5.0f, 8.0f),
          WithSecond(Voice(Wave::Saw, 0.25f, 0.6f, 0.7f, 0.4f, 1200.0f, 0.06f), Wave::Saw, 0.5f, 7.0f, 0.0f),
          Panned(Voice(Wave::Triangle, 0.002f, 0.12f, 0.0f, 0.08f, 0.0f, 0.10f), 0.4f),
-         Voice(Wave::Triangle, 0.004f, 0.2f, 0.5f, 0.06f, 0.0f, 0.45f), 23u, 1.64f},
+         Voice(Wave::Triangle, 0.004f, 0.2f, 0.5f, 0.06f, 0.0f, 0.45f),
+         23u,
+         1.64f},
         // The desert: a minor groove, a plucked saw lead with a slow vibrato, toms in the kick.
-        {"Desert", 104.0f, 50, true, {0, 6, 5, 6, 0, 6, 5, 4}, {5, 6, 0, 0, 3, 4, 5, 4},
-         "x..x....x.x.....", "....x.......x..o", "..x...x...x...x.", "R..R..F.R..R..O.", "0..1..2.3..2..1.",
+        {"Desert",
+         104.0f,
+         50,
+         true,
+         {0, 6, 5, 6, 0, 6, 5, 4},
+         {5, 6, 0, 0, 3, 4, 5, 4},
+         "x..x....x.x.....",
+         "....x.......x..o",
+         "..x...x...x...x.",
+         "R..R..F.R..R..O.",
+         "0..1..2.3..2..1.",
          WithVibrato(Voice(Wave::Saw, 0.004f, 0.3f, 0.25f, 0.15f, 1800.0f, 0.12f), 4.5f, 14.0f),
          WithSecond(Voice(Wave::Triangle, 0.5f, 1.0f, 0.8f, 0.6f, 0.0f, 0.08f), Wave::Saw, 0.3f, 5.0f, 0.0f),
          Panned(Voice(Wave::Saw, 0.002f, 0.15f, 0.0f, 0.1f, 1400.0f, 0.08f), -0.4f),
-         Voice(Wave::Sine, 0.004f, 0.3f, 0.6f, 0.08f, 0.0f, 0.55f), 37u, 1.06f},
+         Voice(Wave::Sine, 0.004f, 0.3f, 0.6f, 0.08f, 0.0f, 0.55f),
+         37u,
+         1.06f},
         // Snow: slow and airy, bells over a wide pad and sleigh-bell hats.
-        {"Snow", 96.0f, 41, false, {3, 0, 4, 5, 3, 0, 1, 4}, {5, 2, 3, 0, 5, 2, 1, 4},
-         "x.........x.....", "........o.......", "oxo.oxo.oxo.oxo.", "R-------F-------", "3.2.1.0.3.2.1.2.",
+        {"Snow",
+         96.0f,
+         41,
+         false,
+         {3, 0, 4, 5, 3, 0, 1, 4},
+         {5, 2, 3, 0, 5, 2, 1, 4},
+         "x.........x.....",
+         "........o.......",
+         "oxo.oxo.oxo.oxo.",
+         "R-------F-------",
+         "3.2.1.0.3.2.1.2.",
          WithSecond(Voice(Wave::Sine, 0.002f, 0.6f, 0.0f, 0.5f, 0.0f, 0.24f), Wave::Sine, 0.3f, 3.0f, 1.585f),
-         WithSecond(Voice(Wave::Saw, 0.8f, 1.2f, 0.8f, 1.0f, 700.0f, 0.08f), Wave::Triangle, 0.5f, 12.0f, 1.0f),
+         WithSecond(Voice(Wave::Saw, 0.8f, 1.2f, 0.8f, 1.0f, 700.0f, 0.08f), Wave::Triangle, 0.5f, 12.0f,
+                    1.0f),
          Panned(Voice(Wave::Sine, 0.002f, 0.4f, 0.0f, 0.3f, 0.0f, 0.09f), 0.45f),
-         Voice(Wave::Triangle, 0.02f, 0.5f, 0.7f, 0.2f, 0.0f, 0.42f), 53u, 1.07f},
+         Voice(Wave::Triangle, 0.02f, 0.5f, 0.7f, 0.2f, 0.0f, 0.42f),
+         53u,
+         1.07f},
         // The volcano: driving eighths in the bass, a bright saw lead, heavier drums.
-        {"Volcano", 124.0f, 40, true, {0, 5, 2, 6, 0, 5, 3, 4}, {3, 4, 0, 5, 3, 4, 6, 4},
-         "x...x...x...x.o.", "....x.......x...", "x.x.x.x.x.x.x.xo", "R.R.R.R.R.R.F.O.", "0.1.2.3.2.1.0.1.",
-         WithSecond(Voice(Wave::Saw, 0.004f, 0.25f, 0.5f, 0.12f, 2600.0f, 0.11f), Wave::Square, 0.3f, 6.0f, 0.0f),
+        {"Volcano",
+         124.0f,
+         40,
+         true,
+         {0, 5, 2, 6, 0, 5, 3, 4},
+         {3, 4, 0, 5, 3, 4, 6, 4},
+         "x...x...x...x.o.",
+         "....x.......x...",
+         "x.x.x.x.x.x.x.xo",
+         "R.R.R.R.R.R.F.O.",
+         "0.1.2.3.2.1.0.1.",
+         WithSecond(Voice(Wave::Saw, 0.004f, 0.25f, 0.5f, 0.12f, 2600.0f, 0.11f), Wave::Square, 0.3f, 6.0f,
+                    0.0f),
          WithSecond(Voice(Wave::Saw, 0.2f, 0.5f, 0.6f, 0.3f, 1000.0f, 0.06f), Wave::Saw, 0.5f, 11.0f, 0.0f),
          Panned(Voice(Wave::Square, 0.002f, 0.1f, 0.0f, 0.06f, 1800.0f, 0.07f), 0.35f),
-         Voice(Wave::Saw, 0.003f, 0.15f, 0.5f, 0.05f, 700.0f, 0.42f), 71u, 1.80f},
+         Voice(Wave::Saw, 0.003f, 0.15f, 0.5f, 0.05f, 700.0f, 0.42f),
+         71u,
+         1.80f},
     }};
     return styles;
 }

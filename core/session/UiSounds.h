@@ -6,7 +6,15 @@
 
 namespace StandardAssets {
 
-enum class UiSound : std::int32_t { Press, Release, ToggleOn, ToggleOff, PanelPop, CountdownBeep, CountdownGo };
+enum class UiSound : std::int32_t {
+    Press,
+    Release,
+    ToggleOn,
+    ToggleOff,
+    PanelPop,
+    CountdownBeep,
+    CountdownGo
+};
 
 struct UiSounds {
     static inline void (*play)(UiSound sound) = nullptr;

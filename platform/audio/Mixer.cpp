@@ -15,7 +15,7 @@ constexpr float kDuckAttackSeconds = 0.01f;
 constexpr float kDuckReleaseSeconds = 0.35f;
 constexpr float kDuckFullLevel = 0.25f;  // an effects bus this loud ducks the music fully
 constexpr float kSongFadeInSeconds = 0.15f;
-constexpr float kLimitKnee = 0.78f;    // the output runs straight up to here,
+constexpr float kLimitKnee = 0.78f;     // the output runs straight up to here,
 constexpr float kLimitCeiling = 0.87f;  // and bends softly towards -1.2 dBFS above it
 
 float Follow(float seconds, int rate) {
@@ -117,7 +117,8 @@ void Mixer::Render(float* stereo, int frames) {
         std::fill(stereo, stereo + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
         return;
     }
-    for (int done = 0; done < frames; done += kBlock) RenderBlock(stereo + 2 * done, std::min(kBlock, frames - done));
+    for (int done = 0; done < frames; done += kBlock)
+        RenderBlock(stereo + 2 * done, std::min(kBlock, frames - done));
 }
 
 void Mixer::AdvanceSongFade() {

@@ -33,7 +33,8 @@ SynthVoice& MusicPlayer::FreeVoice() {
     int oldest = 0;
     for (int i = 0; i < kVoices; ++i) {
         if (!voices_[static_cast<std::size_t>(i)].active()) return voices_[static_cast<std::size_t>(i)];
-        if (starts_ - started_[static_cast<std::size_t>(i)] > starts_ - started_[static_cast<std::size_t>(oldest)])
+        if (starts_ - started_[static_cast<std::size_t>(i)] >
+            starts_ - started_[static_cast<std::size_t>(oldest)])
             oldest = i;
     }
     return voices_[static_cast<std::size_t>(oldest)];

@@ -8,9 +8,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kMinRamp = 0.004f;      // seconds: the shortest attack or release
-constexpr float kSilentLevel = 1e-4f;   // a release below this (-80 dB) has ended
-constexpr float kSweepDone = 1e-3f;     // semitones
+constexpr float kMinRamp = 0.004f;     // seconds: the shortest attack or release
+constexpr float kSilentLevel = 1e-4f;  // a release below this (-80 dB) has ended
+constexpr float kSweepDone = 1e-3f;    // semitones
 
 float OnePoleCoefficient(float hz, int rate) {
     if (hz <= 0.0f) return 0.0f;
@@ -41,8 +41,8 @@ float NoteFrequency(float midiNote) {
     return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f);
 }
 
-void SynthVoice::Start(const Instrument& instrument, float frequencyHz, float velocity, std::int64_t holdSamples,
-                       int sampleRate, std::uint32_t noiseSeed) {
+void SynthVoice::Start(const Instrument& instrument, float frequencyHz, float velocity,
+                       std::int64_t holdSamples, int sampleRate, std::uint32_t noiseSeed) {
     instrument_ = &instrument;
     stage_ = Stage::Attack;
     phase1_ = phase2_ = vibratoPhase_ = 0.0;

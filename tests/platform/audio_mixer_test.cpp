@@ -147,7 +147,8 @@ TEST(Mixer, TheTallyOfPlaysStaysBounded) {
     auto clip = Tone("same", 0.01f, 0.1f);
     for (int i = 0; i < 5000; ++i) m.Play(PlayOf(clip, static_cast<std::uint32_t>(i + 1)));
     for (int i = 0; i < PlayTally::kNames + 40; ++i)
-        m.Play(PlayOf(Tone(("clip" + std::to_string(i)).c_str(), 0.01f, 0.1f), 9000u + static_cast<std::uint32_t>(i)));
+        m.Play(PlayOf(Tone(("clip" + std::to_string(i)).c_str(), 0.01f, 0.1f),
+                      9000u + static_cast<std::uint32_t>(i)));
     EXPECT_EQ(m.tally().plays(), 5000u + PlayTally::kNames + 40u);
     EXPECT_EQ(m.tally().CountOf("same"), 5000u);
     EXPECT_EQ(m.tally().distinct(), PlayTally::kNames);
@@ -155,7 +156,8 @@ TEST(Mixer, TheTallyOfPlaysStaysBounded) {
 
 TEST(WavWriter, WritesWhatTheGameReadsBack) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("genosprint-wav-" + std::to_string(getpid()) + ".wav")).string();
+        (std::filesystem::temp_directory_path() / ("genosprint-wav-" + std::to_string(getpid()) + ".wav"))
+            .string();
     {
         WavWriter w;
         ASSERT_TRUE(w.Open(path, 22050));

@@ -23,7 +23,8 @@ constexpr double kLufsTolerance = 1.0;
 constexpr double kPeakCeilingDb = -1.0;
 
 std::string TempWav(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("genosprint-" + name + "-" + std::to_string(getpid()) + ".wav"))
+    return (std::filesystem::temp_directory_path() /
+            ("genosprint-" + name + "-" + std::to_string(getpid()) + ".wav"))
         .string();
 }
 
@@ -44,7 +45,8 @@ double RmsDb(const std::vector<float>& s, std::size_t from, std::size_t to) {
 
 float LargestStep(const std::vector<float>& s, std::size_t from, std::size_t to) {
     float largest = 0.0f;
-    for (std::size_t i = std::max<std::size_t>(from, 2); i < to; ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 2]));
+    for (std::size_t i = std::max<std::size_t>(from, 2); i < to; ++i)
+        largest = std::max(largest, std::fabs(s[i] - s[i - 2]));
     return largest;
 }
 
@@ -57,7 +59,8 @@ TEST_P(MusicLoop, HoldsTheBusLoudnessAndNeverFallsSilent) {
     EXPECT_GT(loop, 60.0) << "a loop this short comes round too often";
     const std::vector<float> out = RenderTrack(GetParam(), loop);
     for (std::size_t second = 0; second + 1 <= static_cast<std::size_t>(loop); ++second)
-        EXPECT_GT(RmsDb(out, second * 2 * kRate, (second + 1) * 2 * kRate), -45.0) << "silent at second " << second;
+        EXPECT_GT(RmsDb(out, second * 2 * kRate, (second + 1) * 2 * kRate), -45.0)
+            << "silent at second " << second;
 
     const std::string path = TempWav(ToString(GetParam()));
     engine::WavWriter wav;
@@ -69,8 +72,8 @@ TEST_P(MusicLoop, HoldsTheBusLoudnessAndNeverFallsSilent) {
     std::filesystem::remove(path);
     ASSERT_TRUE(reading) << "ffmpeg could not measure (scripts/deps.sh test installs it):\n" << log;
     RecordProperty("integrated_lufs", std::to_string(reading->integratedLufs));
-    std::printf("%s: %.1f LUFS integrated, true peak %.1f dBFS\n", ToString(GetParam()), reading->integratedLufs,
-                reading->truePeakDb);
+    std::printf("%s: %.1f LUFS integrated, true peak %.1f dBFS\n", ToString(GetParam()),
+                reading->integratedLufs, reading->truePeakDb);
     EXPECT_NEAR(reading->integratedLufs, kTargetLufs, kLufsTolerance);
     EXPECT_LE(reading->truePeakDb, kPeakCeilingDb);
 }
@@ -88,8 +91,8 @@ TEST_P(MusicLoop, ComesRoundWithoutAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicLoop,
-                         testing::Values(MusicTrack::Lab, MusicTrack::Meadow, MusicTrack::Desert, MusicTrack::Snow,
-                                         MusicTrack::Volcano),
+                         testing::Values(MusicTrack::Lab, MusicTrack::Meadow, MusicTrack::Desert,
+                                         MusicTrack::Snow, MusicTrack::Volcano),
                          [](const testing::TestParamInfo<MusicTrack>& p) { return ToString(p.param); });
 
 TEST(EffectClips, EveryShippedClipPeaksBelowTheCeiling) {
