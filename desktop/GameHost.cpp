@@ -108,7 +108,10 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
     std::printf("  analytics events: %zu (social) + %zu (game analytics) + %zu (device analytics)\n",
                 sdks.social.recordedCount(), sdks.gameAnalytics.recordedCount(),
                 sdks.deviceAnalytics.recordedCount());
-    std::printf("  sounds played:    %zu\n", windowed ? std::size_t(0) : Audio::recorder().plays().size());
+    // Without a sound device (headless, or a window on a machine without one) the plays are recorded.
+    if (&Audio::out() == &Audio::recorder())
+        std::printf("  sounds played:    %zu%s\n", Audio::recorder().plays().size(),
+                    windowed ? " (recorded: no sound device)" : "");
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
     std::fflush(stdout);

@@ -102,6 +102,10 @@ const std::vector<OptionEntry>& OptionTable() {
          }},
         {"--quiet", nullptr, "no summary at the end",
          [](Options& o, const std::string&) { return o.quiet = true; }},
+        {"--verbose", nullptr,
+         "every log line on standard error too (default: warnings and errors; all lines go to the data "
+         "folder's genosprint.log)",
+         [](Options& o, const std::string&) { return o.verbose = true; }},
         {"--design", "KEY=VALUE,..",
          "design keys of the UI: version, uiColorDesign, uiShapeDesign, uiOutline, uiFont, "
          "uiEndPanelDesign, stagePointDesign (e.g. version=Koala)",

@@ -25,6 +25,7 @@ struct Options {
     int benchmarkFrom = 0;   // frames up to this one are not measured
     int phoneMemoryMb = 0;   // > 0: the device reports itself as an Android phone with this much memory
     bool quiet = false;
+    bool verbose = false;          // every log line on standard error too, not only warnings and errors
     bool developmentKeys = false;  // F G H J X Y drive the level flow
     std::string design;            // design keys chosen at start-up: "version=Koala,uiColorDesign=mono"
 
