@@ -18,7 +18,8 @@ std::string FirstJsonBlock(const std::string& page) {
     const std::size_t start = page.find(open);
     if (start == std::string::npos) return {};
     const std::size_t end = page.find("```", start + open.size());
-    return end == std::string::npos ? std::string() : page.substr(start + open.size(), end - start - open.size());
+    return end == std::string::npos ? std::string()
+                                    : page.substr(start + open.size(), end - start - open.size());
 }
 
 TEST(CourseDoc, TheExampleCourseReadsAndLeavesALaneFree) {
@@ -28,7 +29,8 @@ TEST(CourseDoc, TheExampleCourseReadsAndLeavesALaneFree) {
     const std::string example = FirstJsonBlock(page.str());
     ASSERT_FALSE(example.empty()) << "docs/courses.md has no ```json example";
     std::vector<std::string> faults;
-    const std::optional<GenoSprint::Course> course = GenoSprint::ParseCourse(example, "docs/courses.md", faults);
+    const std::optional<GenoSprint::Course> course =
+        GenoSprint::ParseCourse(example, "docs/courses.md", faults);
     ASSERT_TRUE(course.has_value()) << (faults.empty() ? std::string() : faults[0]);
     GenoSprint::CheckHazards(*course, faults);
     for (const std::string& f : faults) ADD_FAILURE() << f;
