@@ -70,6 +70,10 @@ void SdlAudioOut::SetSuspended(bool suspended) {
     Locked([&](Mixer& m) { m.SetSuspended(suspended); });
 }
 
+void SdlAudioOut::RenderWithoutDevice(float* stereo, int frames) {
+    if (!device_) mixer_->Render(stereo, frames);
+}
+
 std::uint64_t SdlAudioOut::plays() const {
     return mixer_->tally().plays();
 }

@@ -27,9 +27,14 @@ public:
     // The window is hidden or minimised.
     void SetSuspended(bool suspended);
 
+    // Mixes the next frames on the caller's thread; only for a run without a device.
+    void RenderWithoutDevice(float* stereo, int frames);
+    int sampleRate() const { return mixer_->sampleRate(); }
+
     // What really played.
     std::uint64_t plays() const;
     int distinctSounds() const;
+    const PlayTally& tally() const { return mixer_->tally(); }
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int bytes);

@@ -29,6 +29,7 @@
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RaceProgress.h"
+#include "race/RunnerSounds.h"
 
 namespace GenoSprint {
 namespace {
@@ -131,6 +132,7 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     runner.isPlayer = isPlayer;
     runner.right = right;
     if (isPlayer) PlayerScript::scr = &runner;
+    if (isPlayer) g.AddComponent<RunnerSounds>();
     runner.links.trMoveLeftRight = &side.transform();
     runner.ranking.crown = &Crown(&side.transform());
     runner.effects.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
