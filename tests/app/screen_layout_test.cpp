@@ -42,10 +42,8 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr Shape kShapes[] = {{"Reference", 720, 1280},
-                             {"Phone9x19_5", 720, 1560},
-                             {"Phone9x21", 720, 1680},
-                             {"Tablet3x4", 960, 1280}};
+constexpr Shape kShapes[] = {
+    {"Reference", 720, 1280}, {"Phone9x19_5", 720, 1560}, {"Phone9x21", 720, 1680}, {"Tablet3x4", 960, 1280}};
 
 struct LayoutCase {
     Version version;
@@ -69,7 +67,8 @@ std::string CaseName(const ::testing::TestParamInfo<LayoutCase>& info) {
 struct ScreenRect {
     float x0, y0, x1, y1;
     bool Overlaps(const ScreenRect& o) const {
-        return std::min(x1, o.x1) - std::max(x0, o.x0) > 1.0f && std::min(y1, o.y1) - std::max(y0, o.y0) > 1.0f;
+        return std::min(x1, o.x1) - std::max(x0, o.x0) > 1.0f &&
+               std::min(y1, o.y1) - std::max(y0, o.y0) > 1.0f;
     }
     bool Inside(const ScreenRect& o, float slack) const {
         return x0 >= o.x0 - slack && y0 >= o.y0 - slack && x1 <= o.x1 + slack && y1 <= o.y1 + slack;
@@ -122,8 +121,9 @@ protected:
         GenoSprint::StartGame(game_->engine, game_->sdks, {});
         ASSERT_TRUE(game_->host.RunUntil(
             [] {
-                return engine::SceneManager::activeSceneIndex() == GenoSprint::kGameScene && CanvasChecker::scr &&
-                       CanvasChecker::scr->menu && CanvasChecker::scr->menu->activeInHierarchy();
+                return engine::SceneManager::activeSceneIndex() == GenoSprint::kGameScene &&
+                       CanvasChecker::scr && CanvasChecker::scr->menu &&
+                       CanvasChecker::scr->menu->activeInHierarchy();
             },
             1200))
             << "dialogs " << game_->sdks.dialog.shown().size() << ", scene "
@@ -172,11 +172,13 @@ protected:
                 if (r.x1 - r.x0 < 1.0f || r.y1 - r.y0 < 1.0f) continue;
                 const bool fullScreen = r.x0 <= 1.0f && r.y0 <= 1.0f && r.x1 >= w - 1.0f && r.y1 >= h - 1.0f;
                 if (fullScreen) continue;  // the sky and the veils
-                EXPECT_TRUE(r.Inside(whole, 1.0f)) << screen << ": " << PathOf(g->gameObject()) << " leaves the screen";
+                EXPECT_TRUE(r.Inside(whole, 1.0f))
+                    << screen << ": " << PathOf(g->gameObject()) << " leaves the screen";
                 if (!g->raycastTarget) continue;
                 const engine::GameObject* owner = TapOwner(g->gameObject());
                 if (owner == nullptr) continue;
-                EXPECT_TRUE(r.Inside(safe, 1.0f)) << screen << ": " << PathOf(*owner) << " is outside the safe area";
+                EXPECT_TRUE(r.Inside(safe, 1.0f))
+                    << screen << ": " << PathOf(*owner) << " is outside the safe area";
                 tappables.push_back({owner, r});
             }
         }
@@ -232,10 +234,9 @@ TEST_P(ScreenLayout, NoTappableElementsOverlapAndNothingLeavesTheScreen) {
         int level;
         bool win;
     };
-    for (const Offer& offer : {Offer{"win panel, the bar part-way", 30, true},
-                               Offer{"win panel, an item offered", 14, true},
-                               Offer{"win panel, every item owned", 45, true},
-                               Offer{"lose panel", 2, false}}) {
+    for (const Offer& offer :
+         {Offer{"win panel, the bar part-way", 30, true}, Offer{"win panel, an item offered", 14, true},
+          Offer{"win panel, every item owned", 45, true}, Offer{"lose panel", 2, false}}) {
         ASSERT_NO_FATAL_FAILURE(Boot(offer.level));
         End(offer.win);
         Check(offer.screen);

@@ -22,7 +22,8 @@ TEST(LabelContrast, RatiosOfKnownPairs) {
     // #777777 on white is the classic borderline grey: 4.48:1.
     const engine::Color grey(0x77 / 255.0f, 0x77 / 255.0f, 0x77 / 255.0f, 1.0f);
     EXPECT_NEAR(ContrastRatio(grey, engine::Color::white()), 4.48f, 0.01f);
-    EXPECT_EQ(UikitTest::Hex(Over(engine::Color::white().WithAlpha(0.5f), engine::Color::black())), "#808080");
+    EXPECT_EQ(UikitTest::Hex(Over(engine::Color::white().WithAlpha(0.5f), engine::Color::black())),
+              "#808080");
     EXPECT_EQ(RequiredContrast(23), 4.5f);
     EXPECT_EQ(RequiredContrast(24), 3.0f);
 }
@@ -40,9 +41,11 @@ TEST(LabelContrast, EveryLabelReadsOnItsFaceInEveryVersionAndColourDesign) {
                     std::printf("%-6s %-6s %-20s %s on %s  %5.2f:1 (needs %.1f)%s\n",
                                 std::string(ToString(version)).c_str(), std::string(ToString(design)).c_str(),
                                 role.name.c_str(), UikitTest::Hex(role.text).c_str(),
-                                UikitTest::Hex(role.face).c_str(), ratio, needed, ratio < needed ? "  FAILS" : "");
-                EXPECT_GE(ratio, needed) << ToString(version) << " " << ToString(design) << " " << role.name << ": "
-                                         << UikitTest::Hex(role.text) << " on " << UikitTest::Hex(role.face);
+                                UikitTest::Hex(role.face).c_str(), ratio, needed,
+                                ratio < needed ? "  FAILS" : "");
+                EXPECT_GE(ratio, needed)
+                    << ToString(version) << " " << ToString(design) << " " << role.name << ": "
+                    << UikitTest::Hex(role.text) << " on " << UikitTest::Hex(role.face);
             }
         }
     }
