@@ -11,6 +11,7 @@
 
 #include "app/GameStartup.h"
 #include "core/screens/SA_Screenshots.h"
+#include "desktop/CourseLoop.h"
 #include "desktop/Overlays.h"
 #include "desktop/Png.h"
 #include "desktop/SdlAudioOut.h"
@@ -191,6 +192,13 @@ bool WritePngFile(const std::string& path, const RgbaImage& image, std::string* 
 
 namespace {
 
+// The folder of this program (the tools are built beside it).
+std::string ProgramFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
 // Before the window: where the game's files are and which device it believes it runs on.
 bool UseDevice(const Options& options) {
     if (!UseResourceFolder(options.resourceDir)) return false;
@@ -259,7 +267,8 @@ private:
     const Clock::time_point processStart_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<gl::GlRenderer> renderer_;
-    std::unique_ptr<Session> session_;  // after the window: goes before it
+    std::unique_ptr<Session> session_;    // after the window: goes before it
+    std::unique_ptr<CourseLoop> course_;  // --course: the designer's loop over one course file
     // The frame goes straight to the window, so a screenshot asked for during a step is read back after
     // the next frame is drawn and before it is shown.
     std::vector<std::string> pendingShots_;
@@ -274,6 +283,7 @@ private:
 
 DesktopHost::~DesktopHost() {
     ConnectScreenCapture(nullptr);
+    course_.reset();
     if (session_) GenoSprint::StopGame(session_->engine, session_->sdks);
 }
 
@@ -314,6 +324,11 @@ void DesktopHost::ProvideServices() {
     else if (windowed_)
         s.input.SetSource((s.live = std::make_unique<SdlInput>(window_->handle())).get());
     start.services.input = &s.input;
+    if (!options_.course.empty()) {
+        course_ = std::make_unique<CourseLoop>(options_.course, ProgramFolder(), s.dialog);
+        course_->Load();
+        s.input.SetNotes(course_.get());
+    }
     if (renderer_) {
         renderer_->SetOverlay(&s.input);
         ConnectScreenCapture([this](const std::string& path) {
@@ -455,6 +470,7 @@ bool DesktopHost::Frame() {
     const double cpuAtStart = options_.benchmark ? ProcessCpuSeconds() : 0.0;
     if (window_) PumpWindow();
     StepGame();
+    if (course_) course_->Frame();
     FrameTimes times;
     times.logicSeconds = SecondsSince(frameStart);
     ReportScene();

@@ -115,6 +115,10 @@ const std::vector<OptionEntry>& OptionTable() {
          [](Options& o, const std::string& v) { return StandardAssets::IsDesignKeyList(o.design = v); }},
         {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",
          [](Options& o, const std::string&) { return o.developmentKeys = true; }},
+        {"--course", "FILE",
+         "(with --dev) race this course file at once and again whenever it changes, with the checker's "
+         "findings on screen; V: the autopilot's verdict. Data folder: <data folder>/course-designer",
+         [](Options& o, const std::string& v) { return !(o.course = v).empty(); }},
     };
     return entries;
 }
@@ -145,6 +149,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (result.options.headless && result.options.frames < 0) result.options.frames = 600;
+    if (!result.options.course.empty() && !result.options.developmentKeys)
+        result.error = "--course needs --dev (it is a development mode)";
     if (!result.options.shotFrames.empty() && result.options.screenshot.empty())
         result.error = "--shot-frames needs --screenshot FILE";
     return result;

@@ -29,6 +29,7 @@ struct Options {
     bool verbose = false;          // every log line on standard error too, not only warnings and errors
     bool developmentKeys = false;  // F G H J X Y drive the level flow
     std::string design;            // design keys chosen at start-up: "version=Koala,uiColorDesign=mono"
+    std::string course;            // a course file raced at every level and again whenever it changes
 
     // Fixed step is implied by a scripted run, a frame count and headless mode, so that runs repeat exactly.
     bool UsesFixedStep() const { return fixedStep || headless || frames >= 0 || !inputFile.empty(); }

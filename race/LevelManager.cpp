@@ -38,6 +38,8 @@ void LevelManager::SpawnLevel() {
     if (!spawn) return;
     if (openThisLevel) {
         obj = openThisLevel;
+    } else if (designedCourse) {
+        obj = designedCourse;
     } else {
         if (lvl.empty()) {
             engine::Log::Error("LevelManager: no level templates to choose from; no race is built");

@@ -17,6 +17,9 @@ class LevelManager : public engine::Behaviour {
 public:
     static inline LevelManager* scr = nullptr;
     static inline engine::GameObject* currentLevel = nullptr;
+    /// The course a designer works on (genosprint --dev --course FILE, autoplay --verdict FILE): raced at
+    /// every level in place of the level's template while set.
+    static inline std::optional<Course> designedCourse;
 
     std::int32_t levelCount = 0;
     std::vector<std::int32_t> tutorialLevels;

@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
         std::fputs(engine::desktop::UsageText().c_str(), stdout);
         return 0;
     }
-    const engine::desktop::Options& options = parsed.options;
+    engine::desktop::Options& options = parsed.options;
+    // The course designer's runs keep their save apart from the player's.
+    if (!options.course.empty() && options.dataDir.empty())
+        options.dataDir = engine::Application::DefaultPersistentDataPath() + "/course-designer";
     engine::LogFile log;
     log.Open(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : options.dataDir,
              options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
