@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Scenes.h"
+#include "app/GameStartup.h"
 
 namespace bench {
 
@@ -13,8 +13,7 @@ std::string DataFolder(const std::string& name) {
 }
 
 void BootIntoGame(engine::Engine& engine, engine::HeadlessHost& host, engine::HeadlessSdks& sdks) {
-    GenoSprint::RegisterScenes();
-    engine.LoadSceneNow(GenoSprint::kBootScene);
+    GenoSprint::StartGame(engine, sdks, {});
     for (int i = 0; i < 600; ++i) {
         host.RunFrames(1);
         if (!sdks.dialog.shown().empty()) sdks.dialog.Answer(engine::DialogAnswer::Positive);

@@ -5,13 +5,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
-#include "app/Scenes.h"
-#include "core/config/DesignKeys.h"
+#include "app/GameStartup.h"
 #include "core/screens/SA_Screenshots.h"
 #include "desktop/Overlays.h"
 #include "desktop/Png.h"
@@ -27,7 +25,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
-#include "platform/math/Random.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RendererBackend.h"
 #include "platform/runtime/Engine.h"
@@ -177,184 +174,268 @@ bool WritePngFile(const std::string& path, const RgbaImage& image, std::string* 
     return static_cast<bool>(written);
 }
 
-int RunGame(const Options& options) {
-    const auto processStart = Clock::now();
-    const bool windowed = !options.headless;
-    if (!windowed && !options.screenshot.empty()) {
-        Log::Error("--screenshot needs a window; leave out --headless (use Xvfb without a display)");
-        return 2;
-    }
+namespace {
 
-    if (!UseResourceFolder(options.resourceDir)) return 6;
+// Before the window: where the game's files are and which device it believes it runs on.
+bool UseDevice(const Options& options) {
+    if (!UseResourceFolder(options.resourceDir)) return false;
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
     if (options.phoneMemoryMb > 0) {
         Application::SetPlatform(RuntimePlatform::Android);
         SystemInfo::SetSystemMemorySize(options.phoneMemoryMb);
     }
-    Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+    return true;
+}
 
-    // The window comes first: the game sees its real size from its first frame.
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<gl::GlRenderer> renderer;
-    if (windowed) {
-        window = std::make_unique<SdlWindow>();
-        std::string error;
-        if (!window->Open("GenoSprint", options.windowWidth, options.windowHeight, error)) {
-            Log::Error("Window: " + error + "; run with --headless where there is no display");
-            return 3;
-        }
-        renderer = std::make_unique<gl::GlRenderer>();
-        if (!renderer->Init()) return 4;
-        int w = 0, h = 0;
-        window->DrawableSize(w, h);
-        Screen::SetSize(w, h);
-    }
-
+// The runtime of one run and the services the desktop provides to it; made after the window, so that the
+// game sees the window's real size from its first frame.
+struct Session {
     Engine engine;
-    HeadlessSdks sdks(engine);
-    sdks.KeepNoEvents();
+    HeadlessSdks sdks{engine};
     AnalyticsEventFile events;
-    if (!options.eventsFile.empty() && events.Open(options.eventsFile, AnalyticsEventFile::Mode::Truncate))
-        sdks.SetEventFile(&events);
-
     DialogOverlay dialog;
-    Sdk::Install(static_cast<NativeDialog*>(&dialog));
-    AdScreen adScreen(sdks.ads);
-    sdks.ads.settings().closesAtEnd = false;  // the player closes an ad that has run its length
-    sdks.ads.SetOverlay(&adScreen);
-
+    AdScreen adScreen{sdks.ads};
     SystemBrowser browser;
-    if (windowed) Application::SetBrowser(&browser);
     SdlAudioOut audio;
-    if (windowed && audio.Open()) Audio::SetOut(&audio);
-
     ScriptedInput script;
-    if (!options.inputFile.empty() && !LoadScript(options.inputFile, script)) return 5;
     std::unique_ptr<SdlInput> live;
-    OverlayInput input(dialog, adScreen);
-    if (!options.inputFile.empty())
-        input.SetSource(&script);
-    else if (windowed)
-        input.SetSource((live = std::make_unique<SdlInput>(window->handle())).get());
-    engine.SetInputSource(&input);
-    if (renderer) renderer->SetOverlay(&input);
+    OverlayInput input{dialog, adScreen};
+};
 
+struct FrameTimes {
+    double logicSeconds = 0.0;
+    double drawSeconds = 0.0;
+    double presentSeconds = 0.0;
+};
+
+// One run of the game: Open, then Frame until it returns false, then Close.
+class DesktopHost {
+public:
+    explicit DesktopHost(const Options& options)
+        : options_(options), windowed_(!options.headless), processStart_(Clock::now()) {}
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    int Open();    // 0, or the exit code of a run that cannot start
+    bool Frame();  // false once the run has ended (window closed, frames done, the game quit)
+    int Close();   // the exit code; prints the run's figures
+
+private:
+    int OpenWindow();
+    void ProvideServices();
+    void PumpWindow();
+    void StepGame();
+    void ReportScene();
+    void DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times);
+    void Measure(Clock::time_point frameStart, double cpuAtStart, const FrameTimes& times);
+    void HoldFrameRate(Clock::time_point frameStart) const;
+    bool WriteFinalShot();
+
+    const Options& options_;
+    const bool windowed_;
+    const Clock::time_point processStart_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<gl::GlRenderer> renderer_;
+    std::unique_ptr<Session> session_;  // after the window: goes before it
     // The frame goes straight to the window, so a screenshot asked for during a step is read back after
     // the next frame is drawn and before it is shown.
-    std::vector<std::string> pendingShots;
-    if (renderer)
-        ConnectScreenCapture([&pendingShots](const std::string& path) {
-            pendingShots.push_back(path);
+    std::vector<std::string> pendingShots_;
+    RenderPipeline pipeline_;
+    HeadlessRenderer nothing_;
+    FrameStats stats_;
+    Clock::time_point last_;
+    std::int64_t frame_ = 0;
+    int shownScene_ = 0;
+    bool running_ = true;
+};
+
+DesktopHost::~DesktopHost() {
+    ConnectScreenCapture(nullptr);
+    if (session_) GenoSprint::StopGame(session_->engine, session_->sdks);
+}
+
+int DesktopHost::OpenWindow() {
+    window_ = std::make_unique<SdlWindow>();
+    std::string error;
+    if (!window_->Open("GenoSprint", options_.windowWidth, options_.windowHeight, error)) {
+        Log::Error("Window: " + error + "; run with --headless where there is no display");
+        return 3;
+    }
+    renderer_ = std::make_unique<gl::GlRenderer>();
+    if (!renderer_->Init()) return 4;
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    Screen::SetSize(w, h);
+    return 0;
+}
+
+// Pointer input comes from the script when there is one, else from the window; the overlays see it first.
+void DesktopHost::ProvideServices() {
+    Session& s = *session_;
+    GenoSprint::StartOptions start;
+    start.seed = GenoSprint::SeedOrClock(options_.seed);
+    start.developmentKeys = options_.developmentKeys;
+    start.design = options_.design;
+    s.sdks.KeepNoEvents();
+    if (!options_.eventsFile.empty() &&
+        s.events.Open(options_.eventsFile, AnalyticsEventFile::Mode::Truncate))
+        start.services.events = &s.events;
+    start.services.dialog = &s.dialog;
+    start.services.adOverlay = &s.adScreen;
+    if (windowed_) start.services.browser = &s.browser;
+    if (windowed_ && s.audio.Open()) start.services.audio = &s.audio;
+    if (!options_.inputFile.empty())
+        s.input.SetSource(&s.script);
+    else if (windowed_)
+        s.input.SetSource((s.live = std::make_unique<SdlInput>(window_->handle())).get());
+    start.services.input = &s.input;
+    if (renderer_) {
+        renderer_->SetOverlay(&s.input);
+        ConnectScreenCapture([this](const std::string& path) {
+            pendingShots_.push_back(path);
             return FileResult{};
         });
+    }
+    GenoSprint::StartGame(s.engine, s.sdks, start);
+}
 
-    GenoSprint::SetDevelopmentKeys(options.developmentKeys);
-    if (!options.design.empty()) StandardAssets::SetDesignKeys(options.design);
-    GenoSprint::RegisterScenes();
-    engine.LoadSceneNow(GenoSprint::kBootScene);
-
-    RenderPipeline pipeline;
-    HeadlessRenderer nothing;
-    FrameStats stats;
-    if (options.benchmark) {
-        const std::size_t expected = options.frames > 0 ? static_cast<std::size_t>(options.frames) : 4096;
-        for (auto* list : {&stats.frameMs, &stats.logicMs, &stats.drawMs, &stats.presentMs})
+int DesktopHost::Open() {
+    if (!windowed_ && !options_.screenshot.empty()) {
+        Log::Error("--screenshot needs a window; leave out --headless (use Xvfb without a display)");
+        return 2;
+    }
+    if (!UseDevice(options_)) return 6;
+    if (windowed_)
+        if (int code = OpenWindow(); code != 0) return code;
+    session_ = std::make_unique<Session>();
+    if (!options_.inputFile.empty() && !LoadScript(options_.inputFile, session_->script)) return 5;
+    ProvideServices();
+    if (options_.benchmark) {
+        const std::size_t expected = options_.frames > 0 ? static_cast<std::size_t>(options_.frames) : 4096;
+        for (auto* list : {&stats_.frameMs, &stats_.logicMs, &stats_.drawMs, &stats_.presentMs})
             list->reserve(expected);
     }
-    const bool fixed = options.UsesFixedStep();
-    auto last = Clock::now();
-    std::int64_t frame = 0;
-    int shownScene = SceneManager::activeSceneIndex();
+    shownScene_ = SceneManager::activeSceneIndex();
+    last_ = Clock::now();
+    return 0;
+}
+
+void DesktopHost::PumpWindow() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT)
+            running_ = false;
+        else if (session_->live)
+            session_->live->Handle(e);
+    }
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+    window_->SetSwapInterval(QualitySettings::vSyncCount > 0 && !options_.benchmark ? 1 : 0);
+}
+
+void DesktopHost::StepGame() {
+    const float dt = options_.UsesFixedStep()
+                         ? kFixedStep
+                         : std::min(kMaxFrameSeconds, static_cast<float>(SecondsSince(last_)));
+    last_ = Clock::now();
+    session_->engine.Step(dt);
+    ++frame_;
+}
+
+void DesktopHost::ReportScene() {
+    if (SceneManager::activeSceneIndex() == shownScene_) return;
+    shownScene_ = SceneManager::activeSceneIndex();
+    Log::Info("Scene: " + std::to_string(shownScene_) + " (" + SceneManager::GetActiveScene().name() +
+              ") from frame " + std::to_string(frame_));
+}
+
+void DesktopHost::DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times) {
+    pipeline_.Render(*renderer_);
+    // Measured frames wait for the rasteriser here, so drawing and presenting are told apart.
+    if (measured) renderer_->Finish();
+    times.drawSeconds = SecondsSince(frameStart) - times.logicSeconds;
+    for (int shot : options_.shotFrames)
+        if (shot == frame_) pendingShots_.push_back(ShotPath(options_.screenshot, shot));
+    if (!pendingShots_.empty()) WriteShots(*renderer_, pendingShots_);
+    const auto presentStart = Clock::now();
+    window_->Swap();
+    times.presentSeconds = SecondsSince(presentStart);
+    if (stats_.firstFrameSeconds < 0.0) {
+        stats_.firstFrameSeconds = SecondsSince(processStart_);
+        // The benchmark driver times process start to this line.
+        if (options_.benchmark) std::printf("first-frame\n"), std::fflush(stdout);
+    }
+}
+
+void DesktopHost::Measure(Clock::time_point frameStart, double cpuAtStart, const FrameTimes& times) {
+    stats_.frameMs.push_back(static_cast<float>(SecondsSince(frameStart) * 1000.0));
+    stats_.logicMs.push_back(static_cast<float>(times.logicSeconds * 1000.0));
+    stats_.drawMs.push_back(static_cast<float>(times.drawSeconds * 1000.0));
+    stats_.presentMs.push_back(static_cast<float>(times.presentSeconds * 1000.0));
+    stats_.cpuSeconds += ProcessCpuSeconds() - cpuAtStart;
+    if (renderer_) {
+        stats_.drawCalls = renderer_->drawCalls();
+        stats_.triangles = renderer_->triangles();
+    }
+}
+
+// Without vertical sync, hold the requested frame rate (a scripted or benchmark run goes flat out).
+void DesktopHost::HoldFrameRate(Clock::time_point frameStart) const {
+    if (!window_ || options_.UsesFixedStep() || options_.benchmark || QualitySettings::vSyncCount > 0) return;
+    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const double wait = 1.0 / fps - SecondsSince(frameStart);
+    if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+bool DesktopHost::Frame() {
+    if (!running_ || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
+    const auto frameStart = Clock::now();
+    const double cpuAtStart = options_.benchmark ? ProcessCpuSeconds() : 0.0;
+    if (window_) PumpWindow();
+    StepGame();
+    FrameTimes times;
+    times.logicSeconds = SecondsSince(frameStart);
+    ReportScene();
+    const bool measured = options_.benchmark && frame_ > options_.benchmarkFrom;
+    if (renderer_)
+        DrawToWindow(frameStart, measured, times);
+    else
+        pipeline_.Render(nothing_);
+    if (Application::quitRequested()) running_ = false;
+    if (measured) Measure(frameStart, cpuAtStart, times);
+    HoldFrameRate(frameStart);
+    return true;
+}
+
+// The last frame is drawn once more (the state has not moved since) and read back.
+bool DesktopHost::WriteFinalShot() {
+    pipeline_.Render(*renderer_);
+    RgbaImage image;
+    std::string error;
+    if (renderer_->Capture(image) && WritePngFile(options_.screenshot, image, &error)) return true;
+    Log::Error("Screenshot: cannot write " + options_.screenshot + (error.empty() ? "" : ": " + error));
+    return false;
+}
+
+int DesktopHost::Close() {
     int exitCode = 0;
-    bool running = true;
-    while (running && (options.frames < 0 || frame < options.frames)) {
-        const auto frameStart = Clock::now();
-        const double cpuAtStart = options.benchmark ? ProcessCpuSeconds() : 0.0;
-        if (window) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT)
-                    running = false;
-                else if (live)
-                    live->Handle(e);
-            }
-            int w = 0, h = 0;
-            window->DrawableSize(w, h);
-            if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
-            window->SetSwapInterval(QualitySettings::vSyncCount > 0 && !options.benchmark ? 1 : 0);
-        }
-        float dt = fixed ? kFixedStep : std::min(kMaxFrameSeconds, static_cast<float>(SecondsSince(last)));
-        last = Clock::now();
-        engine.Step(dt);
-        ++frame;
-        const double logicSeconds = SecondsSince(frameStart);
-        if (SceneManager::activeSceneIndex() != shownScene) {
-            shownScene = SceneManager::activeSceneIndex();
-            Log::Info("Scene: " + std::to_string(shownScene) + " (" + SceneManager::GetActiveScene().name() +
-                      ") from frame " + std::to_string(frame));
-        }
-        const bool measured = options.benchmark && frame > options.benchmarkFrom;
-        double drawSeconds = 0.0, presentSeconds = 0.0;
-        if (renderer) {
-            pipeline.Render(*renderer);
-            // Measured frames wait for the rasteriser here, so drawing and presenting are told apart.
-            if (measured) renderer->Finish();
-            drawSeconds = SecondsSince(frameStart) - logicSeconds;
-            for (int shot : options.shotFrames)
-                if (shot == frame) pendingShots.push_back(ShotPath(options.screenshot, shot));
-            if (!pendingShots.empty()) WriteShots(*renderer, pendingShots);
-            const auto presentStart = Clock::now();
-            window->Swap();
-            presentSeconds = SecondsSince(presentStart);
-            if (stats.firstFrameSeconds < 0.0) {
-                stats.firstFrameSeconds = SecondsSince(processStart);
-                // The benchmark driver times process start to this line.
-                if (options.benchmark) std::printf("first-frame\n"), std::fflush(stdout);
-            }
-        } else {
-            pipeline.Render(nothing);
-        }
-        if (Application::quitRequested()) running = false;
-        if (measured) {
-            stats.frameMs.push_back(static_cast<float>(SecondsSince(frameStart) * 1000.0));
-            stats.logicMs.push_back(static_cast<float>(logicSeconds * 1000.0));
-            stats.drawMs.push_back(static_cast<float>(drawSeconds * 1000.0));
-            stats.presentMs.push_back(static_cast<float>(presentSeconds * 1000.0));
-            stats.cpuSeconds += ProcessCpuSeconds() - cpuAtStart;
-            if (renderer) {
-                stats.drawCalls = renderer->drawCalls();
-                stats.triangles = renderer->triangles();
-            }
-        }
-        // Without vertical sync, hold the requested frame rate (a scripted or benchmark run goes flat out).
-        if (window && !fixed && !options.benchmark && QualitySettings::vSyncCount <= 0) {
-            int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-            double wait = 1.0 / fps - SecondsSince(frameStart);
-            if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        }
-    }
-
-    if (renderer && !options.screenshot.empty()) {
-        // The last frame is drawn once more (the state has not moved since) and read back.
-        pipeline.Render(*renderer);
-        RgbaImage image;
-        std::string error;
-        if (!renderer->Capture(image) || !WritePngFile(options.screenshot, image, &error)) {
-            Log::Error("Screenshot: cannot write " + options.screenshot +
-                       (error.empty() ? "" : ": " + error));
-            exitCode = 6;
-        }
-    }
-    if (options.benchmark) PrintBenchmark(stats);
-    PrintSummary(options, dialog, adScreen, sdks, frame, windowed);
-
-    ConnectScreenCapture(nullptr);
-    Audio::SetOut(nullptr);
-    Application::SetBrowser(nullptr);
-    sdks.ads.SetOverlay(nullptr);
-    engine.SetInputSource(nullptr);
+    if (renderer_ && !options_.screenshot.empty() && !WriteFinalShot()) exitCode = 6;
+    if (options_.benchmark) PrintBenchmark(stats_);
+    PrintSummary(options_, session_->dialog, session_->adScreen, session_->sdks, frame_, windowed_);
     return exitCode;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    DesktopHost host(options);
+    if (int code = host.Open(); code != 0) return code;
+    while (host.Frame()) {
+    }
+    return host.Close();
 }
 
 }  // namespace engine::desktop

@@ -60,8 +60,8 @@ void ActionRoad::StartAction(PlayerScript& pl) {
                                         engine::Random::Range(0.75f, 1.25f), 0.0f);
             }
             pl.SetSwim(true);
-            if (engine::ParticleSystem* splash = pl.psWaterSplash.get()) splash->Play();
-            if (engine::ParticleSystem* loop = pl.psWaterLoop.get()) loop->Play();
+            if (engine::ParticleSystem* splash = pl.effects.psWaterSplash.get()) splash->Play();
+            if (engine::ParticleSystem* loop = pl.effects.psWaterLoop.get()) loop->Play();
             break;
         case RoadType::Laufband:
             pl.SetLaufband(true);
@@ -78,7 +78,7 @@ void ActionRoad::StopAction(PlayerScript& pl) {
     switch (roadType) {
         case RoadType::Swim:
             pl.SetSwim(false);
-            if (engine::ParticleSystem* loop = pl.psWaterLoop.get()) loop->Stop();
+            if (engine::ParticleSystem* loop = pl.effects.psWaterLoop.get()) loop->Stop();
             break;
         case RoadType::Laufband:
             pl.SetLaufband(false);

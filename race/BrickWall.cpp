@@ -38,7 +38,7 @@ void BrickWall::Break() {
     for (const auto& ref : GameResources::scr->players) {
         PlayerScript* runner = ref.get();
         if (!runner) continue;
-        auto& walls = runner->currentBrickwalls;
+        auto& walls = runner->contacts.currentBrickwalls;
         auto it = std::find(walls.begin(), walls.end(), engine::Ref<BrickWall>(this));
         if (it == walls.end()) continue;
         walls.erase(it);

@@ -20,7 +20,7 @@ void GameResources::StartGame() {
 
 void GameResources::SetPlayer(PlayerScript& runner) {
     if (LevelValues::scr)
-        if (engine::SplineFollower* f = runner.follower.get())
+        if (engine::SplineFollower* f = runner.links.follower.get())
             f->SetSpline(LevelValues::scr->firstSpline.get());
     players.push_back(&runner);
     leaderValues_.reserve(players.size());
@@ -71,7 +71,7 @@ void GameResources::CheckFirstPlace() {
     leaderValues_.clear();
     for (const auto& ref : players) {
         const PlayerScript* p = ref.get();
-        const engine::Transform* body = p ? p->trMesh.get() : nullptr;
+        const engine::Transform* body = p ? p->links.trMesh.get() : nullptr;
         leaderValues_.push_back(body ? finishValue - body->position().sqrMagnitude() : finishValue);
     }
     const int leader = LeaderIndex(leaderValues_);
@@ -79,7 +79,7 @@ void GameResources::CheckFirstPlace() {
     preFirst = leader;
     for (std::size_t j = 0; j < players.size(); ++j) {
         PlayerScript* p = players[j].get();
-        engine::Transform* crown = p ? p->crown.get() : nullptr;
+        engine::Transform* crown = p ? p->ranking.crown.get() : nullptr;
         if (!crown) continue;
         crown->gameObject().SetActive(static_cast<int>(j) == leader);
         if (engine::Transform* inner = crown->GetChild(0)) inner->SetLocalScale(engine::Vector3::zero());

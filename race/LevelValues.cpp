@@ -76,13 +76,13 @@ void LevelValues::SetLabPlayer() {
 
 void LevelValues::LevelValues_onUserCross(engine::SplineFollower& follower) {
     PlayerScript* runner = follower.gameObject().GetComponent<PlayerScript>();
-    if (!runner || runner->end) return;
+    if (!runner || runner->ranking.end) return;
     follower.follow = false;
-    engine::Transform* body = runner->trMesh.get();
+    engine::Transform* body = runner->links.trMesh.get();
     if (body) body->SetParent(nullptr, true);
-    runner->end = true;
+    runner->ranking.end = true;
     runner->SetEnabled(false);
-    if (engine::Transform* crown = runner->crown.get(); crown && body) crown->SetParent(body, true);
+    if (engine::Transform* crown = runner->ranking.crown.get(); crown && body) crown->SetParent(body, true);
     EndMechanic* finish = EndMechanic::scrEnd;
     if (runner->isPlayer) {
         if (finish)

@@ -63,22 +63,22 @@ void PlayEffect(const engine::Ref<engine::ParticleSystem>& ps) {
 
 void PlayerScript::Awake() {
     if (isPlayer) scr = this;
-    currentBrickwalls.reserve(kReservedContacts);
-    inPlayer.reserve(kReservedContacts);
+    contacts.currentBrickwalls.reserve(kReservedContacts);
+    contacts.inPlayer.reserve(kReservedContacts);
 }
 
 void PlayerScript::Start() {
-    tr = &transform();
-    follower = gameObject().GetComponent<engine::SplineFollower>();
+    links.tr = &transform();
+    links.follower = gameObject().GetComponent<engine::SplineFollower>();
     engine::Ref<PlayerScript> self(this);
-    if (engine::SplineFollower* f = follower.get())
+    if (engine::SplineFollower* f = links.follower.get())
         f->onNode.AddListener([self](const std::vector<engine::SplineFollower::NodeConnection>& passed) {
             if (PlayerScript* p = self.get()) p->OnNodePassed(passed);
         });
-    xMin = -2.0f;
-    xMax = 2.0f;
+    steering.xMin = -2.0f;
+    steering.xMax = 2.0f;
     if (GameResources::scr) GameResources::scr->SetPlayer(*this);
-    if (engine::SplineFollower* f = follower.get()) vOffset.x = f->motion.offset.x;
+    if (engine::SplineFollower* f = links.follower.get()) steering.vOffset.x = f->motion.offset.x;
 }
 
 void PlayerScript::OnDestroy() {
@@ -86,91 +86,95 @@ void PlayerScript::OnDestroy() {
 }
 
 void PlayerScript::Update() {
-    if (!GameResources::scr || !GameResources::scr->isGame || end) return;
-    if (isPlayer && !stunned) {
+    if (!GameResources::scr || !GameResources::scr->isGame || ranking.end) return;
+    if (isPlayer && !contacts.stunned) {
         SetOffset();
         MoveRightLeft();
         SpeedUpInside();
     }
-    if (climb) Climbing();
+    if (roadAction.climb) Climbing();
     if (!isPlayer) CheckDistTimer();
 }
 
 // [SECTION] running and junctions
 
 void PlayerScript::Go() {
-    if (engine::SplineFollower* f = follower.get()) f->follow = true;
-    SetFollowSpeed(runSpeed);
+    if (engine::SplineFollower* f = links.follower.get()) f->follow = true;
+    SetFollowSpeed(speeds.runSpeed);
     SetAnim(kRun, true);
     SetLegsRun(true);
     SetArmPartsAnimation(kRun, true);
 }
 
 void PlayerScript::SetFollowSpeed(float speed) {
-    s = speed;
+    speeds.s = speed;
     if (!isPlayer)
-        if (engine::SplineFollower* f = follower.get()) f->followSpeed = speed;
+        if (engine::SplineFollower* f = links.follower.get()) f->followSpeed = speed;
 }
 
 void PlayerScript::SetClamp(NodeDirection direction) {
     LateralRange range;
     if (!ClampFor(direction, range)) return;
-    xMin = range.xMin;
-    xMax = range.xMax;
+    steering.xMin = range.xMin;
+    steering.xMax = range.xMax;
 }
 
 float PlayerScript::CurrentRoadSpeed() const {
-    const engine::Animator* main = anim.get();
-    if (main && main->GetBool(kSwim)) return swimSpeed;
-    if (main && main->GetBool(kClimb)) return climbSpeed;
-    if (main && main->GetBool(kFly)) return flySpeed;
-    if (balance || lauf) return runSpeed * kTreadmillFactor;
-    return runSpeed;
+    const engine::Animator* main = animators.anim.get();
+    if (main && main->GetBool(kSwim)) return speeds.swimSpeed;
+    if (main && main->GetBool(kClimb)) return speeds.climbSpeed;
+    if (main && main->GetBool(kFly)) return speeds.flySpeed;
+    if (roadAction.balance || roadAction.lauf) return speeds.runSpeed * kTreadmillFactor;
+    return speeds.runSpeed;
 }
 
 void PlayerScript::SetOffset() {
-    const float f = currentBrickwalls.empty() ? 1.0f : kWallSteering;
-    vOffset.x = std::clamp(vOffset.x + DeltaScript::DeltaX() * f, xMin, xMax);
+    const float f = contacts.currentBrickwalls.empty() ? 1.0f : kWallSteering;
+    steering.vOffset.x =
+        std::clamp(steering.vOffset.x + DeltaScript::DeltaX() * f, steering.xMin, steering.xMax);
 }
 
 void PlayerScript::MoveRightLeft() {
-    engine::Transform* side = trMoveLeftRight.get();
+    engine::Transform* side = links.trMoveLeftRight.get();
     if (!side) return;
     const float k = std::min(1.0f, kSideSmoothing * engine::Time::deltaTime());
     const engine::Vector3 now = side->localPosition();
-    side->SetLocalPosition(
-        {engine::Mathf::Lerp(now.x, vOffset.x, k), engine::Mathf::Lerp(now.y, vOffset.y, k), 0.0f});
+    side->SetLocalPosition({engine::Mathf::Lerp(now.x, steering.vOffset.x, k),
+                            engine::Mathf::Lerp(now.y, steering.vOffset.y, k), 0.0f});
     Rotate();
 }
 
 void PlayerScript::Rotate() {
-    engine::Transform* side = trMoveLeftRight.get();
+    engine::Transform* side = links.trMoveLeftRight.get();
     if (!side) return;
-    yRotation = std::clamp((vOffset.x - side->localPosition().x) * kLeanPerUnit, -kMaxLean, kMaxLean);
-    engine::Transform* body = trMesh.get();
+    steering.yRotation =
+        std::clamp((steering.vOffset.x - side->localPosition().x) * kLeanPerUnit, -kMaxLean, kMaxLean);
+    engine::Transform* body = links.trMesh.get();
     if (!body || body->parent() != side) return;
     const float k = std::min(1.0f, kSideSmoothing * engine::Time::deltaTime());
     body->SetLocalRotation(engine::Quaternion::Lerp(
-        body->localRotation(), engine::Quaternion::Euler(0.0f, 180.0f + yRotation, 0.0f), k));
+        body->localRotation(), engine::Quaternion::Euler(0.0f, 180.0f + steering.yRotation, 0.0f), k));
 }
 
 void PlayerScript::SpeedUpInside() {
     const float step = kBoostRate * engine::Time::deltaTime();
-    t = std::clamp(inPlayer.empty() ? t - step : t + step, 0.0f, 1.0f);
-    if (engine::SplineFollower* f = follower.get()) f->followSpeed = insideSpeed * t + s;
+    speeds.t = std::clamp(contacts.inPlayer.empty() ? speeds.t - step : speeds.t + step, 0.0f, 1.0f);
+    if (engine::SplineFollower* f = links.follower.get())
+        f->followSpeed = speeds.insideSpeed * speeds.t + speeds.s;
 }
 
 int PlayerScript::GetConnectorIndex(engine::Node& node) {
     const RoadNode* road = node.gameObject().GetComponent<RoadNode>();
     const RoadNode::NodeCross* cross =
-        road ? road->GetDirection(vOffset.x < 0.0f ? NodeDirection::Left : NodeDirection::Right) : nullptr;
+        road ? road->GetDirection(steering.vOffset.x < 0.0f ? NodeDirection::Left : NodeDirection::Right)
+             : nullptr;
     if (!cross) return 0;
     SetClamp(cross->dir);
     return cross->connector;
 }
 
 void PlayerScript::OnNodePassed(const std::vector<engine::SplineFollower::NodeConnection>& passed) {
-    engine::SplineFollower* f = follower.get();
+    engine::SplineFollower* f = links.follower.get();
     engine::SplineComputer* track = f ? f->spline() : nullptr;
     if (!track || passed.empty() || !passed.front().node || f->GetPercent() != 1.0) return;
     engine::Node& node = *passed.front().node;
@@ -197,33 +201,33 @@ void PlayerScript::OnNodePassed(const std::vector<engine::SplineFollower::NodeCo
 // [SECTION] road actions
 
 void PlayerScript::SetClimb(ActionRoad& road) {
-    if (engine::SplineFollower* f = follower.get()) f->follow = false;
-    climbRoad = &road;
+    if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
+    roadAction.climbRoad = &road;
     engine::SplineComputer* next = road.nextSpline.get();
-    yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
+    roadAction.yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
     const engine::Vector3 at = transform().position();
-    v3ToClimb = {at.x, yClimb, at.z};
+    roadAction.v3ToClimb = {at.x, roadAction.yClimb, at.z};
     SetAnim(kClimb, true);
     SetLegsRun(false);
     SetArmPartsAnimation(kClimb, true);
-    climb = true;
+    roadAction.climb = true;
 }
 
 void PlayerScript::Climbing() {
-    engine::Transform& self = tr ? *tr : transform();
-    self.SetPosition(
-        engine::Vector3::MoveTowards(self.position(), v3ToClimb, climbSpeed * engine::Time::deltaTime()));
-    if (self.position().y != yClimb) return;
-    ActionRoad* road = climbRoad.get();
-    engine::SplineFollower* f = follower.get();
+    engine::Transform& self = links.tr ? *links.tr : transform();
+    self.SetPosition(engine::Vector3::MoveTowards(self.position(), roadAction.v3ToClimb,
+                                                  speeds.climbSpeed * engine::Time::deltaTime()));
+    if (self.position().y != roadAction.yClimb) return;
+    ActionRoad* road = roadAction.climbRoad.get();
+    engine::SplineFollower* f = links.follower.get();
     if (road && f && road->nextSpline) {
         f->SetSpline(road->nextSpline.get());
         f->follow = true;
         f->SetPercent(0.0, false, false);
         f->RebuildImmediate();
     }
-    climb = false;
-    SetFollowSpeed(runSpeed);
+    roadAction.climb = false;
+    SetFollowSpeed(speeds.runSpeed);
     SetAnim(kClimb, false);
     SetLegsRun(true);
     SetArmPartsAnimation(kClimb, false);
@@ -233,46 +237,46 @@ void PlayerScript::SetSwim(bool swim) {
     SetAnim(kSwim, swim);
     SetLegsRun(true);
     SetArmPartsAnimation(kSwim, swim);
-    if (DinoColor* color = dinoColor.get()) color->SetTail(swim);
-    SetFollowSpeed(swim ? swimSpeed : runSpeed);
+    if (DinoColor* color = links.dinoColor.get()) color->SetTail(swim);
+    SetFollowSpeed(swim ? speeds.swimSpeed : speeds.runSpeed);
 }
 
 void PlayerScript::SetLaufband(bool on) {
-    lauf = on;
-    SetFollowSpeed(on ? runSpeed * kTreadmillFactor : runSpeed);
+    roadAction.lauf = on;
+    SetFollowSpeed(on ? speeds.runSpeed * kTreadmillFactor : speeds.runSpeed);
 }
 
 void PlayerScript::SetBalance(bool on) {
-    if (canFly) {
-        SetFollowSpeed(on ? flySpeed : runSpeed);
+    if (abilities.canFly) {
+        SetFollowSpeed(on ? speeds.flySpeed : speeds.runSpeed);
         SetAnim(kFly, on);
         SetLegsRun(!on);
         SetArmPartsAnimation(kFly, on);
         return;
     }
-    balance = on;
+    roadAction.balance = on;
     SetAnim(kBalance, on);
     SetLegsRun(true);
     SetArmPartsAnimation(kBalance, on);
-    float speed = runSpeed;
+    float speed = speeds.runSpeed;
     if (on) {
-        xMin = xMin < 0.0f ? -kBalanceRange : kBalanceRange;
-        xMax = xMax < 0.0f ? -kBalanceRange : kBalanceRange;
-        speed = runSpeed * kTreadmillFactor;
+        steering.xMin = steering.xMin < 0.0f ? -kBalanceRange : kBalanceRange;
+        steering.xMax = steering.xMax < 0.0f ? -kBalanceRange : kBalanceRange;
+        speed = speeds.runSpeed * kTreadmillFactor;
     }
     SetFollowSpeed(speed);
 }
 
 void PlayerScript::CheckJump() {
-    if (!canJump) return;
-    isJumping = true;
+    if (!abilities.canJump) return;
+    roadAction.isJumping = true;
     if (isPlayer) SA::PlayHaptic(HapticKind::MediumImpact);
     Invoke<&PlayerScript::IsJumpOff>(kJumpSeconds);
     SetAnimTrigger(kJump);
 }
 
 void PlayerScript::IsJumpOff() {
-    isJumping = false;
+    roadAction.isJumping = false;
 }
 
 // [SECTION] walls and hazards
@@ -283,15 +287,16 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
         BrickWall* wall = other.gameObject().GetComponent<BrickWall>();
         if (!wall) return;
         const engine::Ref<BrickWall> ref(wall);
-        if (std::find(currentBrickwalls.begin(), currentBrickwalls.end(), ref) != currentBrickwalls.end())
+        if (std::find(contacts.currentBrickwalls.begin(), contacts.currentBrickwalls.end(), ref) !=
+            contacts.currentBrickwalls.end())
             return;
-        currentBrickwalls.push_back(ref);
-        if (engine::SplineFollower* f = follower.get()) f->follow = false;
+        contacts.currentBrickwalls.push_back(ref);
+        if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
         SetAnim(kAttack, true);
         SetLegsRun(false);
         SetArmPartsAnimation(kRun, false);
     } else if (tag == kObstacle) {
-        if (canJump || stunned) return;
+        if (abilities.canJump || contacts.stunned) return;
         if (isPlayer) {
             SA::PlayHaptic(HapticKind::MediumImpact);
             SoundManager::PlaySound(SoundManager::SoundType::ObstacleHit, 1.0f, 1.0f, 0.0f);
@@ -299,7 +304,7 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
         if (ObstacleScript* obstacle = other.gameObject().GetComponent<ObstacleScript>()) obstacle->Explode();
         Stun();
     } else if (tag == kMine) {
-        if (stunned) return;
+        if (contacts.stunned) return;
         if (isPlayer) {
             SA::PlayHaptic(HapticKind::MediumImpact);
             SoundManager::PlaySound(SoundManager::SoundType::ObstacleHit, 1.0f, 1.0f, 0.0f);
@@ -307,7 +312,7 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
         if (MineScript* mine = other.gameObject().GetComponent<MineScript>()) mine->Explode();
         Stun();
     } else if (tag == kJumpMarker) {
-        if (!isJumping) CheckJump();
+        if (!roadAction.isJumping) CheckJump();
     } else if (tag == kPlayer) {
         TrackOverlap(other, true);
     }
@@ -320,9 +325,9 @@ void PlayerScript::OnTriggerStay(engine::Collider& other) {
 void PlayerScript::OnTriggerExit(engine::Collider& other) {
     const engine::NameHash tag = other.gameObject().tagHash();
     if (tag == kBrickwall) {
-        auto it = std::find(currentBrickwalls.begin(), currentBrickwalls.end(),
+        auto it = std::find(contacts.currentBrickwalls.begin(), contacts.currentBrickwalls.end(),
                             engine::Ref<BrickWall>(other.gameObject().GetComponent<BrickWall>()));
-        if (it != currentBrickwalls.end()) currentBrickwalls.erase(it);
+        if (it != contacts.currentBrickwalls.end()) contacts.currentBrickwalls.erase(it);
         CheckWalls();
     } else if (tag == kPlayer) {
         TrackOverlap(other, false);
@@ -334,71 +339,78 @@ void PlayerScript::TrackOverlap(engine::Collider& other, bool inside) {
     PlayerScript* rival = other.gameObject().GetComponentInParent<PlayerScript>();
     if (rival && rival != this) {
         const engine::Ref<PlayerScript> ref(rival);
-        auto it = std::find(inPlayer.begin(), inPlayer.end(), ref);
-        if (inside && it == inPlayer.end()) inPlayer.push_back(ref);
-        if (!inside && it != inPlayer.end()) inPlayer.erase(it);
+        auto it = std::find(contacts.inPlayer.begin(), contacts.inPlayer.end(), ref);
+        if (inside && it == contacts.inPlayer.end()) contacts.inPlayer.push_back(ref);
+        if (!inside && it != contacts.inPlayer.end()) contacts.inPlayer.erase(it);
     }
     SetFollowSpeed(CurrentRoadSpeed());
 }
 
 void PlayerScript::Attack() {
-    if (currentBrickwalls.empty()) return;
+    if (contacts.currentBrickwalls.empty()) return;
     if (isPlayer) SA::PlayHaptic(HapticKind::MediumImpact);
-    if (BrickWall* wall = currentBrickwalls.front().get()) wall->GetDamage(damage, isPlayer);
+    if (BrickWall* wall = contacts.currentBrickwalls.front().get())
+        wall->GetDamage(abilities.damage, isPlayer);
 }
 
 void PlayerScript::CheckWalls() {
-    if (!currentBrickwalls.empty()) return;
+    if (!contacts.currentBrickwalls.empty()) return;
     SetAnim(kAttack, false);
     SetLegsRun(true);
     SetArmPartsAnimation(kRun, true);
-    if (engine::SplineFollower* f = follower.get()) f->follow = true;
+    if (engine::SplineFollower* f = links.follower.get()) f->follow = true;
 }
 
 void PlayerScript::Stun() {
-    stunned = true;
+    contacts.stunned = true;
     SetAnimActive(false);
-    PlayEffect(psStun);
-    if (engine::SplineFollower* f = follower.get()) f->follow = false;
+    PlayEffect(effects.psStun);
+    if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
     Invoke<&PlayerScript::StunFinish>(kStunSeconds);
 }
 
 void PlayerScript::StunFinish() {
-    stunned = false;
+    contacts.stunned = false;
     SetAnimActive(true);
     // A climb carries the runner by itself; the follower would pull it back to the foot of the wall.
-    if (climb) return;
-    if (engine::SplineFollower* f = follower.get()) f->follow = true;
+    if (roadAction.climb) return;
+    if (engine::SplineFollower* f = links.follower.get()) f->follow = true;
 }
 
 // [SECTION] animation
 
 std::array<engine::Animator*, 11> PlayerScript::Controllers() const {
-    return {anim.get(),       animArm.get(),    animArmHulk.get(), animLegDevil.get(),
-            beine.get(),      monkeyArms.get(), frogArms.get(),    robotRArms.get(),
-            robotLArms.get(), robotLLegs.get(), robotRLegs.get()};
+    return {animators.anim.get(),         animators.animArm.get(),    animators.animArmHulk.get(),
+            animators.animLegDevil.get(), animators.beine.get(),      animators.monkeyArms.get(),
+            animators.frogArms.get(),     animators.robotRArms.get(), animators.robotLArms.get(),
+            animators.robotLLegs.get(),   animators.robotRLegs.get()};
 }
 
 void PlayerScript::SetAnim(engine::NameHash a, bool b) {
-    for (const auto* ref : {&anim, &animArm, &animArmHulk, &animLegDevil}) SetBool(*ref, a, b);
+    for (const auto* ref :
+         {&animators.anim, &animators.animArm, &animators.animArmHulk, &animators.animLegDevil})
+        SetBool(*ref, a, b);
 }
 
 void PlayerScript::SetArmPartsAnimation(engine::NameHash a, bool b) {
-    for (const auto* ref : {&monkeyArms, &frogArms, &robotRArms, &robotLArms, &robotLLegs, &robotRLegs})
+    for (const auto* ref : {&animators.monkeyArms, &animators.frogArms, &animators.robotRArms,
+                            &animators.robotLArms, &animators.robotLLegs, &animators.robotRLegs})
         SetBool(*ref, a, b);
 }
 
 void PlayerScript::SetLegsRun(bool run) {
-    SetBool(beine, kRun, run);
+    SetBool(animators.beine, kRun, run);
 }
 
 void PlayerScript::SetAnimTrigger(engine::NameHash a) {
-    for (const auto* ref : {&anim, &animArm, &animArmHulk, &animLegDevil})
+    for (const auto* ref :
+         {&animators.anim, &animators.animArm, &animators.animArmHulk, &animators.animLegDevil})
         if (engine::Animator* animator = ref->get()) animator->SetTrigger(a);
 }
 
 void PlayerScript::SetAnimFloat(engine::NameHash name, float v) {
-    for (const auto* ref : {&anim, &animArm, &animArmHulk, &animLegDevil})
+    for (const auto* ref :
+         {&animators.anim, &animators.animArm, &animators.animArmHulk, &animators.animLegDevil})
         if (engine::Animator* animator = ref->get()) animator->SetFloat(name, v);
 }
 
@@ -422,19 +434,19 @@ void PlayerScript::SetSpeeds(const StatList& stats, float bonus) {
     const auto value = [&stats](StatType type) {
         return static_cast<float>(StatScript::GetValue(type, stats));
     };
-    runSpeed = defaultRunSpeed + bonus + value(StatType::Run) / 50.0f;
-    swimSpeed = defaultSwimSpeed + bonus + value(StatType::Swim) / 30.0f;
-    climbSpeed = defaultClimbSpeed + bonus + value(StatType::Climb) / 40.0f;
-    flySpeed = defaultFlySpeed + bonus + value(StatType::Fly) / 50.0f;
+    speeds.runSpeed = speeds.defaultRunSpeed + bonus + value(StatType::Run) / 50.0f;
+    speeds.swimSpeed = speeds.defaultSwimSpeed + bonus + value(StatType::Swim) / 30.0f;
+    speeds.climbSpeed = speeds.defaultClimbSpeed + bonus + value(StatType::Climb) / 40.0f;
+    speeds.flySpeed = speeds.defaultFlySpeed + bonus + value(StatType::Fly) / 50.0f;
 }
 
 void PlayerScript::SetLabPlayerToGame() {
     handedOver_ = true;
-    engine::Transform* body = trMesh.get();
+    engine::Transform* body = links.trMesh.get();
     if (body) {
-        body->SetParent(trMoveLeftRight.get(), false);
+        body->SetParent(links.trMoveLeftRight.get(), false);
         body->SetLocalPosition({0.0f, 0.0f, -0.75f});
-        body->SetLocalScale({scale, scale, scale});
+        body->SetLocalScale({links.scale, links.scale, links.scale});
         body->SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
         std::vector<engine::Collider*> colliders;
         body->gameObject().GetComponentsInChildren(colliders, true);
@@ -449,25 +461,25 @@ void PlayerScript::SetLabPlayerToGame() {
     const StatList& stats = OwnStats();
     SetSpeeds(stats, 0.0f);
     bool tallHead = false;
-    if (const LabPlayer* lab = myLab.get())
+    if (const LabPlayer* lab = links.myLab.get())
         for (DNA d : DnaGroups::kTallHeads) tallHead = tallHead || lab->HaveDNA(d);
     const float b = tallHead ? 0.8f : 0.45f;
-    if (engine::Transform* c = crown.get()) c->SetLocalPosition({0.0f, h + b, -0.5f});
-    if (engine::ParticleSystem* stun = psStun.get())
+    if (engine::Transform* c = ranking.crown.get()) c->SetLocalPosition({0.0f, h + b, -0.5f});
+    if (engine::ParticleSystem* stun = effects.psStun.get())
         stun->transform().SetLocalPosition({0.0f, h + 0.4f, 0.0f});
-    SetAnimFloat(kRunSpeed, runSpeed / defaultRunSpeed);
-    SetAnimFloat(kSwimSpeed, swimSpeed / defaultSwimSpeed);
-    SetAnimFloat(kClimbSpeed, climbSpeed / defaultClimbSpeed);
-    SetAnimFloat(kFlySpeed, flySpeed / defaultFlySpeed);
-    damage = static_cast<float>(StatScript::GetValue(StatType::Strength, stats));
+    SetAnimFloat(kRunSpeed, speeds.runSpeed / speeds.defaultRunSpeed);
+    SetAnimFloat(kSwimSpeed, speeds.swimSpeed / speeds.defaultSwimSpeed);
+    SetAnimFloat(kClimbSpeed, speeds.climbSpeed / speeds.defaultClimbSpeed);
+    SetAnimFloat(kFlySpeed, speeds.flySpeed / speeds.defaultFlySpeed);
+    abilities.damage = static_cast<float>(StatScript::GetValue(StatType::Strength, stats));
 }
 
 // [SECTION] rivals
 
 void PlayerScript::CheckDistTimer() {
-    checkTimer += engine::Time::deltaTime();
-    if (checkTimer < kDistanceCheckSeconds) return;
-    checkTimer = 0.0f;
+    speeds.checkTimer += engine::Time::deltaTime();
+    if (speeds.checkTimer < kDistanceCheckSeconds) return;
+    speeds.checkTimer = 0.0f;
     CheckIsPlayerDistance();
 }
 
@@ -476,8 +488,8 @@ float PlayerScript::CatchUpBonus(float rivalZ, float playerZ) {
 }
 
 void PlayerScript::CheckIsPlayerDistance() {
-    if (!scr || !tr || !scr->tr) return;
-    SetSpeeds(OwnStats(), CatchUpBonus(tr->position().z, scr->tr->position().z));
+    if (!scr || !links.tr || !scr->links.tr) return;
+    SetSpeeds(OwnStats(), CatchUpBonus(links.tr->position().z, scr->links.tr->position().z));
     SetFollowSpeed(CurrentRoadSpeed());
 }
 

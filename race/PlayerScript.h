@@ -28,61 +28,112 @@ class LabPlayer;
 
 class PlayerScript : public engine::Behaviour {
 public:
-    engine::Vector2 vOffset;
-    engine::Ref<engine::Transform> trMoveLeftRight;
-    float yRotation = 0.0f;
-    float xMin = -2.0f;
-    float xMax = 2.0f;
-    bool climb = false;
-    engine::Ref<ActionRoad> climbRoad;
-    float yClimb = 0.0f;
-    engine::Vector3 v3ToClimb;
-    float climbSpeed = 0.0f;
-    float swimSpeed = 0.0f;
-    bool lauf = false;
-    float flySpeed = 0.0f;
-    bool balance = false;
-    float s = 0.0f;
-    float t = 0.0f;
-    float insideSpeed = 3.0f;
+    /// The objects of the runner's own hierarchy it moves, and its lab dinosaur.
+    struct Links {
+        engine::Transform* tr = nullptr;
+        engine::Ref<engine::SplineFollower> follower;
+        engine::Ref<engine::Transform> trMoveLeftRight;
+        engine::Ref<engine::Transform> trMesh;
+        engine::Ref<DinoColor> dinoColor;
+        engine::Ref<LabPlayer> myLab;
+        /// Uniform local scale of the body once it is carried into the race.
+        float scale = 40.0f;
+    };
+
+    /// The eleven animation controllers: the main group, the leg controller and the part group.
+    struct Animators {
+        engine::Ref<engine::Animator> anim;
+        engine::Ref<engine::Animator> animArm;
+        engine::Ref<engine::Animator> animArmHulk;
+        engine::Ref<engine::Animator> animLegDevil;
+        engine::Ref<engine::Animator> beine;
+        engine::Ref<engine::Animator> monkeyArms;
+        engine::Ref<engine::Animator> frogArms;
+        engine::Ref<engine::Animator> robotRArms;
+        engine::Ref<engine::Animator> robotLArms;
+        engine::Ref<engine::Animator> robotLLegs;
+        engine::Ref<engine::Animator> robotRLegs;
+    };
+
+    /// The particle effects the runner plays.
+    struct Effects {
+        engine::Ref<engine::ParticleSystem> psWaterSplash;
+        engine::Ref<engine::ParticleSystem> psWaterLoop;
+        engine::Ref<engine::ParticleSystem> psStun;
+    };
+
+    /// Sideways movement of the body inside the runner: the steering target, its clamp and the lean.
+    struct Steering {
+        engine::Vector2 vOffset;
+        float yRotation = 0.0f;
+        float xMin = -2.0f;
+        float xMax = 2.0f;
+    };
+
+    /// The speeds the stats give, their bases, and the follow speed the runner asks for.
+    struct Speeds {
+        float runSpeed = 0.0f;
+        float swimSpeed = 0.0f;
+        float climbSpeed = 0.0f;
+        float flySpeed = 0.0f;
+        float defaultRunSpeed = 7.0f;
+        float defaultSwimSpeed = 4.5f;
+        float defaultClimbSpeed = 2.5f;
+        float defaultFlySpeed = 7.0f;
+        /// The base follow speed last requested.
+        float s = 0.0f;
+        /// Weight 0 .. 1 of the player's boost while it overlaps a rival.
+        float t = 0.0f;
+        float insideSpeed = 3.0f;
+        /// A rival's timer for re-pacing itself against the player.
+        float checkTimer = 0.0f;
+    };
+
+    /// What the dinosaur's parts and stats let it do.
+    struct Abilities {
+        float damage = 0.0f;
+        bool canFly = false;
+        bool canJump = false;
+    };
+
+    /// The road section the runner is acting on.
+    struct RoadState {
+        bool climb = false;
+        engine::Ref<ActionRoad> climbRoad;
+        float yClimb = 0.0f;
+        engine::Vector3 v3ToClimb;
+        bool lauf = false;
+        bool balance = false;
+        bool isJumping = false;
+    };
+
+    /// Walls and rivals the runner touches, and the stun a mine or obstacle gives.
+    struct Contacts {
+        bool stunned = false;
+        std::vector<engine::Ref<BrickWall>> currentBrickwalls;
+        std::vector<engine::Ref<PlayerScript>> inPlayer;
+    };
+
+    /// The finish and the leader's crown.
+    struct Ranking {
+        bool end = false;
+        engine::Ref<engine::Transform> crown;
+    };
+
     static inline PlayerScript* scr = nullptr;
-    engine::Ref<engine::Transform> trMesh;
-    engine::Transform* tr = nullptr;
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::Animator> animArm;
-    engine::Ref<engine::Animator> animArmHulk;
-    engine::Ref<engine::Animator> animLegDevil;
-    engine::Ref<engine::Transform> crown;
     bool isPlayer = false;
+    /// For rivals: the right one, else the left one.
     bool right = false;
-    engine::Ref<engine::ParticleSystem> psWaterSplash;
-    engine::Ref<engine::ParticleSystem> psWaterLoop;
-    engine::Ref<DinoColor> dinoColor;
-    bool end = false;
-    engine::Ref<engine::SplineFollower> follower;
-    bool stunned = false;
-    float runSpeed = 0.0f;
-    float damage = 0.0f;
-    engine::Ref<engine::Animator> beine;
-    engine::Ref<engine::Animator> monkeyArms;
-    engine::Ref<engine::Animator> frogArms;
-    engine::Ref<engine::Animator> robotRArms;
-    engine::Ref<engine::Animator> robotLArms;
-    engine::Ref<engine::Animator> robotLLegs;
-    engine::Ref<engine::Animator> robotRLegs;
-    float defaultRunSpeed = 7.0f;
-    float defaultSwimSpeed = 4.5f;
-    float defaultClimbSpeed = 2.5f;
-    float defaultFlySpeed = 7.0f;
-    float scale = 40.0f;
-    engine::Ref<LabPlayer> myLab;
-    std::vector<engine::Ref<BrickWall>> currentBrickwalls;
-    std::vector<engine::Ref<PlayerScript>> inPlayer;
-    engine::Ref<engine::ParticleSystem> psStun;
-    bool canFly = false;
-    bool canJump = false;
-    bool isJumping = false;
-    float checkTimer = 0.0f;
+
+    Links links;
+    Animators animators;
+    Effects effects;
+    Steering steering;
+    Speeds speeds;
+    Abilities abilities;
+    RoadState roadAction;
+    Contacts contacts;
+    Ranking ranking;
 
     static constexpr float kStunSeconds = 1.0f;
     static constexpr float kJumpSeconds = 1.0f;
@@ -112,8 +163,8 @@ public:
     void SetSwim(bool swim);
     void SetLaufband(bool on);
     void SetBalance(bool on);
-    void CanFly(bool can) { canFly = can; }
-    void CanJump(bool can) { canJump = can; }
+    void CanFly(bool can) { abilities.canFly = can; }
+    void CanJump(bool can) { abilities.canJump = can; }
 
     // [SECTION] walls and hazards
     void Attack();

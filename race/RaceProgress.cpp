@@ -49,7 +49,7 @@ void RaceProgress::LateUpdate() {
     if (!running_) return;
     const PlayerScript* player = PlayerScript::scr;
     if (player == nullptr) return;
-    if (player->end) {
+    if (player->ranking.end) {
         Finish();
         return;
     }

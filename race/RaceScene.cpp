@@ -68,13 +68,14 @@ engine::Animator& AddController(GameObject& g, const std::string& name, bool ena
 
 // The eleven controllers of a runner sit on its body; only the main one and the legs move shapes.
 void AddControllers(PlayerScript& runner, GameObject& body, bool enabled) {
-    runner.anim = &AddController(body, "runner", enabled);
-    runner.animArm = &AddController(body, "limb", enabled);
-    runner.animArmHulk = &AddController(body, "limb", enabled);
-    runner.animLegDevil = &AddController(body, "limb", enabled);
-    runner.beine = &AddController(body, "legs", enabled);
-    for (auto* part : {&runner.monkeyArms, &runner.frogArms, &runner.robotRArms, &runner.robotLArms,
-                       &runner.robotLLegs, &runner.robotRLegs})
+    runner.animators.anim = &AddController(body, "runner", enabled);
+    runner.animators.animArm = &AddController(body, "limb", enabled);
+    runner.animators.animArmHulk = &AddController(body, "limb", enabled);
+    runner.animators.animLegDevil = &AddController(body, "limb", enabled);
+    runner.animators.beine = &AddController(body, "legs", enabled);
+    for (auto* part :
+         {&runner.animators.monkeyArms, &runner.animators.frogArms, &runner.animators.robotRArms,
+          &runner.animators.robotLArms, &runner.animators.robotLLegs, &runner.animators.robotRLegs})
         *part = &AddController(body, "part", enabled);
     body.AddComponent<AnimHandleDino>().playerScript = &runner;
 }
@@ -130,20 +131,20 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     runner.isPlayer = isPlayer;
     runner.right = right;
     if (isPlayer) PlayerScript::scr = &runner;
-    runner.trMoveLeftRight = &side.transform();
-    runner.crown = &Crown(&side.transform());
-    runner.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
-    runner.psWaterSplash = &RaceLook::Splash(&side.transform(), {0.0f, 0.1f, 0.0f});
-    runner.psWaterLoop = &RaceLook::Ripples(&side.transform(), {0.0f, 0.1f, 0.3f});
+    runner.links.trMoveLeftRight = &side.transform();
+    runner.ranking.crown = &Crown(&side.transform());
+    runner.effects.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
+    runner.effects.psWaterSplash = &RaceLook::Splash(&side.transform(), {0.0f, 0.1f, 0.0f});
+    runner.effects.psWaterLoop = &RaceLook::Ripples(&side.transform(), {0.0f, 0.1f, 0.3f});
     if (dinosaur) {
-        runner.myLab = dinosaur;
+        runner.links.myLab = dinosaur;
         if (dinosaur->body) {
-            runner.trMesh = dinosaur->body;
+            runner.links.trMesh = dinosaur->body;
             // The player's controllers wait for the start press; the rivals' run from the first frame.
             AddControllers(runner, dinosaur->body->gameObject(), !isPlayer);
         }
         GiveSwimmingTail(*dinosaur, dinosaur->gameObject());
-        runner.dinoColor = dinosaur->gameObject().GetComponent<DinoColor>();
+        runner.links.dinoColor = dinosaur->gameObject().GetComponent<DinoColor>();
     }
     return runner;
 }
@@ -169,7 +170,7 @@ GameObject& RaceCamera(engine::Transform* parent) {
 PlayerScript* RunnerOf(const LabPlayer& dinosaur) {
     if (GameResources* race = GameResources::scr)
         for (const auto& runner : race->players)
-            if (PlayerScript* p = runner.get(); p && p->myLab.get() == &dinosaur) return p;
+            if (PlayerScript* p = runner.get(); p && p->links.myLab.get() == &dinosaur) return p;
     return nullptr;
 }
 

@@ -196,7 +196,8 @@ void Button::SetButtonDesign() {
     for (int i = 0; i < scaling->childCount(); ++i) {
         engine::GameObject& child = scaling->GetChild(i)->gameObject();
         if (auto* marker = child.GetComponent<ButtonChild>())
-            child.SetActive(marker->uiColorDesign == Config::DesignSettings.uiColorDesign);
+            child.SetActive(marker->uiColorDesign == Config::DesignSettings.uiColorDesign &&
+                            !(marker->solidFaceOnly && transparentButton));
     }
 }
 
@@ -221,9 +222,16 @@ void Button::SetText(const std::string& label) {
 // [SECTION] ButtonClick
 
 void ButtonClick::OnPointerDown(engine::PointerEventData&) {
+    // A button that pops in is pressed at its full size: the resting scale is the pop-in's, not the scale
+    // the pop-in has reached, and the press takes over the scale from the pop-in.
+    auto* popup = gameObject().GetComponent<AnimationPopup>();
     if (!firstDown) {
-        currentScale = transform().localScale();
+        currentScale = popup != nullptr ? popup->currentScale : transform().localScale();
         firstDown = true;
+    }
+    if (popup != nullptr && popup->startAnimation) {
+        popup->startAnimation = false;
+        popup->animationUp = true;
     }
     startAnimate = true;
     animateUp = false;

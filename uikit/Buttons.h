@@ -87,6 +87,8 @@ public:
 class ButtonChild : public engine::Behaviour {
 public:
     UIColorDesign uiColorDesign = UIColorDesign::inner;
+    /// Decoration of the face itself (its shine): not shown on a transparent plate.
+    bool solidFaceOnly = false;
 };
 
 /// Touch feedback: shrinks while held, springs back when released, pulses the haptics and runs onClick.

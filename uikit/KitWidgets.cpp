@@ -80,10 +80,13 @@ ButtonScript& KitButton(GameObject& parent, const std::string& name, const Butto
     auto& glow = front.AddComponent<vfxGlow>();
     glow.SetEnabled(false);
 
-    // The inner colour design lights the upper half of the face.
+    // The inner colour design lights the upper part of a solid face.
     GameObject& shine = Layer("Shine", scaling, {0.0f, 18.0f}, {285.0f, 28.0f});
-    Plate(shine, false).color = engine::Color::white().WithAlpha(0.2f);
-    shine.AddComponent<ButtonChild>().uiColorDesign = UIColorDesign::inner;
+    engine::RoundedImage& shineImage = Plate(shine, false);
+    shineImage.color = engine::Color::white().WithAlpha(0.2f);
+    auto& shineMarker = shine.AddComponent<ButtonChild>();
+    shineMarker.uiColorDesign = UIColorDesign::inner;
+    shineMarker.solidFaceOnly = true;
 
     GameObject& gloss = Layer("Gloss", scaling, {0.0f, 0.0f}, {kGlossWidth, 60.0f});
     gloss.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -18.0f));
@@ -126,8 +129,11 @@ ButtonScript& KitButton(GameObject& parent, const std::string& name, const Butto
     const Vector2 size{b.d.a, b.h.a};
     RectTransform::Of(root).SetSizeDelta(size);
     RectTransform::Of(scaling).SetSizeDelta(size);
-    RectTransform::Of(shine).SetSizeDelta({b.d.c - 24.0f, b.h.b * 0.36f});
-    RectTransform::Of(shine).SetAnchoredPosition({0.0f, b.h.b * 0.24f});
+    auto* face = dynamic_cast<engine::RoundedImage*>(front.GetComponent<engine::Image>());
+    const ShineBand band = ShineBandOn({b.d.c, b.h.b}, face != nullptr ? face->radius() : 0.0f);
+    RectTransform::Of(shine).SetSizeDelta(band.size);
+    RectTransform::Of(shine).SetAnchoredPosition(band.position);
+    shineImage.SetRadius(band.radius);
     RectTransform::Of(gloss).SetSizeDelta({kGlossWidth, b.h.b - 10.0f});
     gloss.GetComponent<GlossOnFace>()->halfWidth = b.d.c * 0.5f;
     if (style.size == UIButtonSize::Round || style.size == UIButtonSize::SmallIcon)
@@ -165,6 +171,23 @@ engine::Image& KitIcon(GameObject& parent, const std::string& name, UIIcon icon,
     if (Resources::scr != nullptr) image.sprite = Resources::scr->GetIcon(icon);
     go.AddComponent<IconScript>().uiIcon = icon;
     return image;
+}
+
+ShineBand ShineBandOn(Vector2 faceSize, float faceRadius) {
+    constexpr float kMargin = 6.0f;  // between the band and the face's outline
+    const float halfHeight = faceSize.y * 0.5f;
+    const float r = std::clamp(faceRadius, 0.0f, std::min(faceSize.x, faceSize.y) * 0.5f);
+    const float bandHeight = std::max(faceSize.y * 0.36f, 0.0f);
+    const float bandRadius = std::min(bandHeight * 0.5f, std::max(r - kMargin, 0.0f));
+    // The band's upper corner circle must lie inside the face's corner circle, shrunk by the margin: its
+    // centre no further from the corner's centre than (r - margin - bandRadius).
+    const float top = halfHeight - kMargin;
+    const float rise = std::max((top - bandRadius) - (halfHeight - r), 0.0f);
+    const float room = std::max(r - kMargin - bandRadius, 0.0f);
+    const float reach = std::sqrt(std::max(room * room - rise * rise, 0.0f));
+    const float inset = std::max(kMargin, r - bandRadius - reach);
+    return {
+        {0.0f, top - bandHeight * 0.5f}, {std::max(faceSize.x - 2.0f * inset, 0.0f), bandHeight}, bandRadius};
 }
 
 UIShapeScript::ShapeStyleSettings PanelStyle(Vector2 size, UIColors color, float thickness) {

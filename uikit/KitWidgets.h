@@ -58,6 +58,16 @@ void BakeShape(engine::GameObject& target, const UIShapeScript::ShapeStyleSettin
 engine::GameObject& KitPanel(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                              UIColors color, float thickness = 14.0f);
 
+/// Where the inner colour design's shine band sits on a face: a rounded band across the face's upper part,
+/// its corners kept inside the face's own rounded outline (a face of `faceSize` whose corners have
+/// `faceRadius`, fitted as the face draws them), so that no corner of it shows past a curved end.
+struct ShineBand {
+    engine::Vector2 position;  // centre, relative to the face's centre
+    engine::Vector2 size;
+    float radius = 0.0f;
+};
+ShineBand ShineBandOn(engine::Vector2 faceSize, float faceRadius);
+
 /// Keeps a gloss band on its button's face: its alpha falls off towards the face's edges as it sweeps.
 class GlossOnFace : public engine::Behaviour {
 public:

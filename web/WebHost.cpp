@@ -4,19 +4,17 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/Scenes.h"
+#include "app/GameStartup.h"
 #include "gl/GlProgram.h"
 #include "gl/GlRenderer.h"
 #include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
-#include "platform/math/Random.h"
 #include "platform/render/RendererBackend.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
@@ -125,7 +123,6 @@ void Host::FitScreen() {
 int Host::Start(const StartOptions& options) {
     Application::SetPersistentDataPath(kDataFolder);
     Resources::SetRoot(kResourceFolder);
-    Random::InitState(options.seed ? *options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     Screen::SetDpi(static_cast<float>(160.0 * emscripten_get_device_pixel_ratio()));
     FitScreen();
     SetStepsPerFrame(options.stepsPerFrame);
@@ -143,19 +140,18 @@ int Host::Start(const StartOptions& options) {
     }
 
     FileSystem::SetWriteListener(PersistAfterWrite);
+    GenoSprint::StartOptions start;
+    start.seed = GenoSprint::SeedOrClock(options.seed);
+    start.developmentKeys = options.developmentKeys;
     if (events_.Open(std::string(kDataFolder) + "/events.jsonl", AnalyticsEventFile::Mode::Append))
-        sdks_.SetEventFile(&events_);
-    Sdk::Install(static_cast<NativeDialog*>(&dialog_));
-    sdks_.ads.settings().closesAtEnd = false;  // the player closes an ad that has run its length
-    sdks_.ads.SetOverlay(&ads_);
-    Application::SetBrowser(&browser_);
-    if (audio_.Open()) Audio::SetOut(&audio_);
+        start.services.events = &events_;
+    start.services.dialog = &dialog_;
+    start.services.adOverlay = &ads_;
+    start.services.browser = &browser_;
+    if (audio_.Open()) start.services.audio = &audio_;
     input_.Attach(kCanvas);
-    engine_.SetInputSource(&input_);
-
-    GenoSprint::SetDevelopmentKeys(options.developmentKeys);
-    GenoSprint::RegisterScenes();
-    engine_.LoadSceneNow(GenoSprint::kBootScene);
+    start.services.input = &input_;
+    GenoSprint::StartGame(engine_, sdks_, start);
     shownScene_ = SceneManager::activeSceneIndex();
     lastFrame_ = emscripten_get_now();
     return 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "core/SA.h"
@@ -32,8 +33,7 @@ public:
     explicit GameProcess(const std::string& dataFolder) {
         GenoSprint::ResetProcess();
         engine::Application::SetPersistentDataPath(dataFolder);
-        GenoSprint::RegisterScenes();
-        engine.LoadSceneNow(GenoSprint::kBootScene);
+        GenoSprint::StartGame(engine, sdk, {});
         Note("boot scene");
         gateAtStart = LoadScript::maxOperation;
     }
@@ -144,10 +144,11 @@ TEST(BootFlow, FirstLaunchAsksForConsentThenOpensTheMenuAndASecondLaunchDoesNot)
     Data expectedFile;
     expectedFile.privacyPolicyAccepted = true;
     // The game scene's unlock progress owns the carousel's two free DNAs from the first start, saved at once,
-    // with the bar's target (the third container's DNA) and starting point behind them.
+    // with the bar's target (the third container's DNA, the list's first item) and the no-item entry as its
+    // starting point.
     expectedFile.haveItems = {"DinoFoot", "DinoFly"};
-    expectedFile.saveNextID = 2;
-    expectedFile.savePreID = 1;
+    expectedFile.saveNextID = 1;
+    expectedFile.savePreID = 0;
     EXPECT_EQ(SavedData(), expectedFile);
     {
         GameProcess game(folder.path());

@@ -1,6 +1,7 @@
 // The development keys reach the level flow only when the host asks for them.
 #include <gtest/gtest.h>
 
+#include "app/GameStartup.h"
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "core/SA.h"
@@ -30,9 +31,9 @@ TEST_P(DevelopmentKeysTest, KeyEndsTheLevelOnlyWhenEnabled) {
         engine::Engine engine;
         engine::HeadlessSdks sdks(engine);
         engine::HeadlessHost host(engine);
-        GenoSprint::SetDevelopmentKeys(c.developmentKeys);
-        GenoSprint::RegisterScenes();
-        engine.LoadSceneNow(GenoSprint::kBootScene);
+        GenoSprint::StartOptions start;
+        start.developmentKeys = c.developmentKeys;
+        GenoSprint::StartGame(engine, sdks, start);
         ASSERT_TRUE(host.RunUntil(
             [&] {
                 if (!sdks.dialog.shown().empty()) sdks.dialog.Answer(engine::DialogAnswer::Positive);

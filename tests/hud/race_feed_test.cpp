@@ -94,17 +94,17 @@ Watched RaceWithHud(int level) {
     float lastZ = player.transform().position().z;
     int lastStage = row.currentStage;
     if (lastFill != 0.0f || lastStage != 0) out.faults.push_back("the race does not start empty");
-    for (int frame = 0; frame < 60 * 120 && !player.end; ++frame) {
+    for (int frame = 0; frame < 60 * 120 && !player.ranking.end; ++frame) {
         host.RunFrames(1);
         const float z = player.transform().position().z;
         if (Values::fillBar < lastFill)
             out.faults.push_back("the fill went back at frame " + std::to_string(frame));
-        for (int k = lastStage; k < row.currentStage && !player.end; ++k) {
+        for (int k = lastStage; k < row.currentStage && !player.ranking.end; ++k) {
             const float end = ends[static_cast<std::size_t>(k)];
             if (z < end || lastZ >= end)
                 out.faults.push_back("stage " + std::to_string(k + 1) + " came away from its section's end");
         }
-        if (row.currentStage == lastStage && !player.end &&
+        if (row.currentStage == lastStage && !player.ranking.end &&
             row.currentStage < static_cast<int>(ends.size()) - 1 &&
             z >= ends[static_cast<std::size_t>(row.currentStage)])
             out.faults.push_back("a section was passed without its stage at frame " + std::to_string(frame));
@@ -113,7 +113,7 @@ Watched RaceWithHud(int level) {
         lastStage = row.currentStage;
     }
     host.RunFrames(1);  // the HUD sees the crossing
-    out.finished = player.end;
+    out.finished = player.ranking.end;
     out.stagesAtFinish = row.currentStage;
     for (const auto& point : row.stagePointScripts)
         if (point->stageON->activeSelf()) ++out.pointsAtFinish;

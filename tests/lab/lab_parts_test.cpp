@@ -26,18 +26,18 @@ TEST_F(LabParts, SameSlotKeepsOnlyTheNewerPart) {
 TEST_F(LabParts, WingsGrantFlightUntilReplacedAndNothingGrantsJumping) {
     Build(SmallContent());
     PlayerScript& runner = *race.runners[0];
-    runner.canJump = true;
+    runner.abilities.canJump = true;
     lab.player->SetNewDNA(DNA::DinoFly);
-    EXPECT_TRUE(runner.canFly);
-    EXPECT_FALSE(runner.canJump);
+    EXPECT_TRUE(runner.abilities.canFly);
+    EXPECT_FALSE(runner.abilities.canJump);
     lab.player->SetNewDNA(DNA::DinoFoot);  // another slot: still flies
-    EXPECT_TRUE(runner.canFly);
+    EXPECT_TRUE(runner.abilities.canFly);
     // A non-wing part of the back slot replaces the wing.
     LabPlayer::DinoObjects shellOnBack = lab.player->dinoObjects[static_cast<std::size_t>(4)];
     ASSERT_EQ(shellOnBack.dna, DNA::DinoShell);
     lab.player->dinoObjects[4].bodyType = BodyType::Back;
     lab.player->SetNewDNA(DNA::DinoShell);
-    EXPECT_FALSE(runner.canFly);
+    EXPECT_FALSE(runner.abilities.canFly);
 }
 
 TEST_F(LabParts, FastLegsSetTheRigsFastBoolOtherFeetClearItOtherSlotsLeaveIt) {
@@ -118,7 +118,7 @@ TEST_F(LabParts, RivalsGrowSilently) {
 TEST_F(LabParts, LabDinosaursRegisterWithTheRaceAndTheirRunners) {
     Build(SmallContent());
     EXPECT_EQ(race.registry->labPlayers.size(), 3u);
-    EXPECT_EQ(race.runners[0]->myLab.get(), lab.player);
+    EXPECT_EQ(race.runners[0]->links.myLab.get(), lab.player);
     EXPECT_EQ(LabPlayer::scr, lab.player);
 }
 

@@ -180,26 +180,26 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     ASSERT_TRUE(WatchUntil([] { return GameResources::scr->isGame; }, 300))
         << "the countdown never reached GO!";
     PlayerScript& player = *PlayerScript::scr;
-    EXPECT_TRUE(player.follower->follow);
+    EXPECT_TRUE(player.links.follower->follow);
     DragBy({200.0f, 1000.0f}, 150.0f);
     Lift();
-    EXPECT_GT(player.vOffset.x, 1.0f);
+    EXPECT_GT(player.steering.vOffset.x, 1.0f);
 
     // Level 1 teaches running and steering: the side the player steers to picks the branch at its fork.
     bool rodeTheRightBranch = false;
     bool crowned = false;
     const auto watchRace = [&] {
-        const engine::SplineComputer* track = player.follower->spline();
+        const engine::SplineComputer* track = player.links.follower->spline();
         rodeTheRightBranch =
             rodeTheRightBranch || (track && track->gameObject().name().find("right") != std::string::npos);
-        crowned = crowned || player.crown->gameObject().activeSelf();
+        crowned = crowned || player.ranking.crown->gameObject().activeSelf();
         return StandardAssets::Values::levelCompleted.has_value();
     };
     ASSERT_TRUE(WatchUntil(watchRace, 60 * 90)) << "the player never rose on the podium";
     EXPECT_TRUE(rodeTheRightBranch) << "steering right chose the right branch";
     EXPECT_TRUE(crowned) << "the player led at some time";
     EXPECT_TRUE(*StandardAssets::Values::levelCompleted) << "SA.End(true, 0)";
-    EXPECT_TRUE(player.end);
+    EXPECT_TRUE(player.ranking.end);
     EXPECT_GE(EndMechanic::scrEnd->counter, 1);
     // The HUD followed the race: every section's stage is on and the bar is full.
     EXPECT_EQ(StandardAssets::StageScript::scr->currentStage,

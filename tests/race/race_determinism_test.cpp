@@ -81,7 +81,8 @@ Outcome Race(std::uint64_t seed) {
                 {RunnerName(*finish.dinos[static_cast<std::size_t>(k)]), engine::Time::frameCount()});
     }
     host.RunFrames(300);  // the podium rises
-    for (const auto& runner : GameResources::scr->players) out.finalZ.push_back(runner->trMesh->position().z);
+    for (const auto& runner : GameResources::scr->players)
+        out.finalZ.push_back(runner->links.trMesh->position().z);
     engine.SetInputSource(nullptr);
     ResetProcess();
     return out;

@@ -37,10 +37,10 @@ TEST(RaceRules, SpeedsComeFromTheStats) {
     for (const SpeedCase& c : cases) {
         PlayerScript runner;
         runner.SetSpeeds(c.stats, 0.0f);
-        EXPECT_FLOAT_EQ(runner.runSpeed, c.run);
-        EXPECT_FLOAT_EQ(runner.swimSpeed, c.swim);
-        EXPECT_FLOAT_EQ(runner.climbSpeed, c.climb);
-        EXPECT_FLOAT_EQ(runner.flySpeed, c.fly);
+        EXPECT_FLOAT_EQ(runner.speeds.runSpeed, c.run);
+        EXPECT_FLOAT_EQ(runner.speeds.swimSpeed, c.swim);
+        EXPECT_FLOAT_EQ(runner.speeds.climbSpeed, c.climb);
+        EXPECT_FLOAT_EQ(runner.speeds.flySpeed, c.fly);
     }
 }
 

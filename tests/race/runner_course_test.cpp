@@ -55,7 +55,7 @@ protected:
         GameResources::scr->StartGame();
         return runner;
     }
-    std::string Track(const PlayerScript& r) const { return r.follower->spline()->gameObject().name(); }
+    std::string Track(const PlayerScript& r) const { return r.links.follower->spline()->gameObject().name(); }
 
     std::optional<Course> course_;
     std::unique_ptr<engine::Engine> engine_;
@@ -68,30 +68,30 @@ TEST_F(RunnerOnCourse, TheSideOfTheOffsetPicksTheBranchAndItsRange) {
         while (Track(r).find("Fork") == std::string::npos) host_->RunFrames(1);
         const bool left = side < 0.0f;
         EXPECT_NE(Track(r).find(left ? "left" : "right"), std::string::npos) << "offset " << side;
-        EXPECT_EQ(r.xMin, left ? -2.0f : 0.5f);
-        EXPECT_EQ(r.xMax, left ? -0.5f : 2.0f);
+        EXPECT_EQ(r.steering.xMin, left ? -2.0f : 0.5f);
+        EXPECT_EQ(r.steering.xMax, left ? -0.5f : 2.0f);
         while (Track(r).find("Treadmill") == std::string::npos) host_->RunFrames(1);
-        EXPECT_EQ(r.xMin, -2.0f) << "the merge gives the whole track back";
+        EXPECT_EQ(r.steering.xMin, -2.0f) << "the merge gives the whole track back";
     }
 }
 
 TEST_F(RunnerOnCourse, ATreadmillSlowsToSixTenthsAndAClimbRisesAtClimbSpeed) {
     PlayerScript& r = Build(0.9f, 100);
-    while (!r.lauf) host_->RunFrames(1);
+    while (!r.roadAction.lauf) host_->RunFrames(1);
     host_->RunFrames(15);  // past the next distance check
-    EXPECT_FLOAT_EQ(r.follower->followSpeed, 9.0f * 0.6f);
-    while (!r.climb) host_->RunFrames(1);
-    EXPECT_FLOAT_EQ(r.follower->followSpeed, 9.0f) << "leaving the treadmill";
-    EXPECT_FLOAT_EQ(r.climbSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(r.links.follower->followSpeed, 9.0f * 0.6f);
+    while (!r.roadAction.climb) host_->RunFrames(1);
+    EXPECT_FLOAT_EQ(r.links.follower->followSpeed, 9.0f) << "leaving the treadmill";
+    EXPECT_FLOAT_EQ(r.speeds.climbSpeed, 2.5f);
     int frames = 0;
-    while (r.climb) {
+    while (r.roadAction.climb) {
         host_->RunFrames(1);
         ++frames;
     }
     EXPECT_NEAR(frames / 60.0f, 5.0f / 2.5f, 2.0f / 60.0f) << "a 5 high wall at 2.5 per second";
     EXPECT_NE(Track(r).find("Run"), std::string::npos) << "continues on the track at the top";
-    while (!r.end) host_->RunFrames(1);
-    EXPECT_FALSE(r.follower->follow) << "stopped at the end of the last track";
+    while (!r.ranking.end) host_->RunFrames(1);
+    EXPECT_FALSE(r.links.follower->follow) << "stopped at the end of the last track";
     EXPECT_TRUE(EndMechanic::scrEnd->firstaTimeEndReached == false) << "a runner without a body sends none";
 }
 

@@ -7,6 +7,7 @@
 #include "lab/LabScene.h"
 #include "platform/core/Log.h"
 #include "rewards/EndItemContent.h"
+#include "tests/rewards/EndItemFixture.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -33,6 +34,7 @@ TEST(EndItemContentFiles, TheShippedListMatchesTheCarouselsContainers) {
         SCOPED_TRACE(item.itemName);
         EXPECT_EQ(item.itemName, ToString(container.dna));
         EXPECT_EQ(item.unlockLevel, container.levelUnlock - 1);
+        EXPECT_GT(item.unlockLevel, 0) << "0 marks the no-item entry, which the bar never fills towards";
         EXPECT_EQ(item.isEpic, k + 1 >= lab.common.size());
         EXPECT_NE(item.spriteBack, nullptr);
         EXPECT_NE(item.spriteFront, nullptr);
@@ -87,6 +89,28 @@ TEST(EndItemContentFiles, BrokenListsAreReportedAndKeepTheirPlaces) {
         EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_TRUE(log.Contains("endItems.json"));
     }
+}
+
+// Playing on from the first start, taking what the panel gives and declining every offer, owns every DNA of
+// the shipped list: no item waits behind another or at the level reserved for the no-item entry.
+TEST_F(EndItemScene, PlayingOnReachesEveryShippedItem) {
+    items = EndItem::LoadShippedEndItems();
+    int lastLevel = 0;
+    for (const EndItemManager::EndItem& item : items) lastLevel = std::max(lastLevel, item.unlockLevel + 1);
+    Open(0);
+    for (int level = 0; level <= lastLevel; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_NO_FATAL_FAILURE(Win());
+        EndItemManager& p = Progress();
+        engine::GameObject* next = Shown(p.buttonGet)        ? p.buttonGet.get()
+                                   : Shown(p.buttonNoThanks) ? p.buttonNoThanks.get()
+                                                             : p.buttonContinue.get();
+        ASSERT_NO_FATAL_FAILURE(ClickAndReload(next));
+    }
+    for (const EndItemManager::EndItem& item : items)
+        if (item.itemName != "None") {
+            EXPECT_TRUE(EndItemState::HaveItem(item.itemName)) << item.itemName;
+        }
 }
 
 TEST(EndItemContentFiles, BarImagesByName) {

@@ -2,11 +2,17 @@
 // the press feedback of ButtonClick; the lab's switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "core/Values.h"
 #include "core/boot/Initialize.h"
+#include "core/config/EnumNames.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/uikit/UikitTestSupport.h"
+#include "uikit/Animations.h"
 #include "uikit/KitWidgets.h"
 
 using namespace StandardAssets;
@@ -219,6 +225,79 @@ TEST_F(ButtonTest, OnlyTheChildrenOfTheCurrentColourDesignShow) {
     }
 }
 
+// Whether a point lies inside a rounded rectangle centred at the origin (corners of radius r).
+bool InsideRounded(engine::Vector2 p, engine::Vector2 size, float r) {
+    const float cx = std::clamp(p.x, -(size.x * 0.5f - r), size.x * 0.5f - r);
+    const float cy = std::clamp(p.y, -(size.y * 0.5f - r), size.y * 0.5f - r);
+    return std::hypot(p.x - cx, p.y - cy) <= r + 0.01f;
+}
+
+struct ShineCase {
+    UIShapeDesign shape;
+    UIButtonSize size;
+    UIButtonHeight height;
+};
+
+std::string ShineName(const ShineCase& c) {
+    std::string name(ToString(c.shape));
+    return name.append("_").append(ToString(c.size)).append("_").append(ToString(c.height));
+}
+
+// The shine band of the inner colour design follows the face's rounded shape: every point of its own rounded
+// outline lies inside the face's outline, on pills, rounded and edged faces, round buttons included.
+TEST_F(ButtonTest, TheShineBandLiesInsideTheFacesRoundedShape) {
+    ConfigOverride colorDesign(Config::DesignSettings.uiColorDesign, UIColorDesign::inner);
+    const ShineCase cases[] = {
+        {UIShapeDesign::round, UIButtonSize::Medium, UIButtonHeight::def},
+        {UIShapeDesign::round, UIButtonSize::Round, UIButtonHeight::def},
+        {UIShapeDesign::round, UIButtonSize::Large, UIButtonHeight::biggest},
+        {UIShapeDesign::rounded, UIButtonSize::Small, UIButtonHeight::def},
+        {UIShapeDesign::rounded, UIButtonSize::SmallIcon, UIButtonHeight::big},
+        {UIShapeDesign::edge, UIButtonSize::XSmall, UIButtonHeight::def},
+        {UIShapeDesign::edge, UIButtonSize::Round, UIButtonHeight::def},
+    };
+    for (const ShineCase& c : cases) {
+        SCOPED_TRACE(ShineName(c));
+        ConfigOverride shape(Config::DesignSettings.uiShapeDesign, c.shape);
+        Button& b = Make({.size = c.size, .height = c.height, .text = "go"}).button;
+        engine::Transform* shine = b.scalingTransform->Find("Shine");
+        ASSERT_NE(shine, nullptr);
+        ASSERT_TRUE(shine->gameObject().activeSelf());
+        auto* face = dynamic_cast<engine::RoundedImage*>(b.front[0]->GetComponent<engine::Image>());
+        auto* band = dynamic_cast<engine::RoundedImage*>(shine->gameObject().GetComponent<engine::Image>());
+        ASSERT_TRUE(face && band);
+        const engine::Vector2 faceSize = SizeOf(b.front[0]);
+        const float faceRadius = face->FittedRadii(faceSize.x, faceSize.y).x;
+        const engine::Vector2 bandSize = engine::RectTransform::Of(shine->gameObject()).sizeDelta();
+        const engine::Vector2 at = engine::RectTransform::Of(shine->gameObject()).anchoredPosition();
+        const float bandRadius = band->FittedRadii(bandSize.x, bandSize.y).x;
+        ASSERT_GT(bandSize.x, 0.0f);
+        ASSERT_GT(bandSize.y, 0.0f);
+        EXPECT_GT(at.y, 0.0f) << "on the upper part of the face";
+        // The band's outline: its four corner arcs, sampled.
+        for (int corner = 0; corner < 4; ++corner) {
+            const float sx = corner % 2 == 0 ? -1.0f : 1.0f, sy = corner < 2 ? 1.0f : -1.0f;
+            const engine::Vector2 centre{at.x + sx * (bandSize.x * 0.5f - bandRadius),
+                                         at.y + sy * (bandSize.y * 0.5f - bandRadius)};
+            for (int step = 0; step <= 8; ++step) {
+                const float a = step * 3.14159265f / 16.0f;
+                const engine::Vector2 p{centre.x + sx * bandRadius * std::cos(a),
+                                        centre.y + sy * bandRadius * std::sin(a)};
+                EXPECT_TRUE(InsideRounded(p, faceSize, faceRadius))
+                    << "corner " << corner << " at " << p.x << ", " << p.y;
+            }
+        }
+    }
+}
+
+TEST_F(ButtonTest, ATransparentPlateHasNoShine) {
+    ConfigOverride colorDesign(Config::DesignSettings.uiColorDesign, UIColorDesign::inner);
+    Button& plate = Make({.transparent = true, .text = "later"}).button;
+    EXPECT_FALSE(plate.scalingTransform->Find("Shine")->gameObject().activeSelf());
+    Button& solid = Make({.text = "play"}).button;
+    EXPECT_TRUE(solid.scalingTransform->Find("Shine")->gameObject().activeSelf());
+}
+
 TEST_F(ButtonTest, ButtonScalingScalesTheScalingTransform) {
     ConfigOverride scaling(Config::DesignSettings.buttonScaling, 1.25f);
     Button& b = Make({.text = "go"}).button;
@@ -268,6 +347,30 @@ TEST_F(ButtonClickTest, APressDuringTheSpringBackKeepsTheRestingScale) {
     click.Step(0.01f);
     click.OnPointerDown(data);
     EXPECT_EQ(click.currentScale, engine::Vector3::one());
+}
+
+TEST_F(ButtonClickTest, APressDuringThePopInSpringsBackToTheFullSize) {
+    ButtonScript& script = Make({.text = "continue"});
+    engine::GameObject& button = script.gameObject();
+    button.AddComponent<AnimationPopup>();
+    auto* click = button.GetComponent<ButtonClick>();
+    button.SetActive(false);
+    button.SetActive(true);  // shown: the pop-in starts from nothing
+    host.RunFrames(4);
+    const float halfGrown = button.transform().localScale().x;
+    ASSERT_GT(halfGrown, 0.1f);
+    ASSERT_LT(halfGrown, 0.9f) << "pressed while still growing";
+    click->OnPointerDown(data);
+    host.RunFrames(3);
+    click->OnPointerUp(data);
+    host.RunFrames(120);
+    EXPECT_FALSE(click->startAnimate);
+    EXPECT_EQ(button.transform().localScale(), engine::Vector3::one());
+    click->OnPointerDown(data);
+    host.RunFrames(3);
+    click->OnPointerUp(data);
+    host.RunFrames(120);
+    EXPECT_EQ(button.transform().localScale(), engine::Vector3::one()) << "and again on a later press";
 }
 
 TEST_F(ButtonClickTest, ClickRunsTheActionWithAPulseAndAOneTimeButtonOnlyOnce) {

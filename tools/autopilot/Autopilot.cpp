@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <random>
 
+#include "app/GameStartup.h"
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "core/Values.h"
@@ -24,11 +23,9 @@
 #include "lab/SyringScript.h"
 #include "platform/core/FileSystem.h"
 #include "platform/device/Application.h"
-#include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/HeadlessHost.h"
-#include "platform/runtime/Input.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -36,6 +33,8 @@
 #include "race/LevelManager.h"
 #include "race/PlayerScript.h"
 #include "race/RaceNames.h"
+#include "tools/autopilot/Finger.h"
+#include "tools/autopilot/LabPolicy.h"
 
 namespace Autopilot {
 
@@ -43,8 +42,6 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using GenoSprint::DNA;
-using GenoSprint::StatType;
 
 constexpr double kRaceLimitSeconds = 150.0;         // a race still running after this is stuck
 constexpr double kRivalsAfterPlayerSeconds = 20.0;  // how long the rivals' finish is waited for
@@ -60,178 +57,6 @@ constexpr float kAimProbe = 40.0f;
 constexpr float kAimTolerance = 12.0f;  // pixels between the marker and the dinosaur's middle
 constexpr float kAimStepMax = 300.0f;
 
-// [SECTION] input
-
-class Finger : public engine::InputSource {
-public:
-    void Press(Vector2 p) { queue_.push_back({0, p}), down_ = true, at_ = p; }
-    void Move(Vector2 p) { queue_.push_back({1, p}), at_ = p; }
-    void Release() { queue_.push_back({2, at_}), down_ = false; }
-    bool down() const { return down_; }
-    Vector2 at() const { return at_; }
-    /// Every event applied, as lines of the game's input script ("frame 10 down 360 640").
-    const std::string& script() const { return script_; }
-    void Poll(engine::InputState& state, std::int64_t frame, double) override {
-        if (queue_.empty()) return;
-        const auto [kind, p] = queue_.front();
-        queue_.pop_front();
-        static constexpr const char* kNames[] = {"down", "move", "up"};
-        script_ += "frame " + std::to_string(frame) + " " + kNames[kind] + " " + std::to_string(p.x) + " " +
-                   std::to_string(p.y) + "\n";
-        if (kind == 0)
-            state.Press(p);
-        else if (kind == 1)
-            state.Move(p);
-        else
-            state.Release(p);
-    }
-
-private:
-    std::deque<std::pair<int, Vector2>> queue_;
-    std::string script_;
-    bool down_ = false;
-    Vector2 at_;
-};
-
-// [SECTION] the course as the player reads it ahead
-
-float BaseSpeed(float base, int stat, float divisor) {
-    return base + static_cast<float>(stat) / divisor;
-}
-
-struct Build {
-    int stats[GenoSprint::kStatTypeCount] = {};
-    bool wings = false;
-    int Get(StatType t) const { return stats[static_cast<int>(t)]; }
-};
-
-constexpr float kBlowSeconds = 0.9f;  // about one attack animation per blow on a wall
-
-float SectionSeconds(const GenoSprint::CourseSection& s, const Build& b) {
-    using K = GenoSprint::SectionKind;
-    const float run = BaseSpeed(7.0f, b.Get(StatType::Run), 50.0f);
-    float t = 0.0f;
-    switch (s.kind) {
-        case K::Swim:
-            t = s.length / BaseSpeed(4.5f, b.Get(StatType::Swim), 30.0f);
-            break;
-        case K::Treadmill:
-            t = s.length / (run * 0.6f);
-            break;
-        case K::Balance:
-            t = s.length / (b.wings ? BaseSpeed(7.0f, b.Get(StatType::Fly), 50.0f) : run * 0.6f);
-            break;
-        case K::Climb:
-            t = s.length / run + s.height / BaseSpeed(2.5f, b.Get(StatType::Climb), 40.0f);
-            break;
-        default:
-            t = s.length / run;
-            break;
-    }
-    const float blows = std::ceil(150.0f / static_cast<float>(std::max(1, b.Get(StatType::Strength))));
-    for (const auto& w : s.walls)
-        if (w.width <= 0.0f || w.width >= 2.0f * GenoSprint::kTrackHalfWidth) t += blows * kBlowSeconds;
-    return t;
-}
-
-float ListSeconds(const std::vector<GenoSprint::CourseSection>& list, const Build& b);
-
-float ForkSeconds(const GenoSprint::CourseSection& fork, const Build& b, int& side) {
-    const float l = ListSeconds(fork.left, b);
-    const float r = ListSeconds(fork.right, b);
-    side = l <= r ? -1 : 1;
-    return std::min(l, r);
-}
-
-float ListSeconds(const std::vector<GenoSprint::CourseSection>& list, const Build& b) {
-    float t = 0.0f;
-    int side = 0;
-    for (const auto& s : list)
-        t += s.kind == GenoSprint::SectionKind::Fork ? ForkSeconds(s, b, side) : SectionSeconds(s, b);
-    return t;
-}
-
-// [SECTION] lab policies
-
-struct Offer {
-    GenoSprint::ContainerScript* container;
-    bool epic;
-    GenoSprint::BodyType slot;
-};
-
-const GenoSprint::LabContent& Content() {
-    static const GenoSprint::LabContent content = GenoSprint::LoadShippedLabContent();
-    return content;
-}
-
-Build BuildOf(const std::vector<const Offer*>& chosen) {
-    Build b;
-    for (const auto& s : Content().startStats) b.stats[static_cast<int>(s.type)] += s.value;
-    for (const Offer* o : chosen) {
-        for (const auto& s : o->container->currentSet.stats) b.stats[static_cast<int>(s.type)] += s.value;
-        b.wings = b.wings || GenoSprint::DnaGroups::IsWing(o->container->dna);
-    }
-    return b;
-}
-
-const std::vector<std::vector<DNA>>& FixedBuilds() {
-    static const std::vector<std::vector<DNA>> builds{
-        {DNA::DinoDemonLeg, DNA::DinoRobotLeg, DNA::DinoFoot, DNA::DinoWolfTail, DNA::DinoTail,
-         DNA::DinoWolfHead, DNA::DinoWolfArm, DNA::DinoLong},
-        {DNA::DinoShark, DNA::DinoTailFish, DNA::DinoFrog, DNA::DinoOctopus, DNA::DinoCroco, DNA::DinoPumpkin,
-         DNA::DinoShell},
-        {DNA::DinoSpider, DNA::DinoGorilla, DNA::DinoJump, DNA::DinoLego, DNA::DinoSkull, DNA::DinoLong,
-         DNA::DinoWolfArm},
-        {DNA::DinoHulkArm, DNA::DinoRobotArm, DNA::DinoHorn, DNA::DinoSkull, DNA::DinoShell,
-         DNA::DinoFireWing, DNA::DinoTail},
-        {DNA::DinoAngelWing, DNA::DinoCyberWing, DNA::DinoDemonWing, DNA::DinoFireWing, DNA::DinoFly,
-         DNA::DinoLong}};
-    return builds;
-}
-
-bool SlotTaken(const std::vector<const Offer*>& chosen, GenoSprint::BodyType slot) {
-    return std::any_of(chosen.begin(), chosen.end(), [slot](const Offer* o) { return o->slot == slot; });
-}
-
-std::vector<const Offer*> ChooseGreedy(const std::vector<Offer>& offers, const GenoSprint::Course& course) {
-    std::vector<const Offer*> chosen;
-    for (;;) {
-        const float now = ListSeconds(course.sections, BuildOf(chosen));
-        const Offer* best = nullptr;
-        float bestTime = now - 0.05f;
-        for (const Offer& o : offers) {
-            if (SlotTaken(chosen, o.slot)) continue;
-            std::vector<const Offer*> trial = chosen;
-            trial.push_back(&o);
-            const float t = ListSeconds(course.sections, BuildOf(trial));
-            if (t < bestTime) best = &o, bestTime = t;
-        }
-        if (!best) return chosen;
-        chosen.push_back(best);
-    }
-}
-
-std::vector<const Offer*> ChooseFixed(const std::vector<Offer>& offers, const std::vector<DNA>& wanted) {
-    std::vector<const Offer*> chosen;
-    for (DNA d : wanted)
-        for (const Offer& o : offers)
-            if (o.container->dna == d && !SlotTaken(chosen, o.slot)) chosen.push_back(&o);
-    return chosen;
-}
-
-std::vector<const Offer*> ChooseRandom(const std::vector<Offer>& offers, std::mt19937& rng) {
-    std::vector<const Offer*> pool;
-    for (const Offer& o : offers) pool.push_back(&o);
-    std::shuffle(pool.begin(), pool.end(), rng);
-    const int wanted = std::uniform_int_distribution<int>(1, 4)(rng);
-    std::vector<const Offer*> chosen;
-    for (const Offer* o : pool)
-        if (static_cast<int>(chosen.size()) < wanted && !SlotTaken(chosen, o->slot)) chosen.push_back(o);
-    return chosen;
-}
-
-// [SECTION] one play
-
 class Player {
 public:
     Player(const PlayRequest& request, const std::string& folder)
@@ -242,15 +67,15 @@ public:
 
     PlayResult Run() {
         GenoSprint::ResetProcess();
+        WriteStartSave(request_, folder_);
+        GenoSprint::StartOptions start;
         // The game's own random picks (the rivals' parts, ...) follow the play's seed, not whatever plays
         // this process ran before: a worker runs many in turn.
-        engine::Random::InitState(request_.seed);
-        WriteStartSave(request_, folder_);
-        engine_.SetInputSource(&finger_);
-        GenoSprint::RegisterScenes();
-        engine_.LoadSceneNow(GenoSprint::kBootScene);
+        start.seed = request_.seed;
+        start.services.input = &finger_;
+        GenoSprint::StartGame(engine_, sdk_, start);
         if (Boot() && Lab() && Race()) NextLevel();
-        engine_.SetInputSource(nullptr);
+        GenoSprint::StopGame(engine_, sdk_);
         GenoSprint::ResetProcess();
         result_.script = finger_.script();
         return result_;
@@ -287,25 +112,9 @@ private:
             for (GenoSprint::ContainerScript* c :
                  epic ? carousel->containersEpic : carousel->containersCommon)
                 if (c && c->unlocked && !c->used)
-                    if (const GenoSprint::DnaKind* kind = Content().Find(c->dna))
+                    if (const GenoSprint::DnaKind* kind = ShippedContent().Find(c->dna))
                         offers.push_back({c, epic, kind->bodyType});
         return offers;
-    }
-
-    std::vector<const Offer*> Choose(const std::vector<Offer>& offers) {
-        const GenoSprint::Course* course = CourseAhead();
-        const auto& names = PolicyNames();
-        const auto it = std::find(names.begin(), names.end(), request_.policy);
-        const std::size_t fixed = static_cast<std::size_t>(it - names.begin());
-        std::vector<const Offer*> chosen;
-        if (request_.policy == "random")
-            chosen = ChooseRandom(offers, rng_);
-        else if (fixed >= 2 && fixed < names.size())
-            chosen = ChooseFixed(offers, FixedBuilds()[fixed - 2]);
-        // Greedy, and a fixed build whose parts the lab does not offer yet: the start needs one injection.
-        if (chosen.empty() && course) chosen = ChooseGreedy(offers, *course);
-        if (chosen.empty() && !offers.empty()) chosen.push_back(&offers.front());
-        return chosen;
     }
 
     static const GenoSprint::Course* CourseAhead() {
@@ -418,7 +227,7 @@ private:
     bool Lab() {
         Step(30);
         std::vector<Offer> offers = Offers();
-        for (const Offer* o : Choose(offers)) {
+        for (const Offer* o : ChooseOffers(request_.policy, offers, CourseAhead(), rng_)) {
             if (!Inject(*o)) continue;
             result_.build.emplace_back(GenoSprint::ToString(o->container->dna));
             build_.push_back(o);
@@ -492,10 +301,10 @@ private:
 
     float SteerTarget(const GenoSprint::PlayerScript& p) const {
         const Vector3 at = p.transform().position();
-        const float preferred = std::clamp(PreferredOffset(at.z), p.xMin, p.xMax);
+        const float preferred = std::clamp(PreferredOffset(at.z), p.steering.xMin, p.steering.xMax);
         float best = preferred;
         float bestCost = 1e9f;
-        for (float x = p.xMin; x <= p.xMax + 1e-4f; x += 0.1f) {
+        for (float x = p.steering.xMin; x <= p.steering.xMax + 1e-4f; x += 0.1f) {
             if (Blocked(at.x + x, at.z)) continue;
             const float cost = std::fabs(x - preferred);
             if (cost < bestCost) best = x, bestCost = cost;
@@ -504,7 +313,7 @@ private:
     }
 
     void Steer(const GenoSprint::PlayerScript& p) {
-        const float want = (SteerTarget(p) - p.vOffset.x) * kPixelsPerUnit;
+        const float want = (SteerTarget(p) - p.steering.vOffset.x) * kPixelsPerUnit;
         const float move = std::clamp(want, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
         if (!finger_.down()) return finger_.Press({360.0f, kSteerY});
         const float x = finger_.at().x + move;
@@ -526,7 +335,7 @@ private:
         for (;;) {
             const double now = engine::Time::unscaledTimeAsDouble() - go;
             if (!result_.finished) {
-                if (player->end) {
+                if (player->ranking.end) {
                     result_.finished = true;
                     result_.time = now;
                     result_.place = finishedBefore + 1;
@@ -534,18 +343,19 @@ private:
                 } else {
                     Steer(*player);
                 }
-                const bool atWall = !player->currentBrickwalls.empty();
+                const bool atWall = !player->contacts.currentBrickwalls.empty();
                 if (atWall && wallSince < 0.0) wallSince = now;
                 if (!atWall) wallSince = -1.0;
                 if (wallSince >= 0.0)
                     result_.longestWallStop = std::max(result_.longestWallStop, now - wallSince);
             }
             for (std::size_t i = 0; i < rivals.size() && i < 2; ++i)
-                if (rivals[i]->end && result_.rivals[i] < 0.0) {
+                if (rivals[i]->ranking.end && result_.rivals[i] < 0.0) {
                     result_.rivals[i] = now;
                     if (!result_.finished) ++finishedBefore;
                 }
-            const bool rivalsDone = std::all_of(rivals.begin(), rivals.end(), [](auto* r) { return r->end; });
+            const bool rivalsDone =
+                std::all_of(rivals.begin(), rivals.end(), [](auto* r) { return r->ranking.end; });
             if (result_.finished && (rivalsDone || now > result_.time + kRivalsAfterPlayerSeconds))
                 return true;
             if (now > kRaceLimitSeconds) return Stuck(StuckPlace(*player));
@@ -554,7 +364,7 @@ private:
     }
 
     static std::string StuckPlace(const GenoSprint::PlayerScript& p) {
-        const engine::SplineComputer* track = p.follower ? p.follower->spline() : nullptr;
+        const engine::SplineComputer* track = p.links.follower ? p.links.follower->spline() : nullptr;
         return "the race did not end; the player stands on " +
                (track ? track->gameObject().name() : "no track");
     }
@@ -630,12 +440,6 @@ private:
 
 }  // namespace
 
-const std::vector<std::string>& PolicyNames() {
-    static const std::vector<std::string> names{"greedy",  "random", "runner", "swimmer",
-                                                "climber", "brute",  "flyer"};
-    return names;
-}
-
 void WriteStartSave(const PlayRequest& request, const std::string& dataFolder) {
     engine::Application::SetPersistentDataPath(dataFolder);
     StandardAssets::SaveFile::SetFolder(engine::Application::persistentDataPath());
@@ -643,7 +447,7 @@ void WriteStartSave(const PlayRequest& request, const std::string& dataFolder) {
     data.privacyPolicyAccepted = true;
     data.currentLevel = request.level;
     // What a player who came this far owns: every DNA the lab has opened up to this level.
-    for (const auto* list : {&Content().common, &Content().epic})
+    for (const auto* list : {&ShippedContent().common, &ShippedContent().epic})
         for (const auto& entry : *list)
             if (entry.levelUnlock <= request.level)
                 data.haveItems.emplace_back(GenoSprint::ToString(entry.dna));
@@ -654,41 +458,6 @@ void WriteStartSave(const PlayRequest& request, const std::string& dataFolder) {
 PlayResult Play(const PlayRequest& request, const std::string& dataFolder) {
     Player player(request, dataFolder);
     return player.Run();
-}
-
-std::string ToJsonLine(const PlayResult& r) {
-    nlohmann::json j{{"level", r.level},
-                     {"policy", r.policy},
-                     {"build", r.build},
-                     {"finished", r.finished},
-                     {"reloaded", r.reloaded},
-                     {"time", r.time},
-                     {"place", r.place},
-                     {"rivals", {r.rivals[0], r.rivals[1]}},
-                     {"wallStop", r.longestWallStop},
-                     {"stuck", r.stuck}};
-    return j.dump();
-}
-
-bool FromJsonLine(const std::string& line, PlayResult& r) {
-    const auto j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return false;
-    try {
-        r.level = j.at("level");
-        r.policy = j.at("policy");
-        r.build = j.at("build").get<std::vector<std::string>>();
-        r.finished = j.at("finished");
-        r.reloaded = j.at("reloaded");
-        r.time = j.at("time");
-        r.place = j.at("place");
-        r.rivals[0] = j.at("rivals").at(0);
-        r.rivals[1] = j.at("rivals").at(1);
-        r.longestWallStop = j.at("wallStop");
-        r.stuck = j.at("stuck");
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
-    return true;
 }
 
 }  // namespace Autopilot

@@ -105,6 +105,8 @@
     link.click();
     setTimeout(() => { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
   }
+  // A development aid, like the keys ?dev turns on: players never see it.
+  $("events").hidden = !params.has("dev");
   $("events").addEventListener("click", downloadEvents);
 
   // [SECTION] overlays

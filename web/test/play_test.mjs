@@ -139,6 +139,7 @@ async function playLab(page) {
   check(ok.text === "OK", "the consent dialog offers OK (" + ok.text + ")");
   await touchTap(page, ok);
   check(await page.$eval("#dialog", (d) => d.hidden), "the dialog closes on OK");
+  check(await page.$eval("#events", (b) => b.hidden), "without ?dev the page shows no developer button");
   check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens its menu");
   await waitForGameSeconds(page, 2.5);  // the fade
 
