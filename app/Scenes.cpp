@@ -389,7 +389,7 @@ void SettingsScreen(GameSceneObjects& objects) {
 void PopInTurn(GameObject& list, std::initializer_list<GameObject*> groups) {
     auto& popups = list.AddComponent<StandardAssets::AnimationPopupList>();
     for (GameObject* group : groups) {
-        group->AddComponent<StandardAssets::AnimationPopup>();
+        group->AddComponent<StandardAssets::AnimationPopup>().popSound = true;
         popups.parentList.childList.push_back({{engine::Ref<GameObject>(group)}});
     }
 }

@@ -32,6 +32,7 @@ void ResetProcess() {
 
 void ConnectSubsystems() {
     AddProcessStateResets();
+    ConnectUiSounds();
     ConnectMonetization();
     ConnectRace();
     ConnectRewards();

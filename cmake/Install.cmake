@@ -1,8 +1,9 @@
 # Installing the desktop game under any prefix (cmake --install), and its Debian package (scripts/package.sh).
 # The layout is fixed, because the program finds its resources as ../share/genosprint from its own folder:
 #   bin/genosprint, share/genosprint/ (resources), share/applications/, share/icons/hicolor/<size>/apps/.
-option(GS_INSTALL_FONTS "Copy the DejaVu faces into the installed resource folder (for systems without \
-the fonts-dejavu-core package; the Debian package depends on that package instead)" OFF)
+option(GS_INSTALL_FONTS "Copy the fonts (DejaVu and the UI kit's Comfortaa Bold and League Spartan Black) \
+into the installed resource folder, for systems without their Debian packages; the Debian package depends on \
+those packages instead" OFF)
 
 install(TARGETS genosprint RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION share/genosprint PATTERN "*.sh" EXCLUDE)
@@ -23,12 +24,23 @@ endforeach()
 add_custom_target(genosprint_icons ALL DEPENDS ${GS_ICONS})
 
 if(GS_INSTALL_FONTS)
-  # DejaVu's licence allows copies; it goes with them.
+  # The faces' licences allow copies; each goes with its licence.
   find_path(GS_DEJAVU_DIR DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu
             NO_DEFAULT_PATH REQUIRED)
   install(DIRECTORY ${GS_DEJAVU_DIR}/ DESTINATION share/genosprint/fonts FILES_MATCHING PATTERN "DejaVuSans*.ttf")
   install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION share/genosprint/fonts
           RENAME DejaVu-copyright OPTIONAL)
+  foreach(face "Comfortaa-Bold.ttf|truetype/comfortaa|fonts-comfortaa"
+               "LeagueSpartan-Black.otf|opentype/league-spartan|fonts-league-spartan")
+    string(REPLACE "|" ";" face "${face}")
+    list(GET face 0 file)
+    list(GET face 1 folder)
+    list(GET face 2 package)
+    find_file(GS_FONT_${package} ${file} PATHS /usr/share/fonts/${folder} NO_DEFAULT_PATH REQUIRED)
+    install(FILES ${GS_FONT_${package}} DESTINATION share/genosprint/fonts)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/genosprint/fonts
+            RENAME ${package}-copyright OPTIONAL)
+  endforeach()
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -43,8 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries' packages (SDL2, FreeType, OpenGL, zlib, the C++ runtime) come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The texts' faces: DejaVu for the game's own texts, Comfortaa and League Spartan for the UI kit's.
 if(NOT GS_INSTALL_FONTS)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comfortaa, fonts-league-spartan")
 endif()
 # Hardware or software OpenGL drivers, and xdg-open for the links to the web pages.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-utils")

@@ -11,6 +11,7 @@
 
 #include "app/GameStartup.h"
 #include "core/screens/SA_Screenshots.h"
+#include "desktop/CourseLoop.h"
 #include "desktop/Overlays.h"
 #include "desktop/Png.h"
 #include "desktop/SdlAudioOut.h"
@@ -20,6 +21,7 @@
 #include "gl/GlProgram.h"
 #include "gl/GlRenderer.h"
 #include "platform/audio/AudioOut.h"
+#include "platform/audio/WavWriter.h"
 #include "platform/content/ResourceFinder.h"
 #include "platform/content/Resources.h"
 #include "platform/core/FileSystem.h"
@@ -37,6 +39,7 @@ namespace engine::desktop {
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr int kMixChunkFrames = 4096;
 // A stall (a dragged window, a slow disk) never turns into one giant step of game time.
 constexpr float kMaxFrameSeconds = 0.1f;
 
@@ -95,7 +98,7 @@ void PrintBenchmark(const FrameStats& stats) {
 }
 
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
-                  const HeadlessSdks& sdks, std::int64_t frames, bool windowed) {
+                  const HeadlessSdks& sdks, const SdlAudioOut& audio, std::int64_t frames, bool windowed) {
     if (options.quiet) return;
     const std::string savePath = Application::persistentDataPath() + "/data.dat";
     std::printf("GenoSprint %s run: %lld frames, %.1f s of game time\n", windowed ? "windowed" : "headless",
@@ -108,7 +111,20 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
     std::printf("  analytics events: %zu (social) + %zu (game analytics) + %zu (device analytics)\n",
                 sdks.social.recordedCount(), sdks.gameAnalytics.recordedCount(),
                 sdks.deviceAnalytics.recordedCount());
-    std::printf("  sounds played:    %zu\n", windowed ? std::size_t(0) : Audio::recorder().plays().size());
+    // Counted by the mixer, with a sound device or without one (headless, or a window on a machine without
+    // one): what started playing, not what was asked for while sound was off.
+    std::printf("  sounds played:    %llu (%d distinct cues)%s\n",
+                static_cast<unsigned long long>(audio.plays()), audio.distinctSounds(),
+                windowed && !audio.open() ? ", no sound device" : "");
+    if (audio.distinctSounds() > 0) {
+        std::printf("  sounds by cue:   ");
+        for (int i = 0; i < std::min(audio.distinctSounds(), PlayTally::kNames); ++i) {
+            const std::string_view name = audio.tally().NameAt(i);
+            std::printf(" %.*s %llu", static_cast<int>(name.size()), name.data(),
+                        static_cast<unsigned long long>(audio.tally().CountOf(name)));
+        }
+        std::printf("\n");
+    }
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
     std::fflush(stdout);
@@ -176,6 +192,13 @@ bool WritePngFile(const std::string& path, const RgbaImage& image, std::string* 
 
 namespace {
 
+// The folder of this program (the tools are built beside it).
+std::string ProgramFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
 // Before the window: where the game's files are and which device it believes it runs on.
 bool UseDevice(const Options& options) {
     if (!UseResourceFolder(options.resourceDir)) return false;
@@ -198,6 +221,9 @@ struct Session {
     AdScreen adScreen{sdks.ads};
     SystemBrowser browser;
     SdlAudioOut audio;
+    WavWriter wav;  // --audio-out: the mix of every step
+    std::vector<float> mix;
+    double framesOwed = 0.0;  // of mixed sound, carried from step to step
     ScriptedInput script;
     std::unique_ptr<SdlInput> live;
     OverlayInput input{dialog, adScreen};
@@ -226,7 +252,10 @@ private:
     int OpenWindow();
     void ProvideServices();
     void PumpWindow();
+    void SuspendSoundWhileHidden(std::uint8_t windowEvent);
     void StepGame();
+    bool OpenAudioFile();
+    void MixStep(float dt);
     void ReportScene();
     void DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times);
     void Measure(Clock::time_point frameStart, double cpuAtStart, const FrameTimes& times);
@@ -238,7 +267,8 @@ private:
     const Clock::time_point processStart_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<gl::GlRenderer> renderer_;
-    std::unique_ptr<Session> session_;  // after the window: goes before it
+    std::unique_ptr<Session> session_;    // after the window: goes before it
+    std::unique_ptr<CourseLoop> course_;  // --course: the designer's loop over one course file
     // The frame goes straight to the window, so a screenshot asked for during a step is read back after
     // the next frame is drawn and before it is shown.
     std::vector<std::string> pendingShots_;
@@ -253,6 +283,7 @@ private:
 
 DesktopHost::~DesktopHost() {
     ConnectScreenCapture(nullptr);
+    course_.reset();
     if (session_) GenoSprint::StopGame(session_->engine, session_->sdks);
 }
 
@@ -285,12 +316,19 @@ void DesktopHost::ProvideServices() {
     start.services.dialog = &s.dialog;
     start.services.adOverlay = &s.adScreen;
     if (windowed_) start.services.browser = &s.browser;
-    if (windowed_ && s.audio.Open()) start.services.audio = &s.audio;
+    // Always the mixer, so that what plays is counted; the device only for a window not writing a file.
+    if (windowed_ && options_.audioOut.empty()) s.audio.Open();
+    start.services.audio = &s.audio;
     if (!options_.inputFile.empty())
         s.input.SetSource(&s.script);
     else if (windowed_)
         s.input.SetSource((s.live = std::make_unique<SdlInput>(window_->handle())).get());
     start.services.input = &s.input;
+    if (!options_.course.empty()) {
+        course_ = std::make_unique<CourseLoop>(options_.course, ProgramFolder(), s.dialog);
+        course_->Load();
+        s.input.SetNotes(course_.get());
+    }
     if (renderer_) {
         renderer_->SetOverlay(&s.input);
         ConnectScreenCapture([this](const std::string& path) {
@@ -311,6 +349,7 @@ int DesktopHost::Open() {
         if (int code = OpenWindow(); code != 0) return code;
     session_ = std::make_unique<Session>();
     if (!options_.inputFile.empty() && !LoadScript(options_.inputFile, session_->script)) return 5;
+    if (!options_.audioOut.empty() && !OpenAudioFile()) return 7;
     ProvideServices();
     if (options_.benchmark) {
         const std::size_t expected = options_.frames > 0 ? static_cast<std::size_t>(options_.frames) : 4096;
@@ -327,13 +366,22 @@ void DesktopHost::PumpWindow() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT)
             running_ = false;
-        else if (session_->live)
-            session_->live->Handle(e);
+        else if (e.type == SDL_WINDOWEVENT)
+            SuspendSoundWhileHidden(e.window.event);
+        if (e.type != SDL_QUIT && session_->live) session_->live->Handle(e);
     }
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
     if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
     window_->SetSwapInterval(QualitySettings::vSyncCount > 0 && !options_.benchmark ? 1 : 0);
+}
+
+// A hidden or minimised window falls silent and holds the music where it is.
+void DesktopHost::SuspendSoundWhileHidden(std::uint8_t windowEvent) {
+    if (windowEvent == SDL_WINDOWEVENT_HIDDEN || windowEvent == SDL_WINDOWEVENT_MINIMIZED)
+        session_->audio.SetSuspended(true);
+    else if (windowEvent == SDL_WINDOWEVENT_SHOWN || windowEvent == SDL_WINDOWEVENT_RESTORED)
+        session_->audio.SetSuspended(false);
 }
 
 void DesktopHost::StepGame() {
@@ -343,6 +391,32 @@ void DesktopHost::StepGame() {
     last_ = Clock::now();
     session_->engine.Step(dt);
     ++frame_;
+    if (session_->wav.isOpen()) MixStep(dt);
+}
+
+bool DesktopHost::OpenAudioFile() {
+    Session& s = *session_;
+    std::string error;
+    if (!s.wav.Open(options_.audioOut, s.audio.sampleRate(), &error)) {
+        Log::Error("Audio: cannot write " + options_.audioOut + ": " + error);
+        return false;
+    }
+    s.mix.assign(2 * static_cast<std::size_t>(kMixChunkFrames), 0.0f);
+    return true;
+}
+
+// The sound of one step, as long as the step, mixed on this thread and appended to the file.
+void DesktopHost::MixStep(float dt) {
+    Session& s = *session_;
+    s.framesOwed += static_cast<double>(dt) * s.audio.sampleRate();
+    auto frames = static_cast<int>(s.framesOwed);
+    s.framesOwed -= frames;
+    while (frames > 0) {
+        const int n = std::min(frames, kMixChunkFrames);
+        s.audio.RenderWithoutDevice(s.mix.data(), n);
+        s.wav.Write(s.mix.data(), n);
+        frames -= n;
+    }
 }
 
 void DesktopHost::ReportScene() {
@@ -396,6 +470,7 @@ bool DesktopHost::Frame() {
     const double cpuAtStart = options_.benchmark ? ProcessCpuSeconds() : 0.0;
     if (window_) PumpWindow();
     StepGame();
+    if (course_) course_->Frame();
     FrameTimes times;
     times.logicSeconds = SecondsSince(frameStart);
     ReportScene();
@@ -424,7 +499,12 @@ int DesktopHost::Close() {
     int exitCode = 0;
     if (renderer_ && !options_.screenshot.empty() && !WriteFinalShot()) exitCode = 6;
     if (options_.benchmark) PrintBenchmark(stats_);
-    PrintSummary(options_, session_->dialog, session_->adScreen, session_->sdks, frame_, windowed_);
+    if (session_->wav.isOpen() && !session_->wav.Close()) {
+        Log::Error("Audio: cannot finish " + options_.audioOut + " (disk full?)");
+        exitCode = 7;
+    }
+    PrintSummary(options_, session_->dialog, session_->adScreen, session_->sdks, session_->audio, frame_,
+                 windowed_);
     return exitCode;
 }
 

@@ -70,6 +70,9 @@ const std::vector<OptionEntry>& OptionTable() {
          [](Options& o, const std::string& v) { return !(o.resourceDir = v).empty(); }},
         {"--input", "FILE", "pointer and key script (\"frame 10 down 360 640\", \"time 1.5 key f\")",
          [](Options& o, const std::string& v) { return !(o.inputFile = v).empty(); }},
+        {"--audio-out", "FILE",
+         "write the mixed sound of the run as a WAV file (the sound device stays closed)",
+         [](Options& o, const std::string& v) { return !(o.audioOut = v).empty(); }},
         {"--events", "FILE", "write the analytics events as JSON Lines",
          [](Options& o, const std::string& v) { return !(o.eventsFile = v).empty(); }},
         {"--seed", "N", "seed of the random generator (default: from the clock)",
@@ -102,12 +105,20 @@ const std::vector<OptionEntry>& OptionTable() {
          }},
         {"--quiet", nullptr, "no summary at the end",
          [](Options& o, const std::string&) { return o.quiet = true; }},
+        {"--verbose", nullptr,
+         "every log line on standard error too (default: warnings and errors; all lines go to the data "
+         "folder's genosprint.log)",
+         [](Options& o, const std::string&) { return o.verbose = true; }},
         {"--design", "KEY=VALUE,..",
          "design keys of the UI: version, uiColorDesign, uiShapeDesign, uiOutline, uiFont, "
          "uiEndPanelDesign, stagePointDesign (e.g. version=Koala)",
          [](Options& o, const std::string& v) { return StandardAssets::IsDesignKeyList(o.design = v); }},
         {"--dev", nullptr, "development keys: F start, G win, H lose, J reload, X next stage, Y three stages",
          [](Options& o, const std::string&) { return o.developmentKeys = true; }},
+        {"--course", "FILE",
+         "(with --dev) race this course file at once and again whenever it changes, with the checker's "
+         "findings on screen; V: the autopilot's verdict. Data folder: <data folder>/course-designer",
+         [](Options& o, const std::string& v) { return !(o.course = v).empty(); }},
     };
     return entries;
 }
@@ -138,6 +149,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (result.options.headless && result.options.frames < 0) result.options.frames = 600;
+    if (!result.options.course.empty() && !result.options.developmentKeys)
+        result.error = "--course needs --dev (it is a development mode)";
     if (!result.options.shotFrames.empty() && result.options.screenshot.empty())
         result.error = "--shot-frames needs --screenshot FILE";
     return result;

@@ -18,6 +18,7 @@ struct Options {
     std::string resourceDir;      // the game's resource folder ("" : found beside the program)
     std::string inputFile;        // pointer and key script
     std::string eventsFile;       // analytics events as JSON Lines
+    std::string audioOut;         // the mixed sound as a WAV file, mixed frame by frame in step with the game
     std::optional<std::uint32_t> seed;
     int windowWidth = 0;  // 0: the reference shape fitted to the desktop
     int windowHeight = 0;
@@ -25,8 +26,10 @@ struct Options {
     int benchmarkFrom = 0;   // frames up to this one are not measured
     int phoneMemoryMb = 0;   // > 0: the device reports itself as an Android phone with this much memory
     bool quiet = false;
+    bool verbose = false;          // every log line on standard error too, not only warnings and errors
     bool developmentKeys = false;  // F G H J X Y drive the level flow
     std::string design;            // design keys chosen at start-up: "version=Koala,uiColorDesign=mono"
+    std::string course;            // a course file raced at every level and again whenever it changes
 
     // Fixed step is implied by a scripted run, a frame count and headless mode, so that runs repeat exactly.
     bool UsesFixedStep() const { return fixedStep || headless || frames >= 0 || !inputFile.empty(); }

@@ -208,6 +208,7 @@ void OverlayInput::Poll(InputState& state, std::int64_t frame, double realTime) 
 }
 
 void OverlayInput::Paint(gl::ScreenPainter& painter) {
+    if (notes_) notes_->Paint(painter);
     ads_.Paint(painter);
     dialog_.Paint(painter, pointer_, held_);
 }

@@ -68,11 +68,14 @@ class OverlayInput : public InputSource, public gl::OverlayPainter {
 public:
     OverlayInput(DialogOverlay& dialog, AdScreen& ads) : dialog_(dialog), ads_(ads) {}
     void SetSource(InputSource* source) { source_ = source; }
+    // Painted under the dialog and the ad screen (the course designer's notes); not owned, may be null.
+    void SetNotes(gl::OverlayPainter* notes) { notes_ = notes; }
     void Poll(InputState& state, std::int64_t frame, double realTime) override;
     void Paint(gl::ScreenPainter& painter) override;
 
 private:
     InputSource* source_ = nullptr;
+    gl::OverlayPainter* notes_ = nullptr;
     DialogOverlay& dialog_;
     AdScreen& ads_;
     InputState raw_;

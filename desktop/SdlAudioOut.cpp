@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 
 namespace engine::desktop {
+
+namespace {
+
+constexpr int kWantedRate = 48000;
+
+}  // namespace
+
+SdlAudioOut::SdlAudioOut() : mixer_(std::make_unique<Mixer>(kWantedRate)) {}
 
 SdlAudioOut::~SdlAudioOut() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -22,7 +25,7 @@ bool SdlAudioOut::Open() {
         return false;
     }
     SDL_AudioSpec want{}, have{};
-    want.freq = 48000;
+    want.freq = kWantedRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 512;
@@ -34,80 +37,54 @@ bool SdlAudioOut::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    frequency_ = have.freq;
+    // Opened before the game asks for anything, so a mixer at the device's rate loses nothing.
+    if (have.freq != mixer_->sampleRate()) mixer_ = std::make_unique<Mixer>(have.freq);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
+template <typename Action>
+void SdlAudioOut::Locked(Action action) {
+    if (device_) SDL_LockAudioDevice(device_);
+    action(*mixer_);
+    if (device_) SDL_UnlockAudioDevice(device_);
+}
+
 void SdlAudioOut::Play(const AudioPlay& play) {
-    ++plays_;
-    if (!device_ || !play.clip || play.clip->empty()) return;
-    SDL_LockAudioDevice(device_);
-    // A free voice, else the one nearest its end.
-    Voice* slot = nullptr;
-    for (Voice& v : voices_)
-        if (!v.active) {
-            slot = &v;
-            break;
-        }
-    if (!slot)
-        slot = &*std::max_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
-            return a.position / a.clip->samplesPerChannel() < b.position / b.clip->samplesPerChannel();
-        });
-    slot->clip = play.clip;
-    slot->id = play.voice;
-    slot->position = 0.0;
-    slot->step = std::max(0.01, static_cast<double>(play.pitch)) * play.clip->frequency() / frequency_;
-    slot->volume = play.volume * AudioListener::volume();
-    slot->loop = play.loop;
-    slot->active = true;
-    SDL_UnlockAudioDevice(device_);
+    Locked([&](Mixer& m) { m.Play(play); });
 }
 
 void SdlAudioOut::Stop(std::uint32_t voice) {
-    if (!device_) return;
-    SDL_LockAudioDevice(device_);
-    for (Voice& v : voices_)
-        if (v.active && v.id == voice) {
-            v.active = false;
-            v.clip.reset();
-        }
-    SDL_UnlockAudioDevice(device_);
+    Locked([&](Mixer& m) { m.Stop(voice); });
+}
+
+void SdlAudioOut::PlayMusic(std::shared_ptr<const Song> song) {
+    Locked([&](Mixer& m) { m.PlayMusic(std::move(song)); });
+}
+
+void SdlAudioOut::SetBusState(bool muted, bool musicPaused) {
+    Locked([&](Mixer& m) { m.SetBusState(muted, musicPaused); });
+}
+
+void SdlAudioOut::SetSuspended(bool suspended) {
+    Locked([&](Mixer& m) { m.SetSuspended(suspended); });
+}
+
+void SdlAudioOut::RenderWithoutDevice(float* stereo, int frames) {
+    if (!device_) mixer_->Render(stereo, frames);
+}
+
+std::uint64_t SdlAudioOut::plays() const {
+    return mixer_->tally().plays();
+}
+
+int SdlAudioOut::distinctSounds() const {
+    return mixer_->tally().distinct();
 }
 
 void SdlAudioOut::Callback(void* self, std::uint8_t* stream, int bytes) {
-    static_cast<SdlAudioOut*>(self)->Mix(reinterpret_cast<float*>(stream),
-                                         bytes / static_cast<int>(2 * sizeof(float)));
-}
-
-void SdlAudioOut::Mix(float* out, int frames) {
-    std::memset(out, 0, static_cast<std::size_t>(frames) * 2 * sizeof(float));
-    for (Voice& v : voices_) {
-        if (!v.active) continue;
-        const std::vector<float>& s = v.clip->samples();
-        const int channels = v.clip->channels();
-        const int length = v.clip->samplesPerChannel();
-        for (int f = 0; f < frames; ++f) {
-            if (v.position >= length - 1) {
-                if (!v.loop) {
-                    v.active = false;
-                    break;
-                }
-                v.position = std::fmod(v.position, static_cast<double>(length));
-            }
-            const int i = static_cast<int>(v.position);
-            const float t = static_cast<float>(v.position - i);
-            const int j = std::min(i + 1, length - 1);
-            float left = s[i * channels] + (s[j * channels] - s[i * channels]) * t;
-            float right =
-                channels > 1 ? s[i * channels + 1] + (s[j * channels + 1] - s[i * channels + 1]) * t : left;
-            out[f * 2] += left * v.volume;
-            out[f * 2 + 1] += right * v.volume;
-            v.position += v.step;
-        }
-    }
-    // Many loud effects at once: soft-limit instead of wrapping around.
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
+    auto* out = static_cast<SdlAudioOut*>(self);
+    out->mixer_->Render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 }  // namespace engine::desktop

@@ -1,19 +1,18 @@
 #pragma once
-// Mixes the runtime's audio plays to the sound device: any number of overlapping voices (up to kVoices),
-// each at its own pitch (resampled) and volume, scaled by the listener's volume.
-#include <array>
+// The game's mixer on the sound device: SDL's audio thread pulls the mixed frames, and every request of
+// the game reaches the mixer under the device's lock. Without a device the mixer still takes the requests,
+// so what the game played is counted all the same.
 #include <cstdint>
 #include <memory>
 
 #include "platform/audio/AudioOut.h"
+#include "platform/audio/Mixer.h"
 
 namespace engine::desktop {
 
 class SdlAudioOut : public AudioOut {
 public:
-    static constexpr int kVoices = 48;
-
-    SdlAudioOut() = default;
+    SdlAudioOut();
     ~SdlAudioOut() override;
     SdlAudioOut(const SdlAudioOut&) = delete;
     SdlAudioOut& operator=(const SdlAudioOut&) = delete;
@@ -23,27 +22,27 @@ public:
     bool open() const { return device_ != 0; }
     void Play(const AudioPlay& play) override;
     void Stop(std::uint32_t voice) override;
+    void PlayMusic(std::shared_ptr<const Song> song) override;
+    void SetBusState(bool muted, bool musicPaused) override;
+    // The window is hidden or minimised.
+    void SetSuspended(bool suspended);
 
-    std::uint64_t plays() const { return plays_; }
-    // Mixes `frames` stereo frames into `out` (the device callback; public for tests).
-    void Mix(float* out, int frames);
+    // Mixes the next frames on the caller's thread; only for a run without a device.
+    void RenderWithoutDevice(float* stereo, int frames);
+    int sampleRate() const { return mixer_->sampleRate(); }
+
+    // What really played.
+    std::uint64_t plays() const;
+    int distinctSounds() const;
+    const PlayTally& tally() const { return mixer_->tally(); }
 
 private:
-    struct Voice {
-        std::shared_ptr<const AudioClip> clip;
-        std::uint32_t id = 0;
-        double position = 0.0;  // in clip frames
-        double step = 1.0;      // clip frames per output frame
-        float volume = 1.0f;
-        bool loop = false;
-        bool active = false;
-    };
     static void Callback(void* self, std::uint8_t* stream, int bytes);
+    template <typename Action>
+    void Locked(Action action);
 
-    std::array<Voice, kVoices> voices_{};
+    std::unique_ptr<Mixer> mixer_;
     std::uint32_t device_ = 0;
-    int frequency_ = 48000;
-    std::uint64_t plays_ = 0;
 };
 
 }  // namespace engine::desktop

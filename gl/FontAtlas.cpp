@@ -126,9 +126,14 @@ int FontAtlas::FaceFor(const Font* font, FontStyle style) {
     const std::vector<std::string> paths = CandidatePaths(font, style);
     for (const std::string& path : paths)
         if ((face = OpenFace(path)) >= 0) break;
+    const std::string name = font && !font->name.empty() ? font->name : std::string("default");
     if (face < 0)
-        Log::Error("Fonts: " + ResourceFinder::FontNotFoundMessage(font ? font->name : std::string("default"),
-                                                                   kDejaVuPackage, paths));
+        Log::Error("Fonts: " + ResourceFinder::FontNotFoundMessage(name, kDejaVuPackage, paths));
+    else if (font && !font->file.empty() && files_[face] != font->file)
+        Log::Warning("Fonts: '" + name + "' falls back to " + files_[face] + " (" + font->file +
+                     " unreadable)");
+    else
+        Log::Info("Font face: '" + name + "' drawn with " + files_[face]);
     faceByFont_[key] = face;
     return face;
 }

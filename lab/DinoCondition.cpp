@@ -66,7 +66,6 @@ void DinoCondition::CheckConditions() {
     }
     if (DinoSkinAnzeige::scr) DinoSkinAnzeige::scr->CheckCurrentDino(page.skin, conditionObjects);
     if (page.txtLevel) LabRender::SetText(page.txtLevel.get(), std::to_string(page.levelUnlock) + lvl);
-    engine::Log::Info(open ? "CONDITION: True" : "CONDITION: False");
     if (holder) holder->SetPageOpen(open);
 }
 

@@ -17,8 +17,7 @@ LevelNumbers LevelNumbers::Current() {
         if (std::optional<LevelNumbers> loaded = source()) return *loaded;
     static bool reported = false;
     if (!reported) {
-        engine::Log::Warning(
-            "SA: no LevelSpawnManager in the scene; level events carry the level counter only");
+        engine::Log::Warning("SA: no level loader in the scene; level events carry the level counter only");
         reported = true;
     }
     return {Values::currentLevel + 1, 0, 0};

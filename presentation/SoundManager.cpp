@@ -1,12 +1,14 @@
 #include "presentation/SoundManager.h"
 
 #include "core/Values.h"
+#include "core/session/UiSounds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/runtime/Time.h"
+#include "presentation/MusicScript.h"
 
 namespace GenoSprint {
 
@@ -20,8 +22,11 @@ int Slot(SoundManager::SoundType type) {
 
 const char* ToString(SoundManager::SoundType type) {
     static constexpr const char* kNames[SoundManager::kSoundTypeCount] = {
-        "BodyPart",    "BreakWall", "GetDNA", "HitWall", "OpenContainer",
-        "ObstacleHit", "SetDNA",    "Win",    "Water"};
+        "BodyPart",    "BreakWall",   "GetDNA",     "HitWall",  "OpenContainer",
+        "ObstacleHit", "SetDNA",      "Win",        "Water",    "UiPress",
+        "UiRelease",   "ToggleOn",    "ToggleOff",  "PanelPop", "CountdownBeep",
+        "CountdownGo", "Stun",        "CrownTaken", "Climb",    "BeamWobble",
+        "FinishFirst", "FinishOther", "Coin",       "Unlock",   "PodiumRise"};
     const int i = Slot(type);
     return i >= 0 && i < SoundManager::kSoundTypeCount ? kNames[i] : "";
 }
@@ -97,7 +102,9 @@ void SoundManager::Play(SoundType sound, float volume, float pitch) {
 }
 
 SoundManager& AddSoundManager() {
-    auto& manager = engine::GameObject::Create("SoundManager").AddComponent<SoundManager>();
+    engine::GameObject& holder = engine::GameObject::Create("SoundManager");
+    auto& manager = holder.AddComponent<SoundManager>();
+    AddMusic(holder);
     for (int i = 0; i < SoundManager::kSoundTypeCount; ++i) {
         SoundManager::Sounds entry;
         entry.sound = static_cast<SoundManager::SoundType>(i);
@@ -110,6 +117,35 @@ SoundManager& AddSoundManager() {
         manager.sounds.push_back(std::move(entry));
     }
     return manager;
+}
+
+}  // namespace GenoSprint
+
+namespace GenoSprint {
+
+namespace {
+
+struct UiCue {
+    SoundManager::SoundType type;
+    float volume;
+};
+
+void PlayUiSound(StandardAssets::UiSound sound) {
+    using T = SoundManager::SoundType;
+    using S = StandardAssets::UiSound;
+    static constexpr UiCue kCues[] = {
+        {T::UiPress, 0.45f}, {T::UiRelease, 0.45f},    {T::ToggleOn, 0.6f},    {T::ToggleOff, 0.6f},
+        {T::PanelPop, 0.5f}, {T::CountdownBeep, 0.6f}, {T::CountdownGo, 0.8f},
+    };
+    static_assert(std::size(kCues) == static_cast<std::size_t>(S::CountdownGo) + 1);
+    const auto i = static_cast<std::size_t>(sound);
+    if (i < std::size(kCues)) SoundManager::PlaySound(kCues[i].type, kCues[i].volume, 1.0f, 0.0f);
+}
+
+}  // namespace
+
+void ConnectUiSounds() {
+    StandardAssets::UiSounds::play = &PlayUiSound;
 }
 
 }  // namespace GenoSprint

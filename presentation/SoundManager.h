@@ -29,8 +29,25 @@ public:
         SetDNA = 6,
         Win = 7,
         Water = 8,
+        // The cues the game plays beyond the effects above.
+        UiPress = 9,
+        UiRelease = 10,
+        ToggleOn = 11,
+        ToggleOff = 12,
+        PanelPop = 13,
+        CountdownBeep = 14,
+        CountdownGo = 15,
+        Stun = 16,
+        CrownTaken = 17,
+        Climb = 18,
+        BeamWobble = 19,
+        FinishFirst = 20,
+        FinishOther = 21,
+        Coin = 22,
+        Unlock = 23,
+        PodiumRise = 24,
     };
-    static constexpr int kSoundTypeCount = 9;
+    static constexpr int kSoundTypeCount = 25;
     static constexpr float kCooldown = 0.08f;
 
     struct Sounds {
@@ -80,5 +97,9 @@ private:
 SoundManager& AddSoundManager();
 
 const char* ToString(SoundManager::SoundType type);
+
+/// Answers the session core's and the design kit's sound requests (StandardAssets::UiSounds) with the
+/// scene's sound manager.
+void ConnectUiSounds();
 
 }  // namespace GenoSprint

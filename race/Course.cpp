@@ -240,10 +240,12 @@ std::optional<Course> ParseCourse(std::string_view text, std::string file, std::
     return course;
 }
 
-std::optional<Course> ReadCourse(std::string_view path, std::vector<std::string>& errors) {
-    const std::string file = std::string(path) + ".json";
-    engine::FileSystem::ReadResult read =
-        engine::FileSystem::ReadAll(engine::Resources::root() + "/" + file, kMaxCourseBytes);
+namespace {
+
+// Reads the file at `diskPath`; its faults name it `file`.
+std::optional<Course> ReadCourseAt(const std::string& diskPath, const std::string& file,
+                                   std::vector<std::string>& errors) {
+    engine::FileSystem::ReadResult read = engine::FileSystem::ReadAll(diskPath, kMaxCourseBytes);
     if (read.status != engine::FileSystem::ReadStatus::Ok) {
         errors.push_back(
             file + ": file: " +
@@ -252,6 +254,17 @@ std::optional<Course> ReadCourse(std::string_view path, std::vector<std::string>
     }
     return ParseCourse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
                        file, errors);
+}
+
+}  // namespace
+
+std::optional<Course> ReadCourse(std::string_view path, std::vector<std::string>& errors) {
+    const std::string file = std::string(path) + ".json";
+    return ReadCourseAt(engine::Resources::root() + "/" + file, file, errors);
+}
+
+std::optional<Course> ReadCourseFile(const std::string& filePath, std::vector<std::string>& errors) {
+    return ReadCourseAt(filePath, filePath, errors);
 }
 
 std::optional<Course> LoadCourse(std::string_view path) {

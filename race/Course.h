@@ -63,6 +63,10 @@ std::optional<Course> ParseCourse(std::string_view text, std::string file, std::
 /// fault in errors (a missing file is one of them).
 std::optional<Course> ReadCourse(std::string_view path, std::vector<std::string>& errors);
 
+/// The course in the file at `filePath` (any place on disk; its faults name that path), or nothing with every
+/// fault in errors.
+std::optional<Course> ReadCourseFile(const std::string& filePath, std::vector<std::string>& errors);
+
 /// The course at the resource path ("Levels/L4" reads <resources>/Levels/L4.json). Nothing when no file
 /// has that path (silently: the caller decides) or when it is broken (each fault logged as an error).
 std::optional<Course> LoadCourse(std::string_view path);

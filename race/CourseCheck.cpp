@@ -221,14 +221,25 @@ void CheckBuiltLevel(const LevelValues& level, const std::string& file, std::vec
     }
 }
 
-void CheckCourseFile(const std::string& path, std::vector<std::string>& faults) {
-    const std::optional<Course> course = ReadCourse(path, faults);
+namespace {
+
+void CheckReadCourse(const std::optional<Course>& course, std::vector<std::string>& faults) {
     if (!course) return;
     CheckHazards(*course, faults);
     LevelValues& level = BuildCourse(*course);
     level.SetEndTrigger();
     CheckBuiltLevel(level, course->file, faults);
     engine::GameObject::Destroy(level.gameObject());
+}
+
+}  // namespace
+
+void CheckCourseFile(const std::string& path, std::vector<std::string>& faults) {
+    CheckReadCourse(ReadCourse(path, faults), faults);
+}
+
+void CheckCourseFileAt(const std::string& filePath, std::vector<std::string>& faults) {
+    CheckReadCourse(ReadCourseFile(filePath, faults), faults);
 }
 
 void CheckShippedCourses(std::vector<std::string>& faults) {

@@ -23,6 +23,9 @@ void CheckBuiltLevel(const LevelValues& level, const std::string& file, std::vec
 /// is gone again when this returns. Needs a running engine.
 void CheckCourseFile(const std::string& path, std::vector<std::string>& faults);
 
+/// The same for the course file at `filePath` anywhere on disk (its faults name that path).
+void CheckCourseFileAt(const std::string& filePath, std::vector<std::string>& faults);
+
 /// Checks every shipped level template, L0 up to the last one present; a gap in the numbering is a fault.
 void CheckShippedCourses(std::vector<std::string>& faults);
 

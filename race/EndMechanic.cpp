@@ -11,6 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Time.h"
 #include "platform/spline/SplineFollower.h"
+#include "presentation/SoundManager.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
 #include "race/RaceNames.h"
@@ -67,6 +68,10 @@ void EndMechanic::ReachedEnd(engine::Transform& dino) {
         return;
     }
     dinos[k] = &dino;
+    if (BelongsToPlayer(dino))
+        SoundManager::PlaySound(
+            k == 0 ? SoundManager::SoundType::FinishFirst : SoundManager::SoundType::FinishOther, 0.8f, 1.0f,
+            0.0f);
     dinoWalksToCylinder[k] = true;
     dinoOffset[k] = dino.position().y - cylinders[k]->position().y;
     ++counter;
@@ -112,6 +117,8 @@ void EndMechanic::Turn(std::size_t k) {
     if (!SameRotation(body->rotation(), facing)) return;
     dinoRotates[k] = false;
     dinoAndCylinderGoUp[k] = true;
+    if (BelongsToPlayer(*body))
+        SoundManager::PlaySound(SoundManager::SoundType::PodiumRise, 0.6f, 1.0f, 0.0f);
 }
 
 void EndMechanic::Rise(std::size_t k) {

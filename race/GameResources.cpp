@@ -5,6 +5,7 @@
 #include "lab/ContainerScript.h"
 #include "lab/LabPlayer.h"
 #include "lab/StatScript.h"
+#include "presentation/SoundManager.h"
 #include "race/EndMechanic.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
@@ -76,6 +77,12 @@ void GameResources::CheckFirstPlace() {
     }
     const int leader = LeaderIndex(leaderValues_);
     if (leader == preFirst) return;
+    // The crown going to the player's head rings; the first crowning at the start does not.
+    const PlayerScript* crowned = static_cast<std::size_t>(leader) < players.size()
+                                      ? players[static_cast<std::size_t>(leader)].get()
+                                      : nullptr;
+    if (preFirst >= 0 && crowned && crowned->isPlayer)
+        SoundManager::PlaySound(SoundManager::SoundType::CrownTaken, 0.6f, 1.0f, 0.0f);
     preFirst = leader;
     for (std::size_t j = 0; j < players.size(); ++j) {
         PlayerScript* p = players[j].get();

@@ -1,5 +1,7 @@
 #include "race/LevelManager.h"
 
+#include <utility>
+
 #include "core/Values.h"
 #include "platform/core/Log.h"
 #include "race/CourseBuilder.h"
@@ -22,32 +24,33 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::SetValues() {
-    lvl = NumberedList(0, levelCount);
-    if (Values::currentLevel < static_cast<std::int32_t>(lvl.size())) return;
-    RemoveTutorials(lvl, tutorialLevels);
-    looped = true;
-}
-
-std::int32_t LevelManager::ChooseTemplate() const {
-    std::int32_t n = Values::currentLevel;
-    if (allLevelsDone) n -= static_cast<std::int32_t>(tutorialLevels.size());
-    return lvl[static_cast<std::size_t>(WrapIndex(n, static_cast<std::int32_t>(lvl.size())))];
+    LevelChoice choice = ChooseLevel(
+        Values::currentLevel,
+        {0, levelCount, tutorialLevels, allLevelsDone ? TutorialOffset::Always : TutorialOffset::Never});
+    lvl = std::move(choice.list);
+    looped = choice.looped;
+    chosen_ = choice.templateNumber;
+    levelNumber = Values::currentLevel + 1;
+    if (looped) loops = choice.loops;
 }
 
 void LevelManager::SpawnLevel() {
     if (!spawn) return;
     if (openThisLevel) {
         obj = openThisLevel;
+    } else if (designedCourse) {
+        obj = designedCourse;
     } else {
         if (lvl.empty()) {
             engine::Log::Error("LevelManager: no level templates to choose from; no race is built");
             return;
         }
-        levelName = ChooseTemplate();
+        levelName = chosen_;
         const std::string path = TemplatePath(levelName);
         obj = LoadCourse(path);
         if (!obj) {
-            const std::string fallback = TemplatePath(0);
+            levelName = 0;
+            const std::string fallback = TemplatePath(levelName);
             engine::Log::Error("LevelManager: no level template at " + path + "; " + fallback +
                                " is raced instead");
             obj = LoadCourse(fallback);

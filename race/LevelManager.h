@@ -1,7 +1,8 @@
 #pragma once
-// Picks the level template for the current level number, builds it into the game scene when the scene is
-// created and initialises its race record. Once the player has played through every template the tutorial
-// templates are left out and the rest cycle.
+// The game scene's level loader: picks the level template for the current level number (LevelChoice), builds
+// it into the game scene when the scene is created and initialises its race record. Once the player has
+// played through every template the tutorial templates are left out and the rest cycle. Its choice is also
+// what the level analytics events report (levelNumber, levelName, loops).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ class LevelManager : public engine::Behaviour {
 public:
     static inline LevelManager* scr = nullptr;
     static inline engine::GameObject* currentLevel = nullptr;
+    /// The course a designer works on (genosprint --dev --course FILE, autoplay --verdict FILE): raced at
+    /// every level in place of the level's template while set.
+    static inline std::optional<Course> designedCourse;
 
     std::int32_t levelCount = 0;
     std::vector<std::int32_t> tutorialLevels;
@@ -24,19 +28,29 @@ public:
     std::vector<std::int32_t> lvl;
     bool allLevelsDone = false;
     bool looped = false;
+    /// The template number of the course raced; 0 while nothing is loaded or openThisLevel is raced.
     std::int32_t levelName = 0;
     std::optional<Course> obj;
+
+    /// The level number shown to the player: Values::currentLevel + 1.
+    std::int32_t levelNumber = 0;
+    /// How often the playable list has been run through before this level, once the tutorials dropped out.
+    std::int32_t loops = 0;
 
     static constexpr const char* kPathPrefix = "Levels/L";
     static std::string TemplatePath(std::int32_t number) { return kPathPrefix + std::to_string(number); }
 
+    /// Chooses the template for the current level and sets the level numbers.
     void SetValues();
-    /// The template number for the current level; the list must not be empty.
-    std::int32_t ChooseTemplate() const;
+    /// The template number SetValues chose; 0 for an empty list.
+    std::int32_t ChooseTemplate() const { return chosen_; }
     void SpawnLevel();
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::int32_t chosen_ = 0;
 };
 
 }  // namespace GenoSprint

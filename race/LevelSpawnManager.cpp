@@ -1,5 +1,7 @@
 #include "race/LevelSpawnManager.h"
 
+#include <utility>
+
 #include "core/Values.h"
 #include "platform/core/Log.h"
 #include "race/CourseBuilder.h"
@@ -22,13 +24,12 @@ void LevelSpawnManager::OnDestroy() {
 
 void LevelSpawnManager::SetValues() {
     levelNumber = Values::currentLevel + 1;
-    lvlList = NumberedList(1, levelCount);
-    if (Values::currentLevel < static_cast<std::int32_t>(lvlList.size())) return;
-    RemoveTutorials(lvlList, tutorialLevels);
-    looped = true;
-    const auto entries = static_cast<std::int32_t>(lvlList.size());
-    const auto tutorials = static_cast<std::int32_t>(tutorialLevels.size());
-    loops = entries == 0 ? 0 : (Values::currentLevel - tutorials) / entries;
+    LevelChoice choice =
+        ChooseLevel(Values::currentLevel, {1, levelCount, tutorialLevels, TutorialOffset::OnceLooped});
+    lvlList = std::move(choice.list);
+    looped = choice.looped;
+    chosen_ = choice.templateNumber;
+    if (looped) loops = choice.loops;
 }
 
 void LevelSpawnManager::SpawnLevel() {
@@ -38,10 +39,7 @@ void LevelSpawnManager::SpawnLevel() {
         level = openThisLevel;
     } else {
         if (lvlList.empty()) return;
-        const auto entries = static_cast<std::int32_t>(lvlList.size());
-        std::int32_t n = Values::currentLevel;
-        if (looped) n -= static_cast<std::int32_t>(tutorialLevels.size());
-        levelName = lvlList[static_cast<std::size_t>(WrapIndex(n, entries))];
+        levelName = chosen_;
         const std::string path = kPathPrefix + std::to_string(levelName);
         level = LoadCourse(path);
         if (!level) engine::Log::Warning("LevelSpawnManager: no level at " + path);

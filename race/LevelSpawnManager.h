@@ -1,8 +1,8 @@
 #pragma once
-// LevelSpawnManager: the plain level loader of the game scene and the race's entry point for the level
-// numbers that the level analytics events read through LevelSpawnManager::scr. Templates are numbered
-// 1 .. levelCount and live at "Levels/Level " + number; once the player has played through them all, the
-// tutorial templates are left out and the rest cycle. It builds a level without a race record.
+// LevelSpawnManager: the plain level loader, for a scene that builds a level without a race record. It
+// chooses by the same rule as LevelManager (LevelChoice) with templates numbered 1 .. levelCount at
+// "Levels/Level " + number. The game scene carries a LevelManager only; the level analytics events read a
+// LevelSpawnManager's numbers when a scene holds this loader alone.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,9 +40,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    /// Chooses the template for the current level and sets levelNumber and loops.
     void SetValues();
-    /// Chooses the template for the current level (levelName).
+    /// Builds the chosen template and reports it in levelName.
     void SpawnLevel();
+
+private:
+    std::int32_t chosen_ = 0;
 };
 
 }  // namespace GenoSprint

@@ -29,6 +29,7 @@
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RaceProgress.h"
+#include "race/RunnerSounds.h"
 
 namespace GenoSprint {
 namespace {
@@ -131,6 +132,7 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     runner.isPlayer = isPlayer;
     runner.right = right;
     if (isPlayer) PlayerScript::scr = &runner;
+    if (isPlayer) g.AddComponent<RunnerSounds>();
     runner.links.trMoveLeftRight = &side.transform();
     runner.ranking.crown = &Crown(&side.transform());
     runner.effects.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
@@ -207,10 +209,6 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
     race.registry->leftStats = content.rivalStartStats;
 
     const int levels = CountShippedLevels();
-    auto& spawner = Child("LevelNumbers", &root.transform()).AddComponent<LevelSpawnManager>();
-    spawner.levelCount = levels;
-    spawner.tutorialLevels = kTutorialLevels;
-    spawner.spawn = false;
     GameObject& loader = Child("LevelManager", &root.transform());
     loader.SetActive(false);
     race.levels = &loader.AddComponent<LevelManager>();
@@ -260,8 +258,12 @@ void ConnectRace() {
         if (LevelValues::scr) LevelValues::scr->SetValues();
     };
     LabHooks::handOver = &HandOver;
+    // The course loader's own choice, so that the events name the course raced; a scene that holds only the
+    // plain loader reports that one's.
     LevelNumbers::source = []() -> std::optional<LevelNumbers> {
-        if (LevelSpawnManager* spawner = LevelSpawnManager::scr)
+        if (const LevelManager* loader = LevelManager::scr)
+            return LevelNumbers{loader->levelNumber, loader->levelName, loader->loops};
+        if (const LevelSpawnManager* spawner = LevelSpawnManager::scr)
             return LevelNumbers{spawner->levelNumber, spawner->levelName, spawner->loops};
         return std::nullopt;
     };

@@ -14,6 +14,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "presentation/SoundManager.h"
 #include "uikit/Buttons.h"
 
 namespace GenoSprint::EndItem {
@@ -63,7 +64,7 @@ bool EndItemManager::HaveItem(std::string_view n) {
 }
 
 void EndItemManager::UnlockFill(std::string_view n) {
-    EndItemState::AddItem(n);
+    if (EndItemState::AddItem(n)) SoundManager::PlaySound(SoundManager::SoundType::Unlock, 0.7f, 1.0f, 0.0f);
     EndItemState::counter = 1;
     Save();
 }
@@ -74,6 +75,7 @@ void EndItemManager::Unlock(std::string_view n) {
         engine::Log::Info("SA: " + std::string(n) + " is owned already; nothing to unlock");
         return;
     }
+    SoundManager::PlaySound(SoundManager::SoundType::Unlock, 0.7f, 1.0f, 0.0f);
     nextLevel = 0;
     preLevel = 0;
     CheckNextItem(Values::currentLevel);

@@ -11,6 +11,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/SoundManager.h"
 #include "rewards/CoinArt.h"
 
 namespace GenoSprint {
@@ -105,6 +106,9 @@ void IconMover::Fly(std::size_t i, float dt) {
     if (f[i] < 1.0f) return;
     f[i] = 1.0f;
     if (icon != nullptr) icon->gameObject().SetActive(false);
+    // Each coin's clink a little higher than the one before, round a short scale.
+    SoundManager::PlaySound(SoundManager::SoundType::Coin, 0.4f, 1.0f + 0.06f * static_cast<float>(i % 5),
+                            0.0f);
     engine::Log::Info("Refresh text here");
     akiv2[i] = false;
 }

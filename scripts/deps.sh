@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Groups: build, test, desktop, fuzz, web, package (default:
 # these six), and bench (the Godot 3 peer scene of desktop_bench; not needed to build or test).
+# test: ffmpeg's loudness meter reads the music and the effect clips.
 # fuzz: clang with libFuzzer and the sanitizer runtimes, for fuzz/.
 # web: the WebAssembly build (Emscripten, stb_truetype) and the headless browser its test drives.
 # As root it installs what is missing; otherwise it prints the exact command to run.
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang-format clang-tidy)
-test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvfb xauth libgl1-mesa-dri)
+test_pkgs=(mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil xvfb xauth libgl1-mesa-dri ffmpeg)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 desktop_pkgs=(libsdl2-dev libgl-dev libstb-dev zlib1g-dev fonts-dejavu-core fonts-comfortaa fonts-league-spartan sox libgl1-mesa-dri libegl-mesa0 xdg-utils)
 web_pkgs=(emscripten libstb-dev chromium nodejs fonts-dejavu-core fonts-comfortaa fonts-league-spartan)

@@ -2,7 +2,7 @@
 # The installed game: builds the Debian package from a built folder (default: build), unpacks it into a
 # temporary root (dpkg -x) and also installs the build under a second prefix (cmake --install), then runs
 # each copy from there with the demo input. Each must find its own resource folder, draw its texts with the
-# fonts it finds, and write its save into the XDG data home. Then a copy whose resource folder is gone must
+# UI kit's faces (the package depends on their font packages), and write its save into the XDG data home. Then a copy whose resource folder is gone must
 # stop with the error that names where it looked, and find the folder again when pointed to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,11 +19,31 @@ fail() {
   exit 1
 }
 
-# A clean environment: nothing of the build's, the user's data home inside the temporary root.
+# A clean environment: nothing of the build's, the user's data home inside the temporary root. $root/log gets
+# what the run printed followed by its log file (the data folder's genosprint.log).
 game() {
-  local home=$1
+  local home=$1 status=0
   shift
-  env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/.data" "$@" >"$root/log" 2>&1
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/.data" "$@" >"$root/log" 2>&1 || status=$?
+  cat "$home/.data/GenoSprint/genosprint.log" >>"$root/log" 2>/dev/null || true
+  return $status
+}
+
+# The UI kit's faces, each from the font package the Debian package depends on.
+kit_faces=("Comfortaa Bold:fonts-comfortaa:Comfortaa-Bold.ttf" "League Spartan Black:fonts-league-spartan:LeagueSpartan-Black.otf")
+
+# Every kit face was found (in the install's own font folder or the system's), none fell back to another.
+check_fonts() {
+  local program=$1 fonts=$2 entry name file
+  for entry in "${kit_faces[@]}"; do
+    name=${entry%%:*}
+    file=${entry##*:}
+    grep -qE "^SA: font '$name' from ($fonts|/usr/share/fonts/[a-z]+/[a-z-]+)/$file$" "$root/log" ||
+      fail "$program did not load the kit's face '$name' ($file)"
+  done
+  ! grep -qE "texts use the fallback font|Fonts: " "$root/log" || fail "$program fell back to another face"
+  grep -qE "^Font face: 'League Spartan Black' drawn with .*/LeagueSpartan-Black.otf$" "$root/log" ||
+    fail "$program did not draw its texts with League Spartan Black"
 }
 
 check_copy() {
@@ -43,11 +63,17 @@ check_copy() {
   # With a window (Xvfb) the texts need their font faces.
   game "$home" xvfb-run -a -s "-screen 0 720x1280x24" "$program" --frames 90 --seed 1 \
     --screenshot "$home/shot.png" || fail "the installed game at $program did not run in a window"
-  ! grep -q "Fonts:" "$root/log" || fail "$program did not find its fonts"
+  check_fonts "$program" "$prefix/share/genosprint/fonts"
   [ -s "$home/shot.png" ] || fail "$program wrote no screenshot"
   echo "ok: $program runs from its install location"
 }
 
+depends=$(dpkg-deb -f "$deb" Depends)
+for entry in "${kit_faces[@]}" "DejaVu:fonts-dejavu-core:"; do
+  package=${entry#*:}
+  package=${package%%:*}
+  [[ ", $depends," == *", $package"[,\ ]* ]] || fail "the package does not depend on $package (Depends: $depends)"
+done
 dpkg -x "$deb" "$root/deb"
 check_copy "$root/deb/usr" deb
 cmake --install "$build" --prefix "$root/prefix" >/dev/null

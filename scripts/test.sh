@@ -44,12 +44,7 @@ echo "=== installed game: Debian package and cmake --install, run from their ins
 scripts/test-install.sh build
 
 echo "=== web: build, then play in headless Chromium"
-export NODE_PATH=/usr/share/nodejs
-cmake --preset web >/dev/null
-cmake --build --preset web -j "$jobs"
-# The browser test's only npm package (puppeteer-core) drives the installed Chromium and downloads no browser.
-npm ci --prefix web/test --no-audit --no-fund --loglevel=error
-node web/test/play_test.mjs build-web/site build/bin/savefile
+scripts/web-test.sh
 
 echo "=== benchmark (short run)"
 build/bin/bench_runtime --benchmark_min_time=0.05

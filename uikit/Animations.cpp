@@ -1,6 +1,7 @@
 #include "uikit/Animations.h"
 
 #include "core/Config.h"
+#include "core/session/UiSounds.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/runtime/Screen.h"
@@ -23,6 +24,7 @@ void AnimationPopup::OnEnable() {
     // Under the plain fade style an element has no scale animation, so it shows at its own size at once.
     const bool popping = Config::AnimationSettings.animationStyle != AnimationStyle::Fade;
     transform().SetLocalScale(popping ? engine::Vector3::zero() : currentScale);
+    if (popSound) UiSounds::Play(UiSound::PanelPop);
 }
 
 void AnimationPopup::LateUpdate() {

@@ -22,6 +22,8 @@ public:
     engine::Vector3 currentScale = engine::Vector3::one();
     bool startAnimation = false;
     bool animationUp = false;
+    /// A panel pops in with a sound; small elements (stage points, buttons) pop in silently.
+    bool popSound = false;
 
     void Awake() override;
     void OnEnable() override;

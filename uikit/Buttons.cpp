@@ -4,6 +4,7 @@
 
 #include "core/Config.h"
 #include "core/SA.h"
+#include "core/session/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Graphic.h"
@@ -236,10 +237,12 @@ void ButtonClick::OnPointerDown(engine::PointerEventData&) {
     startAnimate = true;
     animateUp = false;
     SA::PlayHaptic(HapticKind::LightImpact);
+    UiSounds::Play(UiSound::Press);
 }
 
 void ButtonClick::OnPointerUp(engine::PointerEventData&) {
     animateUp = true;
+    UiSounds::Play(UiSound::Release);
 }
 
 void ButtonClick::OnPointerClick(engine::PointerEventData&) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/session/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
@@ -39,6 +40,7 @@ void CountdownScript::StartCountdown() {
     isCountdown = true;
     time = 0.0f;
     Show(kDigits[3]);
+    UiSounds::Play(UiSound::CountdownBeep);
     Bounce();
     fade = false;
     colorNow = startColor;
@@ -60,12 +62,14 @@ void CountdownScript::CountdownStep(float dt) {
     if (time < kStepSeconds) return;
     if (number < 2) {
         Show("GO!");
+        UiSounds::Play(UiSound::CountdownGo);
         isCountdown = false;
         completionEvent.InvokeOnceThenClear();
         Invoke<&CountdownScript::StartFade>(kFadeDelay);
     } else {
         --number;
         Show(kDigits[number]);
+        UiSounds::Play(UiSound::CountdownBeep);
     }
     Bounce();
     time = 0.0f;

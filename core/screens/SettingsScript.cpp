@@ -3,6 +3,7 @@
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/screens/VersionVariants.h"
+#include "core/session/UiSounds.h"
 
 namespace StandardAssets {
 
@@ -46,9 +47,12 @@ void SettingsScript::ChangeOption(int optionIndex) {
             break;
         case Option::Haptic:
             Values::hapticOn = !Values::hapticOn;
+            UiSounds::Play(Values::hapticOn ? UiSound::ToggleOn : UiSound::ToggleOff);
             break;
         case Option::Sound:
+            // Switched off, the toggle's own sound is already silenced.
             Values::soundOn = !Values::soundOn;
+            UiSounds::Play(Values::soundOn ? UiSound::ToggleOn : UiSound::ToggleOff);
             break;
     }
     SA::Hide::Save();

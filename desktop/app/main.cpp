@@ -5,6 +5,8 @@
 
 #include "desktop/GameHost.h"
 #include "desktop/Options.h"
+#include "platform/core/LogFile.h"
+#include "platform/device/Application.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +19,12 @@ int main(int argc, char** argv) {
         std::fputs(engine::desktop::UsageText().c_str(), stdout);
         return 0;
     }
-    return engine::desktop::RunGame(parsed.options);
+    engine::desktop::Options& options = parsed.options;
+    // The course designer's runs keep their save apart from the player's.
+    if (!options.course.empty() && options.dataDir.empty())
+        options.dataDir = engine::Application::DefaultPersistentDataPath() + "/course-designer";
+    engine::LogFile log;
+    log.Open(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : options.dataDir,
+             options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    return engine::desktop::RunGame(options);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Where sound goes: the desktop front end mixes the voices it is told to play; headless, every play and
-// stop is recorded for tests.
+// Where sound goes: the mixer (platform/audio/Mixer.h) renders the voices it is told to play and the music
+// loop; the recorder keeps every play and stop for tests.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Song.h"
 #include "platform/sdk/FrameStamp.h"
 
 namespace engine {
@@ -25,22 +26,37 @@ public:
     virtual ~AudioOut() = default;
     virtual void Play(const AudioPlay& play) = 0;
     virtual void Stop(std::uint32_t voice) = 0;
+    // The music loop to play from its start (null: none); asking for the song already playing changes
+    // nothing.
+    virtual void PlayMusic(std::shared_ptr<const Song> song) { (void)song; }
+    // muted: nothing sounds; musicPaused: the music holds where it is while the effects play on.
+    virtual void SetBusState(bool muted, bool musicPaused) { (void)muted, (void)musicPaused; }
 };
 
 class RecordingAudioOut : public AudioOut {
 public:
     void Play(const AudioPlay& play) override { plays_.push_back(play); }
     void Stop(std::uint32_t voice) override { stops_.push_back(voice); }
+    void PlayMusic(std::shared_ptr<const Song> song) override { music_ = std::move(song); }
+    void SetBusState(bool muted, bool musicPaused) override { muted_ = muted, musicPaused_ = musicPaused; }
     const std::vector<AudioPlay>& plays() const { return plays_; }
+    const Song* music() const { return music_.get(); }
+    bool muted() const { return muted_; }
+    bool musicPaused() const { return musicPaused_; }
     const std::vector<std::uint32_t>& stops() const { return stops_; }
     void Clear() {
         plays_.clear();
         stops_.clear();
+        music_.reset();
+        muted_ = musicPaused_ = false;
     }
 
 private:
     std::vector<AudioPlay> plays_;
     std::vector<std::uint32_t> stops_;
+    std::shared_ptr<const Song> music_;
+    bool muted_ = false;
+    bool musicPaused_ = false;
 };
 
 class Audio {

@@ -30,7 +30,7 @@ struct DeviceState {
     std::vector<FrameStamp> vibrations;
 };
 
-DeviceState& state() {
+DeviceState& deviceState() {
     static DeviceState s;
     return s;
 }
@@ -48,37 +48,38 @@ std::string EnvOrEmpty(const char* name) {
 }  // namespace
 
 RuntimePlatform Application::platform() {
-    return state().platform;
+    return deviceState().platform;
 }
 void Application::SetPlatform(RuntimePlatform p) {
-    state().platform = p;
+    deviceState().platform = p;
 }
 bool Application::isMobilePlatform() {
-    return state().platform == RuntimePlatform::Android || state().platform == RuntimePlatform::IPhonePlayer;
+    return deviceState().platform == RuntimePlatform::Android ||
+           deviceState().platform == RuntimePlatform::IPhonePlayer;
 }
 
 const std::string& Application::version() {
-    return state().version;
+    return deviceState().version;
 }
 void Application::SetVersion(std::string v) {
-    state().version = std::move(v);
+    deviceState().version = std::move(v);
 }
 const std::string& Application::productName() {
-    return state().productName;
+    return deviceState().productName;
 }
 void Application::SetProductName(std::string name) {
-    state().productName = std::move(name);
+    deviceState().productName = std::move(name);
 }
 
 NetworkReachability Application::internetReachability() {
-    return state().reachability;
+    return deviceState().reachability;
 }
 void Application::SetInternetReachability(NetworkReachability r) {
-    state().reachability = r;
+    deviceState().reachability = r;
 }
 
 std::string Application::DefaultPersistentDataPath() {
-    const std::string& product = state().productName;
+    const std::string& product = deviceState().productName;
     const std::string xdg = EnvOrEmpty("XDG_DATA_HOME");
     if (!xdg.empty() && xdg.front() == '/') return WithoutTrailingSlash(xdg) + "/" + product;
     const std::string home = EnvOrEmpty("HOME");
@@ -88,57 +89,57 @@ std::string Application::DefaultPersistentDataPath() {
 }
 
 const std::string& Application::persistentDataPath() {
-    DeviceState& s = state();
+    DeviceState& s = deviceState();
     if (s.persistentDataPath.empty()) s.persistentDataPath = DefaultPersistentDataPath();
     return s.persistentDataPath;
 }
 
 void Application::SetPersistentDataPath(std::string path) {
-    state().persistentDataPath = path.empty() ? std::string() : WithoutTrailingSlash(std::move(path));
+    deviceState().persistentDataPath = path.empty() ? std::string() : WithoutTrailingSlash(std::move(path));
 }
 
 int Application::targetFrameRate() {
-    return state().targetFrameRate;
+    return deviceState().targetFrameRate;
 }
 void Application::SetTargetFrameRate(int fps) {
-    state().targetFrameRate = fps;
+    deviceState().targetFrameRate = fps;
 }
 
 void Application::OpenURL(std::string_view url) {
-    DeviceState& s = state();
+    DeviceState& s = deviceState();
     (s.browser ? *s.browser : static_cast<BrowserOpener&>(s.recorder)).Open(url);
 }
 
 void Application::SetBrowser(BrowserOpener* opener) {
-    state().browser = opener;
+    deviceState().browser = opener;
 }
 RecordingBrowser& Application::recordingBrowser() {
-    return state().recorder;
+    return deviceState().recorder;
 }
 
 void Application::Quit() {
-    state().quitRequested = true;
+    deviceState().quitRequested = true;
 }
 bool Application::quitRequested() {
-    return state().quitRequested;
+    return deviceState().quitRequested;
 }
 
 void Application::ResetForTests() {
-    state() = DeviceState{};
+    deviceState() = DeviceState{};
 }
 
 int SystemInfo::systemMemorySize() {
-    return state().systemMemoryMb;
+    return deviceState().systemMemoryMb;
 }
 void SystemInfo::SetSystemMemorySize(int megabytes) {
-    state().systemMemoryMb = megabytes;
+    deviceState().systemMemoryMb = megabytes;
 }
 
 void Handheld::Vibrate() {
-    state().vibrations.push_back(FrameStamp::Now());
+    deviceState().vibrations.push_back(FrameStamp::Now());
 }
 const std::vector<FrameStamp>& Handheld::vibrations() {
-    return state().vibrations;
+    return deviceState().vibrations;
 }
 
 }  // namespace engine

@@ -87,6 +87,9 @@ public:
     virtual void LoadRewardedAd(std::string_view adUnitId) = 0;
     virtual bool IsRewardedAdReady(std::string_view adUnitId) const = 0;
     virtual void ShowRewardedAd(std::string_view adUnitId, std::string_view placement = {}) = 0;
+
+    // A full-screen ad (interstitial or rewarded) covers the game now.
+    virtual bool IsShowingFullScreenAd() const { return false; }
 };
 
 }  // namespace engine

@@ -99,6 +99,7 @@ public:
     void CloseShowingAd();
     void ClickBanner(std::string_view adUnitId);
     const AdShowInfo* showingAd() const { return showing_ ? &showing_->info : nullptr; }
+    bool IsShowingFullScreenAd() const override { return showing_.has_value(); }
 
     // AdMediation
     void SetSdkKey(std::string_view key) override;

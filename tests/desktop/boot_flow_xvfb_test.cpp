@@ -48,10 +48,11 @@ LabShare LabArea(const RgbaImage& image) {
 
 class BootFlowOnScreen : public XvfbGame {
 protected:
-    // The frame from which the game scene is shown, from the game's log.
-    static int SwitchFrame(const std::string& output) {
+    // The frame from which the game scene is shown, from the game's log file in its data folder.
+    int SwitchFrame(const std::string& dataFolder) const {
+        const std::string log = Slurp(Path(dataFolder) + "/genosprint.log");
         std::smatch m;
-        if (!std::regex_search(output, m, std::regex("Scene: 1 \\(Game\\) from frame ([0-9]+)"))) return -1;
+        if (!std::regex_search(log, m, std::regex("Scene: 1 \\(Game\\) from frame ([0-9]+)"))) return -1;
         return std::stoi(m[1]);
     }
 };
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
     ProcessResult headless = Game({"--frames", "400", "--data", Path("probe")}, false);
-    const int switchFrame = SwitchFrame(headless.output);
+    const int switchFrame = SwitchFrame("probe");
     ASSERT_GT(switchFrame, 102) << headless.output;
 
     const int dialogFrame = 60, menuFrame = switchFrame + 60;
@@ -69,7 +70,7 @@ TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
     ProcessResult windowed = Game({"--frames", std::to_string(menuFrame), "--data", Path("data"),
                                    "--screenshot", Path("boot.png"), "--shot-frames", shots.str()},
                                   true);
-    EXPECT_EQ(SwitchFrame(windowed.output), switchFrame) << windowed.output;
+    EXPECT_EQ(SwitchFrame("data"), switchFrame) << windowed.output;
 
     RgbaImage dialog = ReadPng(Path("boot-" + std::to_string(dialogFrame) + ".png"));
     ASSERT_EQ(dialog.width, kWidth);

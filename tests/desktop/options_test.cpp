@@ -8,9 +8,9 @@ using engine::desktop::ParseOptions;
 
 TEST(Options, HelpListsEveryOptionTheParserKnows) {
     const std::string usage = engine::desktop::UsageText();
-    for (const char* name :
-         {"--help", "--headless", "--frames", "--screenshot", "--shot-frames", "--data", "--resources",
-          "--input", "--events", "--seed", "--fixed-step", "--window", "--benchmark", "--quiet"}) {
+    for (const char* name : {"--help", "--headless", "--frames", "--screenshot", "--shot-frames", "--data",
+                             "--resources", "--input", "--events", "--seed", "--fixed-step", "--window",
+                             "--benchmark", "--quiet", "--verbose"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
         std::vector<std::string> args = {name};
         // Every listed option is understood (with a value where it takes one).

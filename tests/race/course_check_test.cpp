@@ -75,6 +75,14 @@ TEST(CourseChecker, PassesASoundCourseAndReportsEveryFaultOfSeveralFiles) {
     EXPECT_EQ(run.lines.size(), 2u) << "one line per fault, none for the sound course";
 }
 
+TEST(CourseChecker, FilesGivenByTheirOwnPathAreCheckedAndNamedSo) {
+    const std::string good = kFixtures + "/Levels/Good.json", broken = kFixtures + "/Levels/NoLength.json";
+    EXPECT_EQ(RunChecker(good).exit, 0);
+    const ToolRun run = RunChecker(good + " " + broken);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.lines, std::vector<std::string>{broken + ": sections[1].length: missing"});
+}
+
 TEST(CourseChecker, TheShippedCoursesPass) {
     const ToolRun run = RunChecker("");
     EXPECT_EQ(run.exit, 0);

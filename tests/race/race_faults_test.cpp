@@ -93,7 +93,7 @@ TEST_F(RaceFaults, AMissingLevelTemplateFallsBackToTheFirst) {
     auto& levels = g.AddComponent<LevelManager>();
     levels.levelCount = 997;  // Levels/L995 does not ship
     g.SetActive(true);
-    EXPECT_EQ(levels.levelName, 995);
+    EXPECT_EQ(levels.levelName, 0) << "the events name the course raced, not the one missing";
     ASSERT_TRUE(levels.obj.has_value()) << "no race was built";
     EXPECT_EQ(levels.obj->file, "Levels/L0.json");
     ASSERT_NE(LevelValues::scr, nullptr);

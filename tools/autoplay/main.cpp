@@ -6,11 +6,18 @@
 //   autoplay --worker QUEUE RESULTS   plays the "level policy seed" lines of QUEUE, one result line each
 //   autoplay --record LEVEL POLICY FILE
 //                                     plays once and writes the touches as an input script for genosprint
+//   autoplay --verdict COURSE.json [LEVEL]
+//                                     the quick verdict on a course file: plays it once with each lab policy
+//                                     at LEVEL (default: the n of its name L<n>.json, else 0), one line each
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -41,7 +48,8 @@ struct Options {
 int Usage() {
     std::cerr << "usage: autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]\n"
                  "       autoplay --worker QUEUE RESULTS\n"
-                 "       autoplay --record LEVEL POLICY FILE\n";
+                 "       autoplay --record LEVEL POLICY FILE\n"
+                 "       autoplay --verdict COURSE.json [LEVEL]\n";
     return kUsageError;
 }
 
@@ -79,6 +87,62 @@ int Record(const std::string& level, const std::string& policy, const std::strin
               << "replay: genosprint --data " << file << ".data --input " << file << " --seed "
               << request.seed << "\n";
     return r.stuck.empty() ? 0 : 2;
+}
+
+// The level a course file stands for: the n of its name L<n>.json, else 0.
+int LevelOfCourseFile(const std::string& file) {
+    const std::string name = std::filesystem::path(file).stem().string();
+    if (name.size() < 2 || name[0] != 'L') return 0;
+    try {
+        return std::stoi(name.substr(1));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string Place(int place) {
+    static const char* const kPlaces[] = {"no finish", "1st", "2nd", "3rd"};
+    return kPlaces[place >= 1 && place <= 3 ? place : 0];
+}
+
+// Each lab policy plays the course once, in this process; a line per play, then the verdict.
+int Verdict(const std::string& file, const std::string& levelText) {
+    Quiet();
+    std::vector<std::string> errors;
+    GenoSprint::LevelManager::designedCourse = GenoSprint::ReadCourseFile(file, errors);
+    for (const std::string& e : errors) std::cout << e << "\n";
+    if (!GenoSprint::LevelManager::designedCourse) return 2;
+    Autopilot::PlayRequest request;
+    try {
+        request.level = levelText.empty() ? LevelOfCourseFile(file) : std::stoi(levelText);
+    } catch (const std::exception&) {
+        return Usage();
+    }
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("autoplay-verdict-" + std::to_string(::getpid())))
+            .string();
+    std::vector<double> times;
+    int firsts = 0, stuck = 0;
+    for (const std::string& policy : Autopilot::PolicyNames()) {
+        request.policy = policy;
+        std::filesystem::remove_all(folder);
+        const Autopilot::PlayResult r = Autopilot::Play(request, folder);
+        char line[160];
+        std::snprintf(line, sizeof line, "%-8s %-9s %5.1f s%s%s", policy.c_str(), Place(r.place).c_str(),
+                      r.time, r.stuck.empty() ? "" : "  stuck: ", r.stuck.c_str());
+        std::cout << line << "\n";
+        if (r.finished) times.push_back(r.time);
+        firsts += r.place == 1 ? 1 : 0;
+        stuck += r.stuck.empty() ? 0 : 1;
+    }
+    std::filesystem::remove_all(folder);
+    std::sort(times.begin(), times.end());
+    const double median = times.empty() ? 0.0 : times[times.size() / 2];
+    const std::size_t policies = Autopilot::PolicyNames().size();
+    std::cout << "verdict: " << times.size() << " of " << policies << " policies finish, " << firsts
+              << " first, median " << std::fixed << std::setprecision(1) << median << " s (aim 25-45 s)"
+              << (stuck ? ", " + std::to_string(stuck) + " stuck" : "") << "\n";
+    return 0;
 }
 
 bool ParseRange(const std::string& text, int& first, int& last) {
@@ -168,6 +232,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "--worker") return Worker(args[1], args[2]);
     if (args.size() == 4 && args[0] == "--record") return Record(args[1], args[2], args[3]);
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "--verdict")
+        return Verdict(args[1], args.size() == 3 ? args[2] : "");
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool value = i + 1 < args.size();

@@ -1,7 +1,8 @@
 // coursecheck: builds every level template and checks what would break a race on it.
 //   coursecheck                       checks Levels/L0 .. the last one shipped
 //   coursecheck [--resources DIR] [PATH ...]
-//                                     checks the courses at those resource paths ("Levels/L4") under DIR
+//                                     checks the courses at those resource paths ("Levels/L4") under DIR,
+//                                     and course files given by their own path ("my/L4.json", any .json)
 // Exit 0 when everything passes; 2 with one line per fault on standard output; 1 for a wrong command line.
 #include <iostream>
 #include <string>
@@ -18,7 +19,7 @@ constexpr int kUsageError = 1;
 constexpr int kFaults = 2;
 
 int Usage() {
-    std::cerr << "usage: coursecheck [--resources DIR] [Levels/L<n> ...]\n";
+    std::cerr << "usage: coursecheck [--resources DIR] [Levels/L<n> | FILE.json ...]\n";
     return kUsageError;
 }
 
@@ -46,7 +47,10 @@ int main(int argc, char** argv) {
         GenoSprint::CheckShippedCourses(faults);
     } else {
         for (const std::string& path : paths) {
-            GenoSprint::CheckCourseFile(path, faults);
+            if (path.ends_with(".json"))
+                GenoSprint::CheckCourseFileAt(path, faults);
+            else
+                GenoSprint::CheckCourseFile(path, faults);
             host.RunFrames(1);
         }
     }

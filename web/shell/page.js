@@ -225,6 +225,7 @@
       window.GenoSprintPage.firstFrameMs = performance.now();  // since the page's navigation began
     },
     firstFrameMs: -1,
+    log: [],  // the game's log lines, newest last
     // For tests: where a named thing of the game is on the page (CSS pixels), or null when not shown.
     screenRect(name) {
       const at = Module.ccall("gs_screen_rect", "number", ["string"], [name]);
@@ -239,10 +240,16 @@
     setStepsPerFrame(steps) { Module._gs_set_steps_per_frame(steps); },
   };
 
+  // The console shows warnings and errors; every line is kept in GenoSprintPage.log (the last ones), and
+  // ?verbose prints the info lines as well.
+  const kLogLines = 500;
   function routeLog(text) {
+    const log = window.GenoSprintPage.log;
+    log.push(text);
+    if (log.length > kLogLines) log.splice(0, log.length - kLogLines);
     if (text.startsWith("error: ")) console.error(text);
     else if (text.startsWith("warning: ")) console.warn(text);
-    else console.log(text);
+    else if (params.has("verbose")) console.log(text);
   }
 
   // [SECTION] start

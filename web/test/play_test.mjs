@@ -40,6 +40,7 @@ const RACE_SECONDS = 150;
 
 const failures = [];
 const consoleErrors = [];
+const consoleInfoLines = [];
 function check(ok, what) {
   console.log((ok ? "ok   " : "FAIL ") + what);
   if (!ok) failures.push(what);
@@ -247,6 +248,8 @@ try {
   page.on("console", (m) => {
     // WebGL reports a refused call (GL_INVALID_...) as a warning; it is a fault all the same.
     if (m.type() === "error" || /GL_INVALID|CONTEXT_LOST/.test(m.text())) consoleErrors.push(m.text());
+    // The game's info lines stay in the page's log; the console gets only warnings and errors.
+    if (m.type() === "log" || m.type() === "info") consoleInfoLines.push(m.text());
     if (process.env.GS_WEB_TEST_LOG === "1") console.log("  console: " + m.text());
   });
   page.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
@@ -256,6 +259,9 @@ try {
   const hint = await playLab(page);
   const won = hint !== null && await playRace(page, hint);
   if (won) await playRewardedAd(page);
+
+  const gameLog = await page.evaluate(() => GenoSprintPage.log.join("\n"));
+  check(/Scene: 1 \(Game\)/.test(gameLog), "the page keeps the game's log lines (GenoSprintPage.log)");
 
   const saved = await readSave(page);
   check(saved !== null, "the save file is in the data folder");
@@ -291,6 +297,8 @@ try {
 
 check(consoleErrors.length === 0, "no errors in the browser's console" +
       (consoleErrors.length ? ":\n  " + consoleErrors.join("\n  ") : ""));
+check(consoleInfoLines.length === 0, "the browser's console shows warnings and errors only" +
+      (consoleInfoLines.length ? ":\n  " + consoleInfoLines.slice(0, 5).join("\n  ") : ""));
 if (failures.length) {
   console.log(`browser test: ${failures.length} check(s) failed; screenshots in ${shots}`);
   process.exit(1);

@@ -1,0 +1,64 @@
+#include "platform/core/LogFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/FileSystem.h"
+
+namespace engine {
+
+namespace {
+
+const char* LevelPrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
+    }
+}
+
+void PrintLine(std::FILE* to, LogLevel level, std::string_view message, std::string_view where) {
+    std::fputs(LevelPrefix(level), to);
+    if (!where.empty()) std::fprintf(to, "%.*s: ", static_cast<int>(where.size()), where.data());
+    std::fprintf(to, "%.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace
+
+LogFile::~LogFile() {
+    if (routing_) Log::SetSink(nullptr);
+    if (file_) std::fclose(file_);
+}
+
+bool LogFile::Open(const std::string& folder, LogLevel stderrFrom) {
+    stderrFrom_ = stderrFrom;
+    path_ = folder + "/" + kFileName;
+    FileSystem::CreateDirectories(folder);
+    if (FileSystem::Exists(path_)) FileSystem::Rename(path_, folder + "/" + kOldFileName);
+    file_ = std::fopen(path_.c_str(), "w");
+    const std::string why = file_ ? "" : std::strerror(errno);
+    if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
+    Log::SetSink([this](LogLevel level, std::string_view message, std::string_view where) {
+        WriteLine(level, message, where);
+    });
+    routing_ = true;
+    if (!file_) {
+        stderrFrom_ = LogLevel::Info;
+        Log::Warning("Log: cannot write " + path_ + ": " + why + "; logging to standard error");
+    }
+    return file_ != nullptr;
+}
+
+void LogFile::WriteLine(LogLevel level, std::string_view message, std::string_view where) {
+    std::lock_guard lock(mutex_);
+    if (file_) PrintLine(file_, level, message, where);
+    if (level >= stderrFrom_) {
+        PrintLine(stderr, level, message, where);
+        std::fflush(stderr);
+    }
+}
+
+}  // namespace engine

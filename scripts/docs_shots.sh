@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Makes every picture of README.md and docs/ from the current game, under Xvfb at the 720 x 1280 reference
+# with fixed seeds, so that the same build gives the same pictures.
+#   scripts/docs_shots.sh [SHOT...]   (default: every shot; e.g. scripts/docs_shots.sh race podium)
+# Builds what it needs first (the game, autoplay, contact_sheet in build/).
+#
+# A game shot is one line of `game_shots`: the picture's name (docs/<name>.png), the play it is taken from
+# and the frame of that play. A play "LEVEL/POLICY" is autoplay's recorded play of that level by that lab
+# policy (autoplay --record: its start save and its touches as an input script, seed 1), replayed in a window;
+# every shot of one play is taken in one run. To add a picture, add a line (and link it from the README).
+# Pictures that are not one frame of a play are the functions listed in `made_shots`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+#               name           play        frame
+game_shots=(
+  "screenshot   1/greedy   200"   # the lab behind the menu of level 2, after an injection
+  "lab-hint     0/greedy   100"   # level 1: the swipe hint with its hand over the first containers
+  "lab-syringe  0/greedy   122"   # the syringe drawing DNA from the tapped container
+  "race         1/greedy   1300"  # the race of level 2: the crowned leader ahead
+  "race-hud     1/greedy   1900"  # later in the same race: more of the section points lit
+  "podium       1/greedy   2480"  # the finish: the dinosaurs on the podium, confetti
+  "win-panel    1/greedy   2640"  # the win panel with the bar towards the next DNA
+)
+made_shots=(balance design-contact-sheet quality-levels)
+
+out=docs
+build=build
+game=$build/bin/genosprint
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+scripts/deps.sh build desktop test
+[ -f "$build/build.ninja" ] || cmake --preset default >/dev/null
+cmake --build "$build" --target genosprint autoplay contact_sheet -j "$(nproc)" >/dev/null
+
+window() {
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 720x1280x24" "$game" --window 720x1280 --quiet "$@" \
+    >>"$work/runs.log" 2>&1 || { echo "docs_shots: the game failed ($*); see below" >&2; cat "$work/runs.log" >&2; exit 1; }
+}
+
+# Replays one recorded play and copies the frames of the named shots to docs/.
+shoot_play() {
+  local play=$1 names=$2 frames=$3
+  local dir=$work/${play//\//-}
+  mkdir -p "$dir"
+  "$build/bin/autoplay" --record "${play%%/*}" "${play#*/}" "$dir/input.txt" >/dev/null 2>&1 ||
+    { echo "docs_shots: autoplay --record ${play%%/*} ${play#*/} failed" >&2; exit 1; }
+  local last
+  last=$(tr , "\n" <<<"$frames" | sort -n | tail -1)
+  window --data "$dir/input.txt.data" --input "$dir/input.txt" --seed 1 --frames "$last" \
+    --screenshot "$dir/shot.png" --shot-frames "$frames"
+  local i=0 name frame
+  IFS=, read -ra frame_list <<<"$frames"
+  for name in $names; do
+    frame=${frame_list[$i]}
+    cp "$dir/shot-$frame.png" "$out/$name.png"
+    echo "docs_shots: $out/$name.png ($play, frame $frame)"
+    i=$((i + 1))
+  done
+}
+
+# The balance chart: autoplay's chart of a short run over the first ten levels.
+shot_balance() {
+  "$build/bin/autoplay" --levels 0-9 --plays 8 --out "$work/autoplay" >"$work/autoplay.txt" 2>&1 ||
+    { cat "$work/autoplay.txt" >&2; exit 1; }
+  cp "$work/autoplay/autoplay.png" "$out/balance.png"
+  echo "docs_shots: $out/balance.png (autoplay --levels 0-9 --plays 8)"
+}
+
+# The four design versions in two colour designs (scripts/design_shots.sh takes them again with FRESH=1).
+shot_design-contact-sheet() {
+  FRESH=1 scripts/design_shots.sh "$build" "$out/design"
+}
+
+# The lab on a high-end phone (multisampling, full resolution) beside a mid-range one (0.75 resolution).
+shot_quality-levels() {
+  local phone
+  for phone in 8000 3000; do
+    window --phone "$phone" --data "$work/quality-$phone" --input desktop/demo-input.txt --seed 1 --frames 300 \
+      --screenshot "$work/quality-$phone.png"
+  done
+  "$build/bin/contact_sheet" 2 1 "$out/quality-levels.png" "$work/quality-8000.png" "$work/quality-3000.png"
+  echo "docs_shots: $out/quality-levels.png (--phone 8000 and --phone 3000)"
+}
+
+wanted() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
+selected=("$@")
+for name in "${selected[@]}"; do
+  known=0
+  for line in "${game_shots[@]}" "${made_shots[@]}"; do [ "${line%% *}" = "$name" ] && known=1; done
+  [ "$known" -eq 1 ] || { echo "docs_shots: no shot named '$name'" >&2; exit 2; }
+done
+
+# The game shots, grouped by play in the order listed.
+declare -A play_names play_frames
+plays=()
+for line in "${game_shots[@]}"; do
+  read -r name play frame <<<"$line"
+  wanted "$name" || continue
+  [ -n "${play_names[$play]:-}" ] || plays+=("$play")
+  play_names[$play]="${play_names[$play]:-} $name"
+  play_frames[$play]="${play_frames[$play]:+${play_frames[$play]},}$frame"
+done
+for play in "${plays[@]}"; do shoot_play "$play" "${play_names[$play]}" "${play_frames[$play]}"; done
+for name in "${made_shots[@]}"; do
+  if wanted "$name"; then "shot_$name"; fi
+done
