@@ -178,9 +178,9 @@ TEST(BootFlow, AnotherLevelReloadsTheGameSceneBehindTheFade) {
     engine::GameObject* panelWin = engine::GameObject::Find("WinPanel");
     ASSERT_NE(panelWin, nullptr);
     EXPECT_TRUE(panelWin->activeInHierarchy());
-    // The unlock bar fills; the first won level brings the first DNA, whose collect button goes on.
+    // The unlock bar fills; the first won level brings the first DNA, and the panel's way on shows.
     for (int i = 0; i < 70; ++i) game.Step();
-    engine::Transform* collect = panelWin->transform().Find("EndItemGet");
+    engine::Transform* collect = panelWin->transform().Find("Continue");
     ASSERT_TRUE(collect && collect->gameObject().activeInHierarchy());
     collect->gameObject().GetComponent<StandardAssets::ButtonClick>()->Click();
     ASSERT_TRUE(game.RunUntilMenu(game.now() + 3.0));

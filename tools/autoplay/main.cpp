@@ -2,7 +2,8 @@
 //   autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]
 // Each level is played N times (default 16), the lab policies taking turns; the plays run in J worker
 // processes (default: every core) with the progress on standard error. Prints the report as a table and
-// writes DIR/autoplay.json and DIR/autoplay.png (default DIR: build/autoplay).
+// writes DIR/autoplay.json, the chart DIR/autoplay.png and the page DIR/autoplay.html (default DIR:
+// build/autoplay).
 //   autoplay --worker QUEUE RESULTS   plays the "level policy seed" lines of QUEUE, one result line each
 //   autoplay --record LEVEL POLICY FILE
 //                                     plays once and writes the touches as an input script for genosprint
@@ -263,6 +264,7 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> png = Autoplay::ChartPng(report);
     std::ofstream(o.out + "/autoplay.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::cerr << "autoplay: wrote " << o.out << "/autoplay.json and " << o.out << "/autoplay.png\n";
+    std::ofstream(o.out + "/autoplay.html") << Autoplay::ToHtml(report, png);
+    std::cerr << "autoplay: wrote " << o.out << "/autoplay.json, autoplay.png and autoplay.html\n";
     return 0;
 }
