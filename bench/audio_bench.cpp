@@ -36,8 +36,8 @@ void BM_MixOneGameFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                         static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.SetLabel(GenoSprint::ToString(static_cast<GenoSprint::MusicTrack>(state.range(0))));
 }
 BENCHMARK(BM_MixOneGameFrame)->DenseRange(0, GenoSprint::kMusicTrackCount - 1)->Unit(benchmark::kMicrosecond);
