@@ -57,8 +57,9 @@ engine::GameObject& KitDialog(engine::GameObject& parent, const KitDialogText& t
     panel.AddComponent<AnimationPopup>().popSound = true;
     DialogTitle(panel, text.title, look.accent);
     DialogMessage(panel, text.message, look.panel);
-    ButtonScript& button = KitButton(
-        panel, "Close", {.size = UIButtonSize::Medium, .color = look.action, .text = text.button, .fontSize = 44});
+    ButtonScript& button =
+        KitButton(panel, "Close",
+                  {.size = UIButtonSize::Medium, .color = look.action, .text = text.button, .fontSize = 44});
     engine::RectTransform& rect = engine::RectTransform::Of(button.gameObject());
     Place(rect, kBottom, {0.0f, 56.0f}, rect.sizeDelta());
     engine::Ref<engine::GameObject> shown(&dialog);
