@@ -44,7 +44,8 @@ protected:
         const fs::path root = fs::path(folder_.path()) / "resources";
         fs::create_directories(root / "Levels");
         for (const auto& entry : fs::directory_iterator(kResources))
-            if (entry.path().filename() != "Levels") fs::create_symlink(entry.path(), root / entry.path().filename());
+            if (entry.path().filename() != "Levels")
+                fs::create_symlink(entry.path(), root / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(kResources / "Levels"))
             if (course.empty() || entry.path().filename() != "L1.json")
                 fs::create_symlink(entry.path(), root / "Levels" / entry.path().filename());
@@ -65,8 +66,8 @@ protected:
     // more than that up front, so its builds run without the limit.
     ProcessResult Game(const std::string& resources, const std::string& data,
                        const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args = {kGame, "--headless", "--frames", "300", "--seed", "7",
-                                         "--resources", resources, "--data", data};
+        std::vector<std::string> args = {kGame, "--headless",  "--frames", "300",    "--seed",
+                                         "7",   "--resources", resources,  "--data", data};
         args.insert(args.end(), more.begin(), more.end());
 #ifndef __SANITIZE_ADDRESS__
         args.insert(args.begin(), {"/usr/bin/prlimit", "--as=1073741824", "--"});
@@ -93,8 +94,9 @@ TEST_F(DamagedContent, ForksNestedDeepAreOneFaultAndTheFirstCourseIsRacedInstead
 TEST_F(DamagedContent, ACourseLongerThanAPhoneDrawsIsRefusedAndTheFirstCourseIsRacedInstead) {
     const ProcessResult r = Game(Resources(ThreeMillionUnits()), DataAtLevelOne());
     ExpectARunningGame(r);
-    EXPECT_NE(r.output.find("Levels/L1.json: sections: has 3001 sections, more than the 100 a course may have"),
-              std::string::npos)
+    EXPECT_NE(
+        r.output.find("Levels/L1.json: sections: has 3001 sections, more than the 100 a course may have"),
+        std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("Levels/L0 is raced instead"), std::string::npos) << r.output;
 }
