@@ -71,7 +71,8 @@ TEST_F(FollowTheHand, FirstLevelIsWonByDoingWhatTheHintShows) {
     constexpr int kLookFrames = 30;
     constexpr int kLimitFrames = 60 * 150;
     bool sawRace = false;
-    for (int frame = 0; frame < kLimitFrames && !StandardAssets::Values::levelCompleted; frame += kLookFrames) {
+    for (int frame = 0; frame < kLimitFrames && !StandardAssets::Values::levelCompleted;
+         frame += kLookFrames) {
         Frames(kLookFrames);
         const Json line = Probe();
         sawRace = sawRace || line["flow"]["race"].get<bool>();
