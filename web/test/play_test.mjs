@@ -189,7 +189,6 @@ async function playLab(page) {
   check(await page.$eval("#events", (b) => b.hidden), "without ?dev the page shows no developer button");
   check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens its menu");
   await waitForGameSeconds(page, 2.5);  // the fade
-  await checkSound(page);
 
   const dinosaur = await screenRect(page, "dinosaur");
   const container = await screenRect(page, "container 0");
@@ -213,6 +212,7 @@ async function playLab(page) {
   check(part !== null, "the dinosaur shows the part of the first container");
   const change = part ? await pixelChange(page, lab, grown, part) : 0;
   check(change > 0.15, `the screen shows the grown part where the game says it is (${fmt(change)} changed)`);
+  await checkSound(page);
   return hint;
 }
 
