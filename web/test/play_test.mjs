@@ -101,6 +101,18 @@ async function readSave(page) {
   return JSON.parse(dump.stdout);
 }
 
+// The analytics events of this session as the page's data folder holds them, one object a line.
+async function readEvents(page) {
+  const text = await page.evaluate(() => {
+    try {
+      return Module.FS.readFile("/data/events.jsonl", {encoding: "utf8"});
+    } catch (e) {
+      return "";
+    }
+  });
+  return text.split("\n").filter((line) => line.trim() !== "").map((line) => JSON.parse(line));
+}
+
 // A finger down for a few frames, then up, as a person taps.
 async function touchTap(page, at) {
   await page.touchscreen.touchStart(at.x, at.y);
@@ -314,6 +326,9 @@ try {
   check(saved !== null, "the save file is in the data folder");
   check(saved && saved.privacyPolicyAccepted === true, "the save holds the consent");
   if (won) check(saved && saved.currentLevel === 1, `the won level is saved (level ${saved && saved.currentLevel})`);
+  const events = await readEvents(page);
+  const starts = events.filter((e) => e.name === "levelStart" && e.service === "device_analytics").length;
+  check(starts === 1, `the events file holds the level's start once (${starts} times)`);
 
   // Reload: the consent is remembered, and the save comes back from the page's storage.
   await waitForGameSeconds(page, 0.5);  // the storage write after the last save
