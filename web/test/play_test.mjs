@@ -205,12 +205,10 @@ async function playLab(page) {
 
   const dinosaur = await screenRect(page, "dinosaur");
   const container = await screenRect(page, "container 0");
-  const hint = await screenRect(page, "StartCondition");
-  check(dinosaur && container && hint, "the game shows the dinosaur, the first container and the start hint");
+  check(dinosaur && container, "the game shows the dinosaur and the first container");
+  check(await screenRect(page, "StartCondition") === null, "the start hint waits until the pad is ready");
   const lab = await shot(page, "2-lab");
   check((await share(page, lab, dinosaur, isSky)) < 0.7, "the dinosaur stands in front of the lab's backdrop");
-  check((await share(page, lab, hint, isOrange)) > 0.3, "the start hint shows in its orange");
-  check((await share(page, lab, hint, isWhite)) > 0.03, "the start hint's text is white");
   check(await screenRect(page, "part 0") === null, "the dinosaur has not grown the first container's part yet");
   if (!container || !dinosaur) return null;
 
@@ -225,6 +223,12 @@ async function playLab(page) {
   check(part !== null, "the dinosaur shows the part of the first container");
   const change = part ? await pixelChange(page, lab, grown, part) : 0;
   check(change > 0.15, `the screen shows the grown part where the game says it is (${fmt(change)} changed)`);
+  const hint = await screenRect(page, "StartCondition");
+  check(hint !== null, "the start hint shows once the pad is ready");
+  if (hint) {
+    check((await share(page, grown, hint, isOrange)) > 0.3, "the start hint shows in its orange");
+    check((await share(page, grown, hint, isWhite)) > 0.03, "the start hint's text is white");
+  }
   return hint;
 }
 
