@@ -1,6 +1,7 @@
 #include "platform/object/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/object/GameObject.h"
 
@@ -10,15 +11,37 @@ Transform& Component::transform() const {
     return gameObject_->transform();
 }
 
+namespace {
+// One clock for every transform of the process, so the newest stamp on a path to the root tells whether
+// anything on it changed. Engines may live on other threads than the one that made them.
+std::atomic<std::uint64_t> transformClock{0};
+
+std::uint64_t NextTransformStamp() {
+    return transformClock.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace
+
 void Transform::MarkDirty() {
-    ++version_;
-    if (dirty_) {
-        // A dirty node's descendants are dirty already; only their versions move.
-        for (Transform* c : children_) c->MarkDirty();
-        return;
-    }
+    changedAt_ = NextTransformStamp();
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    if (dirty_) return;  // its descendants are dirty already
     dirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) c->MarkSubtreeDirty();
+}
+
+unsigned Transform::version() const {
+    std::uint64_t newest = changedAt_;
+    for (const Transform* p = parent_; p; p = p->parent_) newest = std::max(newest, p->changedAt_);
+    return static_cast<unsigned>(newest);
+}
+
+unsigned Transform::lineage() const {
+    std::uint64_t newest = parentedAt_;
+    for (const Transform* p = parent_; p; p = p->parent_) newest = std::max(newest, p->parentedAt_);
+    return static_cast<unsigned>(newest);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -137,6 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     dirty_ = false;  // force the full walk below
     MarkDirty();
+    parentedAt_ = changedAt_;
     gameObject().OnParentChanged();
 }
 

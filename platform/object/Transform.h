@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an optional parent, with the
 // world matrix cached and recomputed only when something above changed.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,13 +67,17 @@ public:
     // Direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
 
-    // Bumped on every change of this placement or one above it; renderers and colliders use it to skip work.
-    unsigned version() const { return version_; }
+    // Moves on every change of this placement or one above it; renderers and colliders use it to skip work.
+    // The newest change stamp on the way to the root, so a change costs nothing below the node changed.
+    unsigned version() const;
+    // Moves whenever this object or one above it was given another parent.
+    unsigned lineage() const;
 
 private:
     friend class GameObject;
     friend class Engine;
     void MarkDirty();
+    void MarkSubtreeDirty();
     void DetachFromParent();
 
     Vector3 localPosition_;
@@ -82,8 +87,10 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
+    // A dirty node's descendants are all dirty: a matrix is only computed after its parent's.
     mutable bool dirty_ = true;
-    unsigned version_ = 0;
+    std::uint64_t changedAt_ = 0;   // stamp of the last change of the local placement or the parent
+    std::uint64_t parentedAt_ = 0;  // stamp of the last change of the parent
 };
 
 }  // namespace engine
