@@ -1,7 +1,6 @@
 #include "platform/object/Transform.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/object/GameObject.h"
 
@@ -11,18 +10,8 @@ Transform& Component::transform() const {
     return gameObject_->transform();
 }
 
-namespace {
-// One clock for every transform of the process, so the newest stamp on a path to the root tells whether
-// anything on it changed. Engines may live on other threads than the one that made them.
-std::atomic<std::uint64_t> transformClock{0};
-
-std::uint64_t NextTransformStamp() {
-    return transformClock.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-}  // namespace
-
 void Transform::MarkDirty() {
-    changedAt_ = NextTransformStamp();
+    ++changes_;
     MarkSubtreeDirty();
 }
 
@@ -32,16 +21,20 @@ void Transform::MarkSubtreeDirty() {
     for (Transform* c : children_) c->MarkSubtreeDirty();
 }
 
+// Every change on the path to the root adds one to the sum, so the sum moves with each of them; a new parent
+// sets the node's own term so that the sum moves by one as well.
+unsigned Transform::ChainSum(unsigned Transform::*term) const {
+    unsigned sum = this->*term;
+    for (const Transform* p = parent_; p; p = p->parent_) sum += p->*term;
+    return sum;
+}
+
 unsigned Transform::version() const {
-    std::uint64_t newest = changedAt_;
-    for (const Transform* p = parent_; p; p = p->parent_) newest = std::max(newest, p->changedAt_);
-    return static_cast<unsigned>(newest);
+    return ChainSum(&Transform::changes_);
 }
 
 unsigned Transform::lineage() const {
-    std::uint64_t newest = parentedAt_;
-    for (const Transform* p = parent_; p; p = p->parent_) newest = std::max(newest, p->parentedAt_);
-    return static_cast<unsigned>(newest);
+    return ChainSum(&Transform::parentings_);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -147,9 +140,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    const unsigned nextVersion = version() + 1, nextLineage = lineage() + 1;
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    changes_ += nextVersion - version();
+    parentings_ += nextLineage - lineage();
     if (worldPositionStays) {
         localPosition_ = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
         localRotation_ =
@@ -159,8 +155,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        ps.z != 0 ? worldScale.z / ps.z : 0};
     }
     dirty_ = false;  // force the full walk below
-    MarkDirty();
-    parentedAt_ = changedAt_;
+    MarkSubtreeDirty();
     gameObject().OnParentChanged();
 }
 

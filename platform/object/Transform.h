@@ -1,7 +1,6 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an optional parent, with the
 // world matrix cached and recomputed only when something above changed.
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,7 +67,7 @@ public:
     Transform* Find(std::string_view path) const;
 
     // Moves on every change of this placement or one above it; renderers and colliders use it to skip work.
-    // The newest change stamp on the way to the root, so a change costs nothing below the node changed.
+    // Counted on the way to the root, so that a change costs nothing below the node changed.
     unsigned version() const;
     // Moves whenever this object or one above it was given another parent.
     unsigned lineage() const;
@@ -78,6 +77,7 @@ private:
     friend class Engine;
     void MarkDirty();
     void MarkSubtreeDirty();
+    unsigned ChainSum(unsigned Transform::*term) const;
     void DetachFromParent();
 
     Vector3 localPosition_;
@@ -89,8 +89,8 @@ private:
     mutable Quaternion worldRotation_;
     // A dirty node's descendants are all dirty: a matrix is only computed after its parent's.
     mutable bool dirty_ = true;
-    std::uint64_t changedAt_ = 0;   // stamp of the last change of the local placement or the parent
-    std::uint64_t parentedAt_ = 0;  // stamp of the last change of the parent
+    unsigned changes_ = 0;     // this node's term of version()
+    unsigned parentings_ = 0;  // this node's term of lineage()
 };
 
 }  // namespace engine
