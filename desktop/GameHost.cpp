@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/GameStartup.h"
+#include "app/ScreenProbe.h"
 #include "core/screens/SA_Screenshots.h"
 #include "desktop/CourseLoop.h"
 #include "desktop/Overlays.h"
@@ -41,6 +42,7 @@ namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kMixChunkFrames = 4096;
+constexpr std::int64_t kProbeEvery = 10;  // frames between two lines of --probe
 // A stall (a dragged window, a slow disk) never turns into one giant step of game time.
 constexpr float kMaxFrameSeconds = 0.1f;
 
@@ -100,7 +102,10 @@ void PrintBenchmark(const FrameStats& stats) {
 
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
                   const HeadlessSdks& sdks, const SdlAudioOut& audio, std::int64_t frames, bool windowed) {
-    if (options.quiet) return;
+    // A player's session in a window ends quietly; runs that measure something (headless, a frame count,
+    // a script) report what happened.
+    const bool playersSession = windowed && options.frames < 0 && options.inputFile.empty();
+    if (options.quiet || (playersSession && !options.verbose)) return;
     const std::string savePath = Application::persistentDataPath() + "/data.dat";
     std::printf("GenoSprint %s run: %lld frames, %.1f s of game time\n", windowed ? "windowed" : "headless",
                 static_cast<long long>(frames), static_cast<double>(Time::time()));
@@ -227,6 +232,7 @@ struct Session {
     std::vector<float> mix;
     double framesOwed = 0.0;  // of mixed sound, carried from step to step
     ScriptedInput script;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe{nullptr, &std::fclose};  // --probe
     std::unique_ptr<SdlInput> live;
     OverlayInput input{dialog, adScreen};
 };
@@ -262,6 +268,8 @@ private:
     void DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times);
     void Measure(Clock::time_point frameStart, double cpuAtStart, const FrameTimes& times);
     void HoldFrameRate(Clock::time_point frameStart) const;
+    bool OpenProbe();
+    void WriteProbe();
     bool WriteFinalShot();
 
     const Options& options_;
@@ -351,6 +359,7 @@ int DesktopHost::Open() {
     session_ = std::make_unique<Session>();
     if (!options_.inputFile.empty() && !LoadScript(options_.inputFile, session_->script)) return 5;
     if (!options_.audioOut.empty() && !OpenAudioFile()) return 7;
+    if (!options_.probeFile.empty() && !OpenProbe()) return 8;
     ProvideServices();
     if (options_.benchmark) {
         const std::size_t expected = options_.frames > 0 ? static_cast<std::size_t>(options_.frames) : 4096;
@@ -477,10 +486,24 @@ bool DesktopHost::Frame() {
     ReportScene();
     const bool measured = options_.benchmark && frame_ > options_.benchmarkFrom;
     if (renderer_) DrawToWindow(frameStart, measured, times);
+    WriteProbe();
     if (Application::quitRequested()) running_ = false;
     if (measured) Measure(frameStart, cpuAtStart, times);
     HoldFrameRate(frameStart);
     return true;
+}
+
+bool DesktopHost::OpenProbe() {
+    session_->probe.reset(std::fopen(options_.probeFile.c_str(), "w"));
+    if (!session_->probe) Log::Error("Probe: cannot write " + options_.probeFile);
+    return session_->probe != nullptr;
+}
+
+// Every 10th frame, once it is drawn: where the named things are on the screen (app/ScreenProbe.h).
+void DesktopHost::WriteProbe() {
+    if (!session_->probe || frame_ % kProbeEvery != 0) return;
+    const std::string line = GenoSprint::Probe::ProbeLine(frame_) + "\n";
+    std::fputs(line.c_str(), session_->probe.get());
 }
 
 // The last frame is drawn once more (the state has not moved since) and read back.
