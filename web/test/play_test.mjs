@@ -201,7 +201,6 @@ async function playLab(page) {
   check(await page.$eval("#events", (b) => b.hidden), "without ?dev the page shows no developer button");
   check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens its menu");
   await waitForGameSeconds(page, 2.5);  // the fade
-  await checkSound(page);
 
   const dinosaur = await screenRect(page, "dinosaur");
   const container = await screenRect(page, "container 0");
@@ -229,6 +228,7 @@ async function playLab(page) {
     check((await share(page, grown, hint, isOrange)) > 0.3, "the start hint shows in its orange");
     check((await share(page, grown, hint, isWhite)) > 0.03, "the start hint's text is white");
   }
+  await checkSound(page);
   return hint;
 }
 
