@@ -24,6 +24,7 @@ void InstallHostServices(engine::Engine& engine, engine::HeadlessSdks& sdks, con
     }
     if (services.browser) engine::Application::SetBrowser(services.browser);
     if (services.audio) engine::Audio::SetOut(services.audio);
+    if (services.haptics) engine::Sdk::Install(services.haptics);
     if (services.input) engine.SetInputSource(services.input);
 }
 
@@ -44,6 +45,7 @@ void StartGame(engine::Engine& engine, engine::HeadlessSdks& sdks, const StartOp
 
 void StopGame(engine::Engine& engine, engine::HeadlessSdks& sdks) {
     engine::Audio::SetOut(nullptr);
+    engine::Sdk::Install(static_cast<engine::HapticService*>(&sdks.haptics));
     engine::Application::SetBrowser(nullptr);
     sdks.ads.SetOverlay(nullptr);
     engine.SetInputSource(nullptr);

@@ -12,6 +12,7 @@ class AdOverlay;
 class AnalyticsEventFile;
 class AudioOut;
 class BrowserOpener;
+class HapticService;
 class Engine;
 class HeadlessSdks;
 class InputSource;
@@ -26,6 +27,7 @@ struct HostServices {
     engine::AdOverlay* adOverlay = nullptr;
     engine::BrowserOpener* browser = nullptr;
     engine::AudioOut* audio = nullptr;
+    engine::HapticService* haptics = nullptr;
     engine::InputSource* input = nullptr;
     engine::AnalyticsEventFile* events = nullptr;  // every analytics event is appended here
 };

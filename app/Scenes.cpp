@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/SaveNotice.h"
 #include "app/Subsystems.h"
 #include "core/Config.h"
 #include "core/boot/Fade.h"
@@ -42,6 +43,7 @@
 #include "uikit/Animations.h"
 #include "uikit/KitLayout.h"
 #include "uikit/KitWidgets.h"
+#include "uikit/LabelContrast.h"
 #include "uikit/TextWidgets.h"
 #include "uikit/VersionLook.h"
 
@@ -69,6 +71,7 @@ constexpr const char* kVariantNames[] = {"Amur", "Koala", "Viper", "Cat"};
 // Screen canvases draw below the panels, the panels below the fade.
 constexpr int kScreenOrder = 0;
 constexpr int kPanelOrder = 10;
+constexpr int kNoticeOrder = 50;
 constexpr int kFadeOrder = 100;
 const engine::Color kWhite = engine::Color::white();
 
@@ -125,7 +128,8 @@ void OnClick(StandardAssets::ButtonScript& button, F&& action) {
 void Ribbon(GameObject& panel, const std::string& title, UIColors color, float width) {
     GameObject& ribbon = StandardAssets::KitPanel(panel, "Ribbon", {width, 96.0f}, color, 10.0f);
     Place(ribbon, kTop, {0.0f, 44.0f}, {width, 96.0f});
-    Place(*Label("Title", ribbon, title, 54).rectTransform(), kMiddle, {0.0f, 4.0f}, {width - 40.0f, 80.0f});
+    Place(*Label("Title", ribbon, title, 54, StandardAssets::LabelColorOn(color)).rectTransform(), kMiddle,
+          {0.0f, 4.0f}, {width - 40.0f, 80.0f});
 }
 
 engine::Camera& MainCamera() {
@@ -150,9 +154,11 @@ void LoadingVariant(GameObject& variant) {
     Sky(variant);
     GameObject& plate = StandardAssets::KitPanel(variant, "TitlePlate", {640.0f, 190.0f}, look.panel, 18.0f);
     Place(plate, kMiddle, {0.0f, 160.0f}, {640.0f, 190.0f});
-    auto& title = Label("Title", plate, engine::Application::productName(), 100);
+    auto& title = Label("Title", plate, engine::Application::productName(), 100,
+                        StandardAssets::LabelColorOn(look.panel));
     Place(*title.rectTransform(), kMiddle, {0.0f, 6.0f}, {600.0f, 150.0f});
-    auto& tagline = Label("Tagline", variant, "Grow your dino. Win the race!", 34);
+    auto& tagline =
+        Label("Tagline", variant, "Grow your dino. Win the race!", 34, StandardAssets::SkyTextColor());
     Place(*tagline.rectTransform(), kMiddle, {0.0f, 20.0f}, {680.0f, 60.0f});
     tagline.gameObject().AddComponent<engine::Outline>();
 
@@ -176,7 +182,7 @@ void LoadingVariant(GameObject& variant) {
     image.SetFillAmount(0.0f);
     bar.AddComponent<StandardAssets::BarDesign>();
     bar.AddComponent<StandardAssets::LoadBar>();
-    auto& loadingText = Label("LoadingText", variant, "Loading...", 32);
+    auto& loadingText = Label("LoadingText", variant, "Loading...", 32, StandardAssets::SkyTextColor());
     Place(*loadingText.rectTransform(), kBottom, {0.0f, 310.0f}, {520.0f, 50.0f});
 }
 
@@ -222,10 +228,10 @@ void MenuScreen(GameSceneObjects& objects) {
     plate.raycastTarget = false;
     plate.gameObject().AddComponent<StandardAssets::BarDesign>();
     start.image = &plate;
-    auto& text = Label("Text", hint, "", 34);
+    auto& text = Label("Text", hint, "", 34, StandardAssets::LabelColorOn(look.accent));
     text.gameObject().AddComponent<engine::Outline>().effectColor = palette[StandardAssets::kBackground];
     start.text = &text;
-    auto& version = Label("VersionText", canvas, "", 22, kWhite.WithAlpha(0.85f));
+    auto& version = Label("VersionText", canvas, "", 22, StandardAssets::SkyTextColor());
     Place(*version.rectTransform(), kBottom, {0.0f, 24.0f}, {400.0f, 32.0f});
     version.gameObject().AddComponent<StandardAssets::VersionsText>();
     auto& settings = Button(canvas, "SettingsButton",
@@ -305,10 +311,11 @@ void OptionRows(GameObject& panel, StandardAssets::SettingsScript& settings,
     };
     for (const Row& row : {Row{"Sound", "Sound", UIIcon::Sound, SettingsOption::Sound, 150.0f},
                            Row{"Haptic", "Haptics", UIIcon::Haptic, SettingsOption::Haptic, 20.0f}}) {
+        const engine::Color onPanel = StandardAssets::LabelColorOn(StandardAssets::CurrentLook().panel);
         auto& icon =
-            StandardAssets::KitIcon(panel, std::string(row.name) + "Icon", row.icon, {64.0f, 64.0f}, kWhite);
+            StandardAssets::KitIcon(panel, std::string(row.name) + "Icon", row.icon, {64.0f, 64.0f}, onPanel);
         Place(*icon.rectTransform(), kMiddle, {-210.0f, row.y}, {64.0f, 64.0f});
-        auto& caption = Label(std::string(row.name) + "Label", panel, row.caption, 44);
+        auto& caption = Label(std::string(row.name) + "Label", panel, row.caption, 44, onPanel);
         caption.alignment = engine::TextAnchor::MiddleLeft;
         Place(*caption.rectTransform(), kMiddle, {-60.0f, row.y}, {220.0f, 90.0f});
         auto& toggle = Button(panel, std::string(row.name) + "Button",
@@ -348,7 +355,7 @@ void OptionTiles(GameObject& panel, StandardAssets::SettingsScript& settings,
 void SettingsVariant(GameObject& variant, StandardAssets::SettingsScript& settings,
                      StandardAssets::SettingsScript::Version& slot, bool rows) {
     const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
-    Veil(variant, 0.7f);
+    Veil(variant, StandardAssets::kVeilAlpha);
     GameObject& panel = StandardAssets::KitPanel(variant, "Panel", {600.0f, 640.0f}, look.panel);
     Place(panel, kMiddle, {0.0f, -20.0f}, {600.0f, 640.0f});
     Ribbon(panel, "Settings", look.accent, 420.0f);
@@ -394,27 +401,31 @@ void PopInTurn(GameObject& list, std::initializer_list<GameObject*> groups) {
     }
 }
 
-// A win or lose panel: the veil, the outcome's ribbon and a continue button; the reward offer joins the win
-// panel later.
+// The way on of a panel. On the win panel the reward offer is the one primary action, so going on without it
+// is a light text link at the foot; on the lose panel trying again is the primary action itself.
+ButtonStyle WayOnStyle(bool win) {
+    if (win) return {.size = UIButtonSize::Small, .transparent = true, .text = "No, thanks", .fontSize = 34};
+    return {.size = UIButtonSize::Large,
+            .color = UIColors::gold,
+            .height = UIButtonHeight::big,
+            .icon = UIIcon::Restart,
+            .iconOn = true,
+            .vfx = UIVFX::gloss,
+            .text = "Try again",
+            .fontSize = 44};
+}
+
+// A win or lose panel: the veil, the outcome's ribbon and its way on; the reward offer and the unlock bar
+// join the win panel later.
 GameObject& ResultPanel(GameObject& variant, bool win) {
-    const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
     GameObject& panel = UiObject(win ? "WinPanel" : "LosePanel", variant);
     panel.SetActive(false);
-    Veil(panel, 0.55f);
+    Veil(panel, StandardAssets::kVeilAlpha);
     GameObject& headline =
         BuildLevelBar(panel, win ? StandardAssets::EndOutcome::Win : StandardAssets::EndOutcome::Lose,
                       {0.0f, 450.0f})
             .gameObject();
-    auto& next = Button(panel, "Continue",
-                        {.size = UIButtonSize::Large,
-                         .color = win ? look.action : UIColors::gold,
-                         .height = UIButtonHeight::big,
-                         .icon = win ? UIIcon::None : UIIcon::Restart,
-                         .iconOn = !win,
-                         .vfx = UIVFX::gloss,
-                         .text = win ? "Continue" : "Try again",
-                         .fontSize = 44},
-                        kBottom, {0.0f, 200.0f});
+    auto& next = Button(panel, "Continue", WayOnStyle(win), kBottom, {0.0f, win ? 96.0f : 200.0f});
     next.gameObject().AddComponent<StandardAssets::AnimationPopup>();
     OnClick(next, [] {
         if (StandardAssets::GameScript::scr) StandardAssets::GameScript::scr->Option(0.0f);
@@ -510,6 +521,7 @@ void BuildGameScene(engine::Scene& scene) {
     DevelopmentAids();
     AddSoundManager();
     ContributeToGameScene(objects);
+    if (StandardAssets::SaveFile::Notice()) AddSaveNotice(RootCanvas("NoticeCanvas", kNoticeOrder));
     SceneFade();
 }
 

@@ -29,7 +29,10 @@ void BM_WholeLevel(benchmark::State& state) {
     for (auto _ : state) {
         for (int level : kLevels) {
             const double before = CpuSeconds();
-            const Autopilot::PlayResult r = Autopilot::Play({level, "greedy", 7}, folder);
+            Autopilot::PlayRequest request;
+            request.level = level;
+            request.seed = 7;
+            const Autopilot::PlayResult r = Autopilot::Play(request, folder);
             cpu += CpuSeconds() - before;
             ++plays;
             finished += r.reloaded ? 1 : 0;

@@ -120,7 +120,10 @@ void RecordPlaces() {
 
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
                   const HeadlessSdks& sdks, const SdlAudioOut& audio, std::int64_t frames, bool windowed) {
-    if (options.quiet) return;
+    // A player's session in a window ends quietly; runs that measure something (headless, a frame count,
+    // a script) report what happened.
+    const bool playersSession = windowed && options.frames < 0 && options.inputFile.empty();
+    if (options.quiet || (playersSession && !options.verbose)) return;
     const std::string savePath = Application::persistentDataPath() + "/data.dat";
     std::printf("GenoSprint %s run: %lld frames, %.1f s of game time\n", windowed ? "windowed" : "headless",
                 static_cast<long long>(frames), static_cast<double>(Time::time()));

@@ -20,8 +20,11 @@ void CheckRanges(const LabContent& content) {
     for (const auto* list : {&content.common, &content.epic})
         for (const auto& entry : *list)
             if (entry.levelUnlock < 0 || entry.levelUnlock > 9999) std::abort();
-    for (const auto& page : content.pages)
+    if (content.pages.size() > LabContent::kMostPages) std::abort();
+    for (const auto& page : content.pages) {
         if (page.levelUnlock < 0 || page.levelUnlock > 9999) std::abort();
+        if (page.board.size() > static_cast<std::size_t>(GenoSprint::kStatTypeCount)) std::abort();
+    }
 }
 
 }  // namespace

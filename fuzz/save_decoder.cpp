@@ -1,5 +1,6 @@
 // Any bytes as a save file: decoding either fails with a reason or gives a record; a record the writer
-// accepts must decode again to the same record (the dictionaries aside, which the game always writes empty).
+// accepts must decode again to the same record (the dictionaries aside, which the game always writes empty,
+// and the members beyond the fourteen that hold objects, which it does not keep).
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     first.skins.reset();
     first.select.reset();
     first.watch.reset();
+    first.notKept.clear();  // members holding objects are not written back
     std::vector<std::uint8_t> encoded;
     std::string refused;
     if (!EncodeDataWithinLimits(first, SaveFile::kMaxFileBytes, encoded, refused)) return 0;

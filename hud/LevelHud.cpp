@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Config.h"
 #include "core/config/EnumNames.h"
 #include "core/session/SessionHooks.h"
 #include "hud/LevelDisplay.h"
@@ -12,6 +13,7 @@
 #include "uikit/Animations.h"
 #include "uikit/KitLayout.h"
 #include "uikit/KitWidgets.h"
+#include "uikit/LabelContrast.h"
 #include "uikit/Resources.h"
 #include "uikit/TextWidgets.h"
 #include "uikit/UIShapeScript.h"
@@ -36,11 +38,12 @@ using StandardAssets::Version;
 // lab's screen (the container list switch, the settings button) stays free.
 constexpr Vector2 kLevelTextAt{0.0f, -170.0f};
 constexpr Vector2 kLevelTextSize{250.0f, 70.0f};
-constexpr Vector2 kFillBarAt{0.0f, -242.0f};
+// Clear of the level plate's outline, which reaches 6 below its box.
+constexpr Vector2 kFillBarAt{0.0f, -264.0f};
 constexpr Vector2 kFillBarSize{440.0f, 32.0f};
 constexpr float kFillInset = 5.0f;
 constexpr float kFillOutline = 5.0f;
-constexpr Vector2 kStageRowAt{0.0f, -294.0f};
+constexpr Vector2 kStageRowAt{0.0f, -318.0f};
 constexpr Vector2 kStageRowSize{660.0f, 50.0f};
 constexpr float kStageSpacing = 52.0f;
 // The end-of-level bar of the result panels.
@@ -83,7 +86,8 @@ StandardAssets::LevelText& LevelTextDisplay(GameObject& hud) {
         Place(plate, kMiddle, {0.0f, 0.0f}, kLevelTextSize);
         *slots[i] = &plate;
     }
-    engine::Text& text = StandardAssets::KitText(display, "LevelText", "", 42, Color::white());
+    engine::Text& text = StandardAssets::KitText(
+        display, "LevelText", "", 42, StandardAssets::LabelColorOn(StandardAssets::CurrentLook().panel));
     Place(*text.rectTransform(), kMiddle, {0.0f, 4.0f}, kLevelTextSize);
     return text.gameObject().AddComponent<StandardAssets::LevelText>();
 }
@@ -201,7 +205,40 @@ struct BarVariant {
     bool plate;
     float radius;  // of the plate; the shape design's when negative
     int fontSize;
+    bool acrossScreen = false;  // the band stretches over the screen's width
 };
+
+UIColors OutcomeColor(StandardAssets::EndOutcome outcome) {
+    const auto& endPanel = StandardAssets::Config::GameSettings.EndPanel;
+    switch (outcome) {
+        case StandardAssets::EndOutcome::Lose:
+            return endPanel.levelEndBarColorLose;
+        case StandardAssets::EndOutcome::Bonus:
+            return endPanel.levelEndBarColorBonus;
+        default:
+            return endPanel.levelEndBarColorWin;
+    }
+}
+
+// A band across the whole screen whatever its shape: the baked layers stretch with the bar's width, the
+// outermost one exactly as wide as the screen and the others inside it as they were baked.
+void StretchAcross(GameObject& variant, float bakedWidth) {
+    RectTransform& rect = RectTransform::Of(variant);
+    rect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    rect.SetSizeDelta({bakedWidth - kLevelBarSize.x, rect.sizeDelta().y});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    engine::Transform* group = variant.transform().Find("childGroup");
+    if (group == nullptr) return;
+    StandardAssets::Stretch(RectTransform::Of(group->gameObject()));
+    for (engine::Transform* layer : group->children()) {
+        RectTransform& r = RectTransform::Of(layer->gameObject());
+        const Vector2 at = r.anchoredPosition();
+        const Vector2 size = r.sizeDelta();
+        r.SetAnchors({0.0f, r.anchorMin().y}, {1.0f, r.anchorMax().y});
+        r.SetSizeDelta({size.x - bakedWidth, size.y});
+        r.SetAnchoredPosition(at);
+    }
+}
 
 GameObject& OutcomeVariant(StandardAssets::LevelBarDesign& design, const BarVariant& v) {
     GameObject& variant = RectObject(v.name, design.gameObject());
@@ -212,8 +249,11 @@ GameObject& OutcomeVariant(StandardAssets::LevelBarDesign& design, const BarVari
         if (v.radius >= 0.0f) style.cornerRadiusUniform = v.radius;
         StandardAssets::BakeShape(variant, style);
         PaletteOfShape(variant);
+        if (v.acrossScreen) StretchAcross(variant, v.size.x);
     }
-    engine::Text& text = StandardAssets::KitText(variant, "Text", "", v.fontSize, Color::white());
+    const Color color =
+        v.plate ? StandardAssets::LabelColorOn(OutcomeColor(design.endOutcome)) : Color::white();
+    engine::Text& text = StandardAssets::KitText(variant, "Text", "", v.fontSize, color);
     // One line: the text box holds no second line at any size best fit may pick.
     Place(*text.rectTransform(), kMiddle, {0.0f, 6.0f}, {v.size.x - 60.0f, 84.0f});
     text.resizeTextForBestFit = true;
@@ -239,11 +279,15 @@ StandardAssets::LevelBarDesign& BuildLevelBar(GameObject& panel, StandardAssets:
                                               Vector2 offset) {
     GameObject& bar = RectObject("LevelBar", panel);
     Place(bar, kMiddle, offset, kLevelBarSize);
+    RectTransform::Of(bar).SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});  // as wide as the screen
+    RectTransform::Of(bar).SetSizeDelta({0.0f, kLevelBarSize.y});
+    RectTransform::Of(bar).SetAnchoredPosition(offset);
     auto& design = bar.AddComponent<StandardAssets::LevelBarDesign>();
     design.endOutcome = outcome;
     // round: a pill; bar: a band across the whole screen; without: the text alone.
     design.round = &OutcomeVariant(design, {"Round", {600.0f, 136.0f}, true, 68.0f, 62});
-    design.bar = &OutcomeVariant(design, {"Bar", {kLevelBarSize.x + 40.0f, 128.0f}, true, 0.0f, 62});
+    // The band's outline (12 wide) takes the screen's edges.
+    design.bar = &OutcomeVariant(design, {"Bar", {kLevelBarSize.x - 12.0f, 128.0f}, true, 0.0f, 62, true});
     design.without = &OutcomeVariant(design, {"Without", {640.0f, 136.0f}, false, 0.0f, 70});
     return design;
 }

@@ -289,7 +289,11 @@ bool ParseLabSkins(std::string_view text, std::string_view file, LabContent& out
     const Json* list = ReadArray(doc, "pages", file);
     if (!list) return false;
     out.pages.clear();
-    for (std::size_t i = 0; i < list->size(); ++i) {
+    if (list->size() > LabContent::kMostPages)
+        Bad(file, "pages",
+            "has " + std::to_string(list->size()) + " pages; only the first " +
+                std::to_string(LabContent::kMostPages) + " are used");
+    for (std::size_t i = 0; i < list->size() && i < LabContent::kMostPages; ++i) {
         const Json& e = (*list)[i];
         SkinPage page;
         std::string error;
@@ -299,7 +303,11 @@ bool ParseLabSkins(std::string_view text, std::string_view file, LabContent& out
                  ReadEnum(e, "skin", page.skin, error) && ReadColor(e, "color", page.color, error)) {
             auto board = e.find("board");
             if (error.empty() && board != e.end()) {
-                if (!board->is_array()) error = "'board' is not a list of stat names";
+                if (!board->is_array())
+                    error = "'board' is not a list of stat names";
+                else if (board->size() > static_cast<std::size_t>(kStatTypeCount))
+                    error = "'board' has " + std::to_string(board->size()) + " bars, more than the " +
+                            std::to_string(kStatTypeCount) + " stats";
                 for (std::size_t j = 0; error.empty() && j < board->size(); ++j) {
                     auto type = (*board)[j].is_string()
                                     ? TryParseEnum<StatType>((*board)[j].get<std::string>())

@@ -40,6 +40,9 @@ struct SkinPage {
 };
 
 struct LabContent {
+    // More pages than this are not read: each is a page of the lab's scroller with its own board and skin.
+    static constexpr std::size_t kMostPages = 16;
+
     StatList startStats;
     StatList rivalStartStats;
     std::vector<DnaKind> dnas;

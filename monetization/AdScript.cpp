@@ -66,6 +66,7 @@ void AdScript::ResetClassState() {
     bannerOnce = false;
     adsActive = false;
     free = false;
+    rewardedOnScreen = false;
 }
 
 float AdScript::RetryDelaySeconds(std::int32_t attempt) {
@@ -188,6 +189,7 @@ void AdScript::ShowReward(std::string_view rv, engine::Action rvAction, engine::
     }
     SendAdEvent("video_ads_available", "rewarded", "success");
     SendAdEvent("video_ads_started", "rewarded", "start");
+    rewardedOnScreen = true;
     Sdk::ads().ShowRewardedAd(unit, placement);
 }
 
@@ -267,6 +269,7 @@ void AdScript::OnRewardedAdReceivedReward() {
 }
 
 void AdScript::OnRewardedAdHidden() {
+    rewardedOnScreen = false;
     LoadRewardedAd();
     if (watched) return;
     RunRewardCanceled();
@@ -276,6 +279,7 @@ void AdScript::OnRewardedAdHidden() {
 }
 
 void AdScript::OnRewardedAdDisplayFailed() {
+    rewardedOnScreen = false;
     LoadRewardedAd();
     RunRewardCanceled();
 }

@@ -35,6 +35,9 @@ public:
     static inline bool adsActive = false;
     /// Rewards are granted without an ad.
     static inline bool free = false;
+    /// A rewarded ad is on screen: from its show until it is hidden or fails to show. What a reward starts
+    /// on the screen waits for it, so that the player sees it.
+    static inline bool rewardedOnScreen = false;
 
     // Instance state.
     float interTimeNeed = 45.0f;  // seconds of real time between interstitials

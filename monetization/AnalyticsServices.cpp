@@ -29,11 +29,22 @@ std::string InDataFolder(std::string_view fileName) {
     return engine::Application::persistentDataPath() + "/" + std::string(fileName);
 }
 
-// Keeps the file of the session before, then starts this session's.
+// Keeps the file of the session before, then starts this session's. Only a regular file is the session
+// before: a link (even one leading nowhere), a pipe or a folder at the name is removed, never written
+// through, so the file is always created new inside the data folder.
 void StartSessionFile(engine::AnalyticsEventFile& file, const std::string& path) {
-    if (engine::FileSystem::Exists(path)) {
+    using engine::FileSystem;
+    if (FileSystem::NameTaken(path) && !FileSystem::IsRegularFile(path)) {
+        engine::Log::Warning("SA: '" + path + "' is not a plain events file (a link, a pipe or a folder); " +
+                             "it is removed and a new events file is started");
+        if (const engine::FileResult removed = FileSystem::Remove(path); !removed) {
+            engine::Log::Error("SA: no events are written: " + removed.error);
+            return;
+        }
+    }
+    if (FileSystem::NameTaken(path)) {
         const engine::FileResult kept =
-            engine::FileSystem::Rename(path, InDataFolder(AnalyticsEventLog::kPreviousFileName));
+            FileSystem::Rename(path, InDataFolder(AnalyticsEventLog::kPreviousFileName));
         if (!kept)
             engine::Log::Warning("SA: the events file of the last session is overwritten: " + kept.error);
     }

@@ -6,6 +6,7 @@
 #include "monetization/AdScript.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/runtime/Time.h"
 #include "platform/ui/Text.h"
 
 namespace GenoSprint {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::int32_t kCoinIcons = 10;
 constexpr float kRewardToNextLevelSeconds = 1.25f;
+constexpr float kAdLeaveLimitSeconds = 120.0f;
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -91,12 +93,22 @@ void MultiRV::Click() {
 
 void MultiRV::Reward() {
     GetValue();
+    SetActive(button, false);
+    SetActive(noThanks, false);
+    StartCoroutine(ShowRewardThenGoOn());
+}
+
+// The reward is granted while the ad still covers the screen; the coins burst and fly, and the wait before
+// the next level's fade runs, only once the player is back on the panel (bounded, should the ad never
+// report that it left).
+engine::Task MultiRV::ShowRewardThenGoOn() {
+    for (float waited = 0.0f; StandardAssets::AdScript::rewardedOnScreen && waited < kAdLeaveLimitSeconds;
+         waited += engine::Time::unscaledDeltaTime())
+        co_await engine::NextFrame{};
     if (coinFlight) {
         const engine::Vector3 start = trIconStart ? trIconStart->position() : transform().position();
         coinFlight(start, kCoinIcons, multiValue);
     }
-    SetActive(button, false);
-    SetActive(noThanks, false);
     ContinueToNextLevel(kRewardToNextLevelSeconds);
 }
 

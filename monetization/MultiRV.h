@@ -10,6 +10,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
+#include "platform/runtime/Sequence.h"
 
 namespace engine {
 class GameObject;
@@ -55,6 +56,9 @@ public:
     void SetValue(std::int32_t newValue);
     void Click();
     void Reward();
+    /// The reward's coin flight, shown once the rewarded ad has left the screen, and the next level after
+    /// it has landed.
+    engine::Task ShowRewardThenGoOn();
     void GetValue();
     void ClickNoThanks();
 

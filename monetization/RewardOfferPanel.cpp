@@ -16,8 +16,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "uikit/CoinArt.h"
 #include "uikit/KitLayout.h"
 #include "uikit/KitWidgets.h"
+#include "uikit/LabelContrast.h"
 #include "uikit/VersionLook.h"
 
 namespace GenoSprint {
@@ -29,8 +31,15 @@ using StandardAssets::UIColors;
 
 namespace {
 
-constexpr float kDialRadius = 230.0f;
+// Below the unlock bar and its offer; the primary button under the amount, the panel's link at the foot.
+constexpr Vector2 kOfferAt{0.0f, -250.0f};
+constexpr float kDialRadius = 200.0f;
 constexpr Vector2 kHub{0.0f, 150.0f};
+// The numbers sit in the outer part of their sectors, the needle ends short of them: it never hides one.
+constexpr float kNumberRadius = kDialRadius * 0.72f;
+constexpr float kNeedleLength = kDialRadius * 0.45f;
+constexpr Vector2 kValueAt{0.0f, 70.0f};
+constexpr float kCoinSide = 56.0f;
 
 GameObject& Box(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
     RectTransform& rect = RectTransform::CreateObject(name, &parent.transform());
@@ -105,9 +114,9 @@ void Dial(GameObject& root) {
         const Vector2 d = Direction((s.from + s.to) * 0.5f);
         auto& number =
             StandardAssets::KitText(dial, "Multiplier", std::string("x").append(std::to_string(s.multiplier)),
-                                    40, engine::Color::white());
+                                    40, StandardAssets::LabelColorOn(s.color));
         StandardAssets::Place(*number.rectTransform(), StandardAssets::kMiddle,
-                              {d.x * kDialRadius * 0.68f, d.y * kDialRadius * 0.68f}, {90.0f, 50.0f});
+                              {d.x * kNumberRadius, d.y * kNumberRadius}, {90.0f, 50.0f});
         number.gameObject().AddComponent<engine::Outline>().effectColor = engine::Color(0, 0, 0, 0.35f);
     }
 }
@@ -115,13 +124,12 @@ void Dial(GameObject& root) {
 }  // namespace
 
 MultiRV& BuildRewardOffer(GameObject& winPanel) {
-    GameObject& root =
-        Box("RewardOffer", winPanel, {0.0f, -190.0f}, {600.0f, 700.0f});  // the unlock bar above
+    GameObject& root = Box("RewardOffer", winPanel, kOfferAt, {600.0f, 700.0f});  // the unlock bar above
     auto& offer = root.AddComponent<MultiRV>();
     offer.value = kOfferBaseCoins;
 
     Dial(root);
-    GameObject& needle = Box("Needle", root, kHub, {kDialRadius - 20.0f, 18.0f});
+    GameObject& needle = Box("Needle", root, kHub, {kNeedleLength, 18.0f});
     RectTransform::Of(needle).SetPivot({1.0f, 0.5f});
     RectTransform::Of(needle).SetAnchoredPosition(kHub);
     auto& needleImage = needle.AddComponent<engine::RoundedImage>();
@@ -138,10 +146,15 @@ MultiRV& BuildRewardOffer(GameObject& winPanel) {
     offer.rotate = &needle.transform();
     offer.anim = &swing;
 
+    // The amount with its coin: the number ends just left of the centre, the coin follows it.
     auto& value = StandardAssets::KitText(root, "Value", "", 56, engine::Color::white());
-    StandardAssets::Place(*value.rectTransform(), StandardAssets::kMiddle, {0.0f, 70.0f}, {400.0f, 70.0f});
+    value.alignment = engine::TextAnchor::MiddleRight;
+    StandardAssets::Place(*value.rectTransform(), StandardAssets::kMiddle, {kValueAt.x - 142.0f, kValueAt.y},
+                          {300.0f, 70.0f});
     value.gameObject().AddComponent<engine::Outline>().effectColor = engine::Color(0, 0, 0, 0.35f);
     offer.txtValue = &value;
+    StandardAssets::CoinIcon(
+        Box("ValueCoin", root, {kValueAt.x + 44.0f, kValueAt.y - 2.0f}, {kCoinSide, kCoinSide}), kCoinSide);
 
     StandardAssets::ButtonScript& button =
         StandardAssets::KitButton(root, "OfferButton",
@@ -161,6 +174,13 @@ MultiRV& BuildRewardOffer(GameObject& winPanel) {
     offer.txtGet = button.button.buttonText.get();
     offer.trIconStart = &Box("IconStart", button.gameObject(), {0.0f, 0.0f}, {0.0f, 0.0f}).transform();
 
+    // The panel's own way on, a light link at its foot, is the offer's no-thanks link: one way on, not two
+    // that do the same.
+    if (engine::Transform* plain = winPanel.transform().Find("Continue")) {
+        offer.normalButton = &plain->gameObject();
+        offer.noThanks = &plain->gameObject();
+        return offer;
+    }
     StandardAssets::ButtonScript& noThanks =
         StandardAssets::KitButton(root, "NoThanks",
                                   {.size = StandardAssets::UIButtonSize::Small,
@@ -172,9 +192,6 @@ MultiRV& BuildRewardOffer(GameObject& winPanel) {
         if (MultiRV* target = o.get()) target->ClickNoThanks();
     });
     offer.noThanks = &noThanks.gameObject();
-
-    if (engine::Transform* plain = winPanel.transform().Find("Continue"))
-        offer.normalButton = &plain->gameObject();
     return offer;
 }
 std::vector<MultiRV*> AddRewardOffers(StandardAssets::GameScript& flow) {

@@ -88,6 +88,11 @@ private:
 constexpr float kLongest = 1000.0f;
 // How far from the origin a course may start: floats still resolve millimetres there.
 constexpr float kFarthestStart = 10000.0f;
+// What a phone draws and holds of one course: about eight times the longest shipped course, with every
+// section (branches included) a track, markers and meshes of its own.
+constexpr float kLongestCourse = 2000.0f;
+constexpr std::size_t kMostSections = 100;
+constexpr std::size_t kMostThingsPerList = 100;
 
 void ReadThings(Reader& r, const Json& section, const std::string& where, const char* key, float length,
                 bool walls, std::vector<CourseThing>& out) {
@@ -95,6 +100,9 @@ void ReadThings(Reader& r, const Json& section, const std::string& where, const 
     if (it == section.end()) return;
     const std::string list = Reader::Join(where, key);
     if (!it->is_array()) return void(r.Fail(list, "expected a list"));
+    if (it->size() > kMostThingsPerList)
+        return void(r.Fail(list, "has " + std::to_string(it->size()) + " entries, more than the " +
+                                     std::to_string(kMostThingsPerList) + " a section may hold"));
     for (std::size_t i = 0; i < it->size(); ++i) {
         const Json& j = (*it)[i];
         const std::string at = Reader::Item(list, i);
@@ -138,7 +146,12 @@ std::optional<CourseSection> ReadSection(Reader& r, const Json& j, const std::st
     if (!ReadKind(r, j, where, s.kind)) return std::nullopt;
     if (s.kind == SectionKind::Fork) {
         r.KnownKeys(j, where, {"kind", "left", "right"});
-        if (branch) r.Fail(Reader::Join(where, "kind"), "a fork cannot stand inside a branch");
+        // Its branches are not read: forks nested in forks would take the reader as deep as the file goes,
+        // with one fault per level.
+        if (branch) {
+            r.Fail(Reader::Join(where, "kind"), "a fork cannot stand inside a branch");
+            return std::nullopt;
+        }
         for (const char* side : {"left", "right"}) {
             if (!r.Required(j, where, side)) continue;
             (side[0] == 'l' ? s.left : s.right) = ReadSections(r, j[side], Reader::Join(where, side), true);
@@ -174,9 +187,34 @@ std::vector<CourseSection> ReadSections(Reader& r, const Json& list, const std::
         r.Fail(where, "expected a list of sections");
         return out;
     }
+    if (list.size() > kMostSections) {
+        r.Fail(where, "has " + std::to_string(list.size()) + " sections, more than the " +
+                          std::to_string(kMostSections) + " a course may have");
+        return out;
+    }
     for (std::size_t i = 0; i < list.size(); ++i)
         if (auto s = ReadSection(r, list[i], Reader::Item(where, i), branch)) out.push_back(std::move(*s));
     return out;
+}
+
+std::size_t CountSections(const std::vector<CourseSection>& sections) {
+    std::size_t count = 0;
+    for (const CourseSection& s : sections) count += 1 + CountSections(s.left) + CountSections(s.right);
+    return count;
+}
+
+// What the whole course takes: its length along the way and its sections, the branches' included.
+void CheckSize(Reader& r, const std::vector<CourseSection>& sections) {
+    const float length = LengthOf(sections);
+    if (length > kLongestCourse)
+        r.Fail("sections", "the course is " + std::to_string(static_cast<long long>(length)) +
+                               " units long, more than the " +
+                               std::to_string(static_cast<int>(kLongestCourse)) + " a course may have");
+    const std::size_t count = CountSections(sections);
+    if (count > kMostSections)
+        r.Fail("sections", "the course has " + std::to_string(count) +
+                               " sections with its branches, more than the " + std::to_string(kMostSections) +
+                               " a course may have");
 }
 
 // Where sections may stand: a finish only at the end, no fork first or right after a climb, the climb's
@@ -235,6 +273,7 @@ std::optional<Course> ParseCourse(std::string_view text, std::string file, std::
     }
     if (r.Required(doc, "", "sections"))
         course.sections = ReadSections(r, doc["sections"], "sections", false);
+    if (r.ok()) CheckSize(r, course.sections);
     if (r.ok()) CheckOrder(r, course.sections);
     if (!r.ok()) return std::nullopt;
     return course;

@@ -6,7 +6,7 @@
 #include "core/Values.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "rewards/CoinArt.h"
+#include "uikit/CoinArt.h"
 #include "uikit/KitLayout.h"
 #include "uikit/KitWidgets.h"
 #include "uikit/VersionLook.h"
@@ -35,7 +35,7 @@ engine::Transform& BuildCoinBar(engine::GameObject& coinsCanvas) {
     engine::GameObject& bar =
         StandardAssets::KitPanel(coinsCanvas, "CoinBar", kBarSize, StandardAssets::CurrentLook().panel, 8.0f);
     StandardAssets::Place(bar, StandardAssets::kTopRight, kBarOffset, kBarSize);
-    engine::GameObject& coin = CoinIcon(bar, kCoinSide);
+    engine::GameObject& coin = StandardAssets::CoinIcon(bar, kCoinSide);
     engine::RectTransform& coinRect =
         engine::RectTransform::Of(coin);  // centred: the flights end on its middle
     coinRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});

@@ -204,8 +204,10 @@ void EndItemManager::SetupItem(const std::shared_ptr<engine::Sprite>& backSprite
 
 void EndItemManager::StartFill(std::int32_t currentLevel) {
     if (currentLevel == nextItem.unlockLevel + ShowTwiceBonus(nextItem) && !HaveItem(nextItem.itemName) &&
-        EndItemState::AddItem(nextItem.itemName))
+        EndItemState::AddItem(nextItem.itemName)) {
+        SoundManager::PlaySound(SoundManager::SoundType::Unlock, 0.7f, 1.0f, 0.0f);
         Save();
+    }
     const std::int32_t from = preItem.unlockLevel + ShowTwiceBonus(preItem) - EndItemState::counter;
     if (FillController* bar = fillController.get()) bar->StartFill(from, nextItem.unlockLevel, currentLevel);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/session/GameScript.h"
+#include "monetization/MultiRV.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "uikit/Buttons.h"
 #include "uikit/KitLayout.h"
 #include "uikit/KitWidgets.h"
+#include "uikit/LabelContrast.h"
 #include "uikit/VersionLook.h"
 
 namespace GenoSprint::EndItem {
@@ -25,12 +27,18 @@ using StandardAssets::kMiddle;
 constexpr Vector2 kBarPosition{0.0f, 298.0f};
 constexpr Vector2 kBarSize{500.0f, 128.0f};
 constexpr float kItemSide = 108.0f;
-// Below the reward offer, the panel's continue button among them; the link under them.
-constexpr Vector2 kButtonPosition{0.0f, 112.0f};
-constexpr Vector2 kLinkPosition{0.0f, 30.0f};
+// Without a reward offer on the panel: the buttons at the foot, the link under them.
+constexpr Vector2 kButtonPosition{0.0f, 200.0f};
+constexpr Vector2 kLinkPosition{0.0f, 70.0f};
+// The item's ad offer, a light link with the ad icon, right under the bar it fills.
+constexpr Vector2 kOfferLinkPosition{0.0f, 165.0f};
 
 void GoOn() {
     if (StandardAssets::GameScript* flow = StandardAssets::GameScript::scr) flow->Option(0.0f);
+}
+
+engine::Color LabelColor() {
+    return StandardAssets::LabelColorOn(StandardAssets::CurrentLook().panel);
 }
 
 engine::Image& ItemImage(GameObject& parent, const char* name) {
@@ -55,9 +63,9 @@ FillController& Bar(GameObject& winPanel) {
     front.fillOrigin = 0;
     front.SetFillAmount(0.0f);
     controller.imgFill = &front;
-    engine::Text& caption = StandardAssets::KitText(bar, "Caption", "New DNA", 34, engine::Color::white());
+    engine::Text& caption = StandardAssets::KitText(bar, "Caption", "New DNA", 34, LabelColor());
     StandardAssets::Place(*caption.rectTransform(), kMiddle, {60.0f, 28.0f}, {300.0f, 46.0f});
-    engine::Text& label = StandardAssets::KitText(bar, "Percent", "0%", 60, engine::Color::white());
+    engine::Text& label = StandardAssets::KitText(bar, "Percent", "0%", 60, LabelColor());
     StandardAssets::Place(*label.rectTransform(), kMiddle, {60.0f, -24.0f}, {300.0f, 70.0f});
     controller.txtPercent = &label;
     return controller;
@@ -76,17 +84,28 @@ StandardAssets::ButtonClick& ClickOf(StandardAssets::ButtonScript& button) {
     return *button.gameObject().GetComponent<StandardAssets::ButtonClick>();
 }
 
-}  // namespace
+// The panel's own continue link is the progress's way on: it shows once the bar has no more to say.
+engine::GameObject* PanelWayOn(GameObject& winPanel) {
+    engine::Transform* plain = winPanel.transform().Find("Continue");
+    if (plain == nullptr) {
+        engine::Log::Warning("SA: the win panel has no continue button; the end item bar brings none");
+        return nullptr;
+    }
+    plain->gameObject().SetActive(false);
+    return &plain->gameObject();
+}
 
-EndItemManager& BuildEndItemProgress(GameObject& winPanel, std::vector<EndItemManager::EndItem> items) {
-    const StandardAssets::VersionLook look = StandardAssets::CurrentLook();
-    // On an object of its own: the panel is hidden until the level is won, and the manager must search for
-    // its target, and be there for the lab, from the start.
-    GameObject& root = GameObject::Create("EndItemManager");
-    auto& manager = root.AddComponent<EndItemManager>();
-    manager.endItems = std::move(items);
-    manager.fillController = &Bar(winPanel);
+// With the reward offer on the panel its no-thanks link is the panel's one way on, and the ways on of the
+// bar (collect, continue, later) are that same link: one light link at the foot, under the one primary
+// action.
+void ShareTheWayOn(EndItemManager& manager, GameObject& winPanel) {
+    GameObject* link = PanelWayOn(winPanel);
+    manager.buttonGet = link;
+    manager.buttonNoThanks = link;
+    manager.buttonContinue = link;
+}
 
+void OwnWaysOn(EndItemManager& manager, GameObject& winPanel, const StandardAssets::VersionLook& look) {
     StandardAssets::ButtonScript& get = PanelButton(winPanel, "EndItemGet",
                                                     {.size = StandardAssets::UIButtonSize::Large,
                                                      .color = look.action,
@@ -97,36 +116,46 @@ EndItemManager& BuildEndItemProgress(GameObject& winPanel, std::vector<EndItemMa
                                                     kButtonPosition);
     ClickOf(get).onClick.Add(&GoOn);
     manager.buttonGet = &get.gameObject();
-
-    StandardAssets::ButtonScript& withAd = PanelButton(winPanel, "EndItemGetWithAds",
-                                                       {.size = StandardAssets::UIButtonSize::Large,
-                                                        .color = StandardAssets::UIColors::gold,
-                                                        .height = StandardAssets::UIButtonHeight::big,
-                                                        .icon = StandardAssets::UIIcon::Ad,
-                                                        .iconOn = true,
-                                                        .vfx = StandardAssets::UIVFX::glow,
-                                                        .text = "Get it",
-                                                        .fontSize = 44},
-                                                       kButtonPosition);
-    manager.buttonGetWithAds = &withAd.gameObject();
-    manager.buttonWithAd = &ClickOf(withAd);
-
     StandardAssets::ButtonScript& later = PanelButton(
         winPanel, "EndItemNoThanks",
         {.size = StandardAssets::UIButtonSize::Small, .transparent = true, .text = "Later", .fontSize = 32},
         kLinkPosition);
     ClickOf(later).onClick.Add(&GoOn);
     manager.buttonNoThanks = &later.gameObject();
-
-    // The panel's own continue button is the progress's: it shows once the bar has no more to say.
-    if (engine::Transform* plain = winPanel.transform().Find("Continue")) {
-        engine::RectTransform& rect = engine::RectTransform::Of(plain->gameObject());
+    if (GameObject* plain = PanelWayOn(winPanel)) {
+        engine::RectTransform& rect = engine::RectTransform::Of(*plain);
         StandardAssets::Place(rect, kBottom, kButtonPosition, rect.sizeDelta());
-        plain->gameObject().SetActive(false);
-        manager.buttonContinue = &plain->gameObject();
-    } else {
-        engine::Log::Warning("SA: the win panel has no continue button; the end item bar brings none");
+        manager.buttonContinue = plain;
     }
+}
+
+}  // namespace
+
+EndItemManager& BuildEndItemProgress(GameObject& winPanel, std::vector<EndItemManager::EndItem> items) {
+    // On an object of its own: the panel is hidden until the level is won, and the manager must search for
+    // its target, and be there for the lab, from the start.
+    GameObject& root = GameObject::Create("EndItemManager");
+    auto& manager = root.AddComponent<EndItemManager>();
+    manager.endItems = std::move(items);
+    manager.fillController = &Bar(winPanel);
+
+    StandardAssets::ButtonScript& withAd = PanelButton(winPanel, "EndItemGetWithAds",
+                                                       {.size = StandardAssets::UIButtonSize::Medium,
+                                                        .icon = StandardAssets::UIIcon::Ad,
+                                                        .iconOn = true,
+                                                        .transparent = true,
+                                                        .text = "Get it",
+                                                        .fontSize = 36},
+                                                       kOfferLinkPosition);
+    StandardAssets::Place(withAd.gameObject(), kMiddle, kOfferLinkPosition,
+                          engine::RectTransform::Of(withAd.gameObject()).sizeDelta());
+    manager.buttonGetWithAds = &withAd.gameObject();
+    manager.buttonWithAd = &ClickOf(withAd);
+
+    if (winPanel.GetComponentInChildren<MultiRV>(true) != nullptr)
+        ShareTheWayOn(manager, winPanel);
+    else
+        OwnWaysOn(manager, winPanel, StandardAssets::CurrentLook());
     return manager;
 }
 

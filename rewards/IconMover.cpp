@@ -12,7 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
-#include "rewards/CoinArt.h"
+#include "uikit/CoinArt.h"
 
 namespace GenoSprint {
 
@@ -121,7 +121,7 @@ IconMover& AddCoinFlight(MultiRV& offer, engine::Transform* endPoint) {
     rect.SetSizeDelta({0.0f, 0.0f});
     std::vector<engine::Ref<engine::Transform>> pool;
     for (std::int32_t i = 0; i < kPoolSize; ++i) {
-        engine::GameObject& coin = CoinIcon(rect.gameObject(), kCoinSize);
+        engine::GameObject& coin = StandardAssets::CoinIcon(rect.gameObject(), kCoinSize);
         coin.SetActive(false);
         pool.emplace_back(&coin.transform());
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "uikit/Animations.h"
+#include "uikit/LabelContrast.h"
 #include "uikit/TextWidgets.h"
 
 namespace StandardAssets {
@@ -110,6 +111,14 @@ void Button::SetColors() {
     ColorAll(back, palette[kBack]);
     ColorAll(front, palette[kFront]);
     ColorAll(icon, setIconColor ? backColor : palette[kIconPlate]);
+    SetLabelColors(LabelColorOn(uiColor));
+}
+
+// The label, and the glyph of a button that is nothing but its icon, in the colour that reads on the face.
+void Button::SetLabelColors(engine::Color color) {
+    if (engine::Text* t = buttonText.get()) t->color = color;
+    const bool iconOnly = uiButtonSize == UIButtonSize::Round || uiButtonSize == UIButtonSize::SmallIcon;
+    if (iconOnly && !setIconColor) ForEachImage(icons, [&](engine::Image& image) { image.color = color; });
 }
 
 void Button::SetIcon() {
@@ -183,9 +192,10 @@ void Button::SetDesign() {
     ActivateAll(background, withBackground);
     ActivateAll(background, !transparentButton && withBackground);
     ActivateAll(back, !transparentButton);
-    if (transparentButton)
+    if (transparentButton) {
         ColorAll(front, Resources::GetTransparentImageColor());
-    else
+        SetLabelColors(engine::Color::white());  // on the dark see-through plate
+    } else
         SetColors();
     SetVFX(!transparentButton);
     ForEachImage(icon, [&](engine::Image& image) { image.SetEnabled(iconBack); });

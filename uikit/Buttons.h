@@ -64,6 +64,7 @@ struct Button {
 
 private:
     void SetColors();
+    void SetLabelColors(engine::Color color);
     void SetIcon();
     void AdjustText();
     void SetSize();

@@ -72,6 +72,13 @@ void UIGradient::Refresh() {
 
 void UIGradient::SetSkyColor() {
     if (!sky) return;
+    SkyEnds ends;
+    if (!SkyColors(skyColor, ends)) return;
+    colorTop = ends.top;
+    colorBottom = ends.bottom;
+}
+
+bool UIGradient::SkyColors(SkyColor preset, SkyEnds& out) {
     struct Preset {
         float top[3], bottom[3];
     };
@@ -84,11 +91,11 @@ void UIGradient::SetSkyColor() {
         {{220, 1, 0.25f}, {205, 1, 0.25f}},        // space
         {{320, 0.75f, 1}, {50, 0.75f, 1}},         // beach
     };
-    const auto index = static_cast<std::size_t>(skyColor);
-    if (index >= std::size(kPresets)) return;
+    const auto index = static_cast<std::size_t>(preset);
+    if (index >= std::size(kPresets)) return false;
     const Preset& p = kPresets[index];
-    colorTop = Hsv(p.top[0], p.top[1], p.top[2]);
-    colorBottom = Hsv(p.bottom[0], p.bottom[1], p.bottom[2]);
+    out = {Hsv(p.top[0], p.top[1], p.top[2]), Hsv(p.bottom[0], p.bottom[1], p.bottom[2])};
+    return true;
 }
 
 std::vector<engine::Color> UIGradient::Pixels() const {

@@ -57,6 +57,12 @@ public:
     /// The texture pixels, bottom first, for the current colours and the design's layout.
     std::vector<engine::Color> Pixels() const;
 
+    struct SkyEnds {
+        engine::Color top, bottom;
+    };
+    /// The two colours of a sky preset; false for a value outside the presets.
+    static bool SkyColors(SkyColor preset, SkyEnds& out);
+
 private:
     void SetSkyColor();
     void SetColor();

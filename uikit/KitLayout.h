@@ -19,6 +19,13 @@ void Stretch(engine::RectTransform& rect);
 /// A new UI object stretched over its parent.
 engine::GameObject& UiObject(const std::string& name, engine::GameObject& parent);
 
+/// The safe area of the reference canvas: what takes taps keeps this far from the screen's edges, clear of
+/// a phone's rounded corners, notch and home bar (reference units).
+struct Insets {
+    float left, right, top, bottom;
+};
+inline constexpr Insets kSafeInsets{16.0f, 16.0f, 24.0f, 16.0f};
+
 // Anchor points.
 inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
 inline constexpr engine::Vector2 kTop{0.5f, 1.0f};

@@ -1,33 +1,34 @@
 #pragma once
-// Plays the runtime's audio plays through the page's Web Audio context: each clip becomes one audio buffer
-// the first time it plays, each play one buffer source at its pitch and volume (times the listener's),
-// all through one master gain. The context is created suspended by the browser until the first touch;
-// the page resumes it then, and suspends it while the page is hidden.
+// The game's mixer in the page: the page's Web Audio graph pulls the mixed frames through a script node
+// (then an analyser, then the speakers), and every request of the game reaches the mixer directly; the
+// page runs on one thread. The context is created suspended by the browser until the first touch; the page
+// resumes it then, and suspends it while the page is hidden, when nothing is pulled and nothing advances.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 #include "platform/audio/AudioOut.h"
+#include "platform/audio/Mixer.h"
 
 namespace engine::web {
 
 class WebAudioOut : public AudioOut {
 public:
+    static constexpr int kMaxFrames = 8192;  // the most the page pulls at once
+
     // False (and silent) when the browser has no Web Audio.
     bool Open();
     void Play(const AudioPlay& play) override;
     void Stop(std::uint32_t voice) override;
+    void PlayMusic(std::shared_ptr<const Song> song) override;
+    void SetBusState(bool muted, bool musicPaused) override;
+    void SetSuspended(bool suspended);
+
+    // The next `frames` stereo frames (interleaved), in a buffer of this object's.
+    const float* Mix(int frames);
 
 private:
-    int BufferFor(const std::shared_ptr<const AudioClip>& clip);
-
-    struct Buffer {
-        std::shared_ptr<const AudioClip> clip;  // kept alive while the page holds its samples
-        int id = 0;
-    };
-    std::unordered_map<const AudioClip*, Buffer> buffers_;
-    int nextBuffer_ = 1;
-    bool open_ = false;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<float[]> buffer_;
 };
 
 }  // namespace engine::web

@@ -21,6 +21,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
+#include "web/PageHaptics.h"
 #include "web/PageOverlays.h"
 #include "web/ScreenProbe.h"
 #include "web/WebAudioOut.h"
@@ -66,6 +67,7 @@ public:
     void Frame();
     void SetVisible(bool visible);
     PageDialog& dialog() { return dialog_; }
+    WebAudioOut& audio() { return audio_; }
     PageAds& ads() { return ads_; }
     void SetStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 0, kMaxStepsPerFrame); }
 
@@ -81,6 +83,7 @@ private:
     PageAds ads_{sdks_.ads};
     PageBrowser browser_;
     WebAudioOut audio_;
+    PageHaptics haptics_;
     WebInput input_;
     std::unique_ptr<gl::GlRenderer> renderer_;
     RenderPipeline pipeline_;
@@ -149,6 +152,11 @@ int Host::Start(const StartOptions& options) {
     start.services.adOverlay = &ads_;
     start.services.browser = &browser_;
     if (audio_.Open()) start.services.audio = &audio_;
+    // A phone whose browser can vibrate plays the game's haptic pulses as short vibrations.
+    if (PageHaptics::PageCanVibrate()) {
+        Application::SetPlatform(RuntimePlatform::Android);
+        start.services.haptics = &haptics_;
+    }
     input_.Attach(kCanvas);
     start.services.input = &input_;
     GenoSprint::StartGame(engine_, sdks_, start);
@@ -185,6 +193,7 @@ void Host::Frame() {
 
 // While the page is hidden the frame loop and the game's time stand still.
 void Host::SetVisible(bool visible) {
+    audio_.SetSuspended(!visible);
     if (visible) {
         lastFrame_ = emscripten_get_now();
         emscripten_resume_main_loop();
@@ -239,6 +248,11 @@ EMSCRIPTEN_KEEPALIVE double gs_game_seconds() {
 
 EMSCRIPTEN_KEEPALIVE double gs_frame_count() {
     return static_cast<double>(engine::Time::frameCount());
+}
+
+// The page's audio graph pulls the next frames of the mix (interleaved stereo); null without sound.
+EMSCRIPTEN_KEEPALIVE const float* gs_audio_mix(int frames) {
+    return engine::web::host ? engine::web::host->audio().Mix(frames) : nullptr;
 }
 
 // For the page's tests: fixed steps per drawn frame from now on (0: the clock's time again).

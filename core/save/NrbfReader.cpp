@@ -167,6 +167,11 @@ private:
     }
 
     bool ReadPrimitive(PrimitiveType type, Value& out) {
+        out.primitive = type;
+        return ReadPrimitiveValue(type, out);
+    }
+
+    bool ReadPrimitiveValue(PrimitiveType type, Value& out) {
         std::uint64_t bits = 0;
         std::string skipped;
         switch (type) {
@@ -214,7 +219,9 @@ private:
             case PrimitiveType::TimeSpan:
             case PrimitiveType::DateTime:
                 out.kind = Value::Kind::OtherPrimitive;
-                return ReadUnsigned(bits, 8, "a time value");
+                if (!ReadUnsigned(bits, 8, "a time value")) return false;
+                out.integer = static_cast<std::int64_t>(bits);
+                return true;
             case PrimitiveType::Char:
                 out.kind = Value::Kind::OtherPrimitive;
                 return ReadChar();
@@ -262,9 +269,11 @@ private:
             return false;
         const std::size_t versionAt = pos_;
         if (!ReadInt32(major, "the stream header") || !ReadInt32(minor, "the stream header")) return false;
-        if (major != 1 || minor != 0)
+        if (major != 1 || minor != 0) {
+            error_.newerFormat = major > 1 || (major == 1 && minor > 0);
             return Fail(versionAt,
                         "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+        }
         return true;
     }
 

@@ -17,6 +17,8 @@ namespace StandardAssets::Nrbf {
 struct DecodeError {
     std::size_t offset = 0;
     std::string reason;
+    // The stream says it is of a later format version than this reader knows.
+    bool newerFormat = false;
 
     // "at byte 17: <reason>"
     std::string Describe() const;
@@ -36,8 +38,9 @@ struct Limits {
 struct Value {
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Real, Reference, OtherPrimitive };
     Kind kind = Kind::Null;
+    PrimitiveType primitive = PrimitiveType::None;  // the type a primitive value was read as
     bool boolean = false;
-    std::int64_t integer = 0;
+    std::int64_t integer = 0;  // integers, and the bits of time values
     double real = 0.0;
     std::int32_t id = 0;
 };

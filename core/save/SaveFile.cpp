@@ -24,7 +24,7 @@ std::string AsideName(const std::string& path, int number) {
 // The first free name; when all are taken, the last one is reused.
 std::string FreeAsideName(const std::string& path) {
     for (int number = 1; number < kMaxKeptUnreadable; ++number)
-        if (!FileSystem::Exists(AsideName(path, number))) return AsideName(path, number);
+        if (!FileSystem::NameTaken(AsideName(path, number))) return AsideName(path, number);
     return AsideName(path, kMaxKeptUnreadable);
 }
 
@@ -52,29 +52,52 @@ LoadOutcome SaveFile::Load() {
     const FileSystem::ReadResult file = FileSystem::ReadAll(path, kMaxFileBytes);
     if (file.status == FileSystem::ReadStatus::NotFound) return LoadOutcome::NoFile;
     std::string why = file.error;
+    bool newer = false;
     if (file.status == FileSystem::ReadStatus::Ok) {
         Data data;
         Nrbf::DecodeError error;
         if (DecodeData(file.bytes, data, error)) {
+            BoundSavedNumbers(data);
             ApplyData(data);
             unreadablePending_ = false;
             return LoadOutcome::Loaded;
         }
         why = "cannot decode it " + error.Describe();
+        newer = error.newerFormat;
     }
+    asideName_ = FreeAsideName(path);
     Log::Error("SA: save file '" + path + "' is unreadable (" + why +
-               "); playing on with the defaults, the file is kept as '" + FreeAsideName(path) + "'");
+               "); playing on with the defaults, the file is kept as '" + asideName_ + "'");
     unreadablePending_ = true;
+    notice_ = SaveNotice{newer, asideName_};
     return LoadOutcome::Unreadable;
 }
 
 bool SaveFile::KeepUnreadableAside() {
     const std::string path = Path();
     if (!FileSystem::Exists(path)) return true;
-    const engine::FileResult moved = FileSystem::Rename(path, FreeAsideName(path));
+    if (asideName_.empty() || FileSystem::NameTaken(asideName_)) asideName_ = FreeAsideName(path);
+    const engine::FileResult moved = FileSystem::Rename(path, asideName_);
     if (!moved)
         Log::Error("SA: not saving, the unreadable save file could not be kept aside: " + moved.error);
     return moved.ok;
+}
+
+// The members kept from a later version go along while the record fits; when they make it too large, the
+// game's own values are saved without them rather than not at all.
+bool SaveFile::Encode(std::vector<std::uint8_t>& bytes) {
+    Data data = CaptureData();
+    std::string refused;
+    if (EncodeDataWithinLimits(data, kMaxFileBytes, bytes, refused)) return true;
+    if (!data.kept.empty()) {
+        Log::Warning("SA: the members kept from another version do not fit the save (" + refused +
+                     "); they are left out");
+        data.kept.clear();
+        KeptMembers::members.clear();
+        if (EncodeDataWithinLimits(data, kMaxFileBytes, bytes, refused)) return true;
+    }
+    Log::Error("SA: save failed, the previous save file is unchanged: " + refused);
+    return false;
 }
 
 bool SaveFile::Save() {
@@ -88,11 +111,7 @@ bool SaveFile::Save() {
         return false;
     }
     std::vector<std::uint8_t> bytes;
-    std::string refused;
-    if (!EncodeDataWithinLimits(CaptureData(), kMaxFileBytes, bytes, refused)) {
-        Log::Error("SA: save failed, the previous save file is unchanged: " + refused);
-        return false;
-    }
+    if (!Encode(bytes)) return false;
     const engine::FileResult written = FileSystem::WriteAtomically(Path(), bytes);
     if (!written) Log::Error("SA: save failed, the previous save file is unchanged: " + written.error);
     return written.ok;

@@ -1,7 +1,9 @@
 #pragma once
 // The one save file: the persistent data folder followed by the configured save file name ("/data.dat").
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace StandardAssets {
 
@@ -10,6 +12,12 @@ enum class LoadOutcome {
     NoFile,      // no save yet: every field keeps its value
     Unreadable,  // the file exists but could not be read or decoded: every field keeps its value
     NoFolder,    // no persistent data folder is known
+};
+
+// What the player is told after a load that found a save it could not read.
+struct SaveNotice {
+    bool newerVersion = false;  // the file says it is of a later format than this version reads
+    std::string keptAs;         // where the file is kept
 };
 
 class SaveFile {
@@ -29,14 +37,21 @@ public:
     // be kept, nothing is saved, so it is never overwritten.
     static bool Save();
 
+    // Set by a load that found an unreadable file, until the player has been told (AcknowledgeNotice).
+    static const std::optional<SaveNotice>& Notice() { return notice_; }
+    static void AcknowledgeNotice() { notice_.reset(); }
+
     // Files larger than this are not read.
     static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 private:
     static bool KeepUnreadableAside();
+    static bool Encode(std::vector<std::uint8_t>& bytes);
 
     static inline std::string folder_;
     static inline bool unreadablePending_ = false;
+    static inline std::string asideName_;  // where the unreadable file goes at the next save
+    static inline std::optional<SaveNotice> notice_;
 };
 
 }  // namespace StandardAssets

@@ -1,11 +1,14 @@
 #include "core/save/SaveRecord.h"
 
+#include <algorithm>
+#include <bit>
 #include <string_view>
 #include <unordered_map>
 
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
 #include "core/save/NrbfWriter.h"
+#include "platform/core/Log.h"
 
 namespace StandardAssets {
 
@@ -78,7 +81,84 @@ std::int32_t GrownCapacity(std::size_t size) {
     return static_cast<std::int32_t>(capacity < size ? size : capacity);
 }
 
-void WriteItemList(NrbfWriter& out, const std::vector<std::string>& items) {
+bool IsRecordMember(std::string_view name) {
+    return std::find(std::begin(kDataMemberNames), std::end(kDataMemberNames), name) !=
+           std::end(kDataMemberNames);
+}
+
+MemberInfo KeptMemberInfo(const KeptMember& member) {
+    switch (member.kind) {
+        case KeptMember::Kind::Primitive:
+            return PrimitiveMember(member.name.c_str(), member.primitive);
+        case KeptMember::Kind::String:
+            return MemberInfo::Of(member.name, BinaryType::String);
+        case KeptMember::Kind::Null:
+            break;
+    }
+    return MemberInfo::Of(member.name, BinaryType::Object);
+}
+
+// The kept members' values, in the order of their member infos; strings take ids from `nextId` on.
+void WriteKeptValues(NrbfWriter& out, const std::vector<KeptMember>& kept, std::int32_t& nextId) {
+    for (const KeptMember& member : kept) {
+        switch (member.kind) {
+            case KeptMember::Kind::Primitive:
+                for (std::uint8_t byte : member.bytes) out.Byte(byte);
+                break;
+            case KeptMember::Kind::String:
+                out.ObjectString(nextId++, member.text);
+                break;
+            case KeptMember::Kind::Null:
+                out.ObjectNull();
+                break;
+        }
+    }
+}
+
+// The bytes a primitive value takes in the stream, or false for the kinds whose value the reader does not
+// keep (characters, decimals, string primitives).
+bool PrimitiveBytes(const Nrbf::Value& value, std::vector<std::uint8_t>& out) {
+    std::uint64_t bits = static_cast<std::uint64_t>(value.integer);
+    int size = 0;
+    switch (value.primitive) {
+        case PrimitiveType::Boolean:
+            bits = value.boolean ? 1 : 0;
+            size = 1;
+            break;
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            size = 1;
+            break;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            size = 2;
+            break;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+            size = 4;
+            break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            size = 8;
+            break;
+        case PrimitiveType::Single:
+            bits = std::bit_cast<std::uint32_t>(static_cast<float>(value.real));
+            size = 4;
+            break;
+        case PrimitiveType::Double:
+            bits = std::bit_cast<std::uint64_t>(value.real);
+            size = 8;
+            break;
+        default:
+            return false;
+    }
+    for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    return true;
+}
+
+void WriteItemList(NrbfWriter& out, const std::vector<std::string>& items, std::int32_t firstStringId) {
     const auto size = static_cast<std::int32_t>(items.size());
     const std::int32_t capacity = GrownCapacity(items.size());
     out.SystemClassWithMembersAndTypes(
@@ -90,7 +170,7 @@ void WriteItemList(NrbfWriter& out, const std::vector<std::string>& items) {
     out.Int32(size);  // as if every item had been added once
     out.ArraySingleString(kItemsArrayId, capacity);
     std::unordered_map<std::string_view, std::int32_t> written;
-    std::int32_t nextId = kFirstStringId;
+    std::int32_t nextId = firstStringId;
     for (const std::string& item : items) {
         const auto [it, isNew] = written.emplace(item, nextId);
         if (isNew) {
@@ -122,7 +202,7 @@ public:
                Dictionary("select", data.select) && Dictionary("watch", data.watch) &&
                Bool("soundOn", data.soundOn) && Bool("hapticOn", data.hapticOn) && Items(data.haveItems) &&
                Int("saveNextID", data.saveNextID) && Int("savePreID", data.savePreID) &&
-               Int("counter", data.counter) && Bool("firstStart", data.firstStart);
+               Int("counter", data.counter) && Bool("firstStart", data.firstStart) && Kept(data);
     }
 
 private:
@@ -130,6 +210,40 @@ private:
         error_.offset = at.offset;
         error_.reason = std::move(reason);
         return false;
+    }
+
+    // Members beyond the fourteen; of several with one name, the first counts, as for the fourteen.
+    bool Kept(Data& data) {
+        const Nrbf::ClassMetadata& layout = *root_->metadata;
+        std::vector<std::string_view> seen;
+        for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
+            const std::string& name = layout.memberNames[i];
+            if (IsRecordMember(name) || std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+            seen.push_back(name);
+            KeptMember member;
+            member.name = name;
+            const Value& value = root_->values[i];
+            bool keep = true;
+            if (value.kind == Value::Kind::Reference) {
+                const Object* target = graph_.Find(value.id);
+                keep = target != nullptr && target->kind == Object::Kind::String;
+                if (keep) {
+                    member.kind = KeptMember::Kind::String;
+                    member.text = target->text;
+                }
+            } else if (value.kind != Value::Kind::Null) {
+                member.kind = KeptMember::Kind::Primitive;
+                member.primitive = value.primitive;
+                keep = PrimitiveBytes(value, member.bytes);
+            }
+            if (!keep) {
+                data.notKept.push_back(name);
+                continue;
+            }
+            if (!AddText(*root_, name.size() + member.text.size())) return false;
+            data.kept.push_back(std::move(member));
+        }
+        return true;
     }
 
     const Value* Member(const Object& object, std::string_view name) const {
@@ -279,7 +393,9 @@ std::vector<std::uint8_t> EncodeData(const Data& data) {
     NrbfWriter out;
     out.Header(kRootId);
     out.Library(kLibraryId, kLibraryName);
-    out.ClassWithMembersAndTypes(kRootId, "StandardAssets.Data", DataMembers(), kLibraryId);
+    std::vector<MemberInfo> members = DataMembers();
+    for (const KeptMember& member : data.kept) members.push_back(KeptMemberInfo(member));
+    out.ClassWithMembersAndTypes(kRootId, "StandardAssets.Data", members, kLibraryId);
     out.Boolean(data.privacyPolicyAccepted);
     out.Int32(data.currentLevel);
     out.Int32(data.allLevels);
@@ -294,7 +410,9 @@ std::vector<std::uint8_t> EncodeData(const Data& data) {
     out.Int32(data.savePreID);
     out.Int32(data.counter);
     out.Boolean(data.firstStart);
-    WriteItemList(out, data.haveItems);
+    std::int32_t nextId = kFirstStringId;
+    WriteKeptValues(out, data.kept, nextId);
+    WriteItemList(out, data.haveItems, nextId);
     out.MessageEnd();
     return out.TakeBytes();
 }
@@ -308,6 +426,7 @@ bool EncodeDataWithinLimits(const Data& data, std::size_t maxFileBytes, std::vec
     }
     std::size_t textBytes = 0;
     for (const std::string& item : data.haveItems) textBytes += item.size();
+    for (const KeptMember& member : data.kept) textBytes += member.name.size() + member.text.size();
     if (textBytes > limits.maxTextBytes) {
         error = "the record has " + std::to_string(textBytes) + " bytes of item names, more than the " +
                 std::to_string(limits.maxTextBytes) + " a save may hold";
@@ -347,7 +466,29 @@ Data CaptureData() {
     data.savePreID = EndItemState::savePreID;
     data.counter = EndItemState::counter;
     data.firstStart = Values::firstStart;
+    data.kept = KeptMembers::members;
     return data;
+}
+
+namespace {
+
+std::int32_t Bounded(const char* member, std::int32_t value, std::int32_t min, std::int32_t max) {
+    const std::int32_t bounded = std::clamp(value, min, max);
+    if (bounded != value)
+        engine::Log::Warning(std::string("SA: save member ") + member + " is " + std::to_string(value) +
+                             ", outside " + std::to_string(min) + " to " + std::to_string(max) + "; " +
+                             std::to_string(bounded) + " is used");
+    return bounded;
+}
+
+}  // namespace
+
+void BoundSavedNumbers(Data& data) {
+    using Bounds = SavedNumberBounds;
+    data.currentLevel = Bounded("currentLevel", data.currentLevel, 0, Bounds::kMostLevels);
+    data.allLevels = Bounded("allLevels", data.allLevels, 0, Bounds::kMostLevelStarts);
+    data.money = Bounded("money", data.money, 0, Bounds::kMostMoney);
+    data.counter = Bounded("counter", data.counter, 0, Bounds::kMostLevels);
 }
 
 void ApplyData(const Data& data) {
@@ -363,6 +504,10 @@ void ApplyData(const Data& data) {
     Values::soundOn = data.soundOn;
     Values::hapticOn = data.hapticOn;
     Values::firstStart = data.firstStart;
+    KeptMembers::members = data.kept;
+    for (const std::string& name : data.notKept)
+        engine::Log::Warning("SA: save member " + name +
+                             " holds an object this version cannot keep; the next save leaves it out");
 }
 
 }  // namespace StandardAssets

@@ -10,6 +10,8 @@
 #include "core/boot/LoadScript.h"
 #include "core/boot/Settings.h"
 #include "core/save/EndItemState.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRecord.h"
 #include "core/screens/CanvasChecker.h"
 #include "core/screens/CountdownScript.h"
 #include "core/screens/DeveloperOnly.h"
@@ -39,6 +41,8 @@ void ResetRuntimeState() {
 void ResetCoreState() {
     Values::ResetToDefaults();
     GenoSprint::EndItemState::ResetToDefaults();
+    KeptMembers::members.clear();
+    SaveFile::AcknowledgeNotice();
     SA::Hide::isGame = false;
     Initialize::scriptExists = false;
     Initialize::hapticReady = true;

@@ -9,6 +9,7 @@
 #include "platform/content/JsonText.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ int AnimatorController::AddParameter(std::string parameterName, ParameterType ty
     p.name = std::move(parameterName);
     p.type = type;
     p.defaultFloat = defaultValue;
-    p.defaultInt = static_cast<int>(defaultValue);
+    p.defaultInt = Mathf::TruncToInt(defaultValue);
     p.defaultBool = type == ParameterType::Bool && defaultValue != 0.0f;
     parameters_.push_back(std::move(p));
     return static_cast<int>(parameters_.size()) - 1;

@@ -80,7 +80,7 @@ void Mixer::Play(const AudioPlay& play) {
     slot.id = play.voice;
     slot.position = 0.0;
     slot.step = std::max(0.01, static_cast<double>(play.pitch)) * play.clip->frequency() / rate_;
-    slot.volume = play.volume * AudioListener::volume();
+    slot.volume = play.volume * AudioListener::volume() * kEffectsGain;
     slot.loop = play.loop;
     slot.active = true;
 }

@@ -41,6 +41,9 @@ public:
     static constexpr int kBlock = 256;
     static constexpr float kSongFadeSeconds = 0.4f;
     static constexpr float kDuckDepth = 0.5f;  // the music's level at most falls by this share
+    // The effects bus sits a little under its clips' own level, so that a busy race stays near the music's
+    // loudness instead of climbing above it.
+    static constexpr float kEffectsGain = 0.7f;
 
     explicit Mixer(int sampleRate = 48000);
 

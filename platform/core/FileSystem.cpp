@@ -74,7 +74,9 @@ void SyncFolderOf(const std::string& path) {
 
 FileSystem::ReadResult FileSystem::ReadAll(const std::string& path, std::size_t maxBytes) {
     ReadResult result;
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come; a regular file reads the
+    // same either way.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.valid()) {
         result.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
         result.error = SystemError("cannot open", path);
@@ -155,6 +157,21 @@ void FileSystem::SetWriteListener(WriteListener listener) {
 bool FileSystem::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+bool FileSystem::NameTaken(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool FileSystem::IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+FileResult FileSystem::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return FileResult::Failure(SystemError("cannot remove", path));
+    return {};
 }
 
 FileResult FileSystem::Rename(const std::string& from, const std::string& to) {

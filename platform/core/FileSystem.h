@@ -25,7 +25,8 @@ public:
         std::string error;
     };
 
-    // Reads the whole file, refusing files larger than maxBytes without reading them.
+    // Reads the whole file, refusing files larger than maxBytes without reading them, and anything that is
+    // not a regular file (a pipe, a device, a folder) without waiting on it.
     static ReadResult ReadAll(const std::string& path, std::size_t maxBytes);
     // Writes `bytes` to `path` + ".tmp" in the same folder, flushes it to the device and renames it over
     // `path`: a crash or a full disk leaves either the old file or the new one, never a part of either.
@@ -34,6 +35,12 @@ public:
     // like a full disk instead of ending the game.
     static FileResult WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
     static bool Exists(const std::string& path);
+    // Whether anything stands at the name itself: a link counts, even one that leads nowhere.
+    static bool NameTaken(const std::string& path);
+    // Whether the name is a regular file or a link to one.
+    static bool IsRegularFile(const std::string& path);
+    // Removes what stands at the name (a link itself, not what it leads to).
+    static FileResult Remove(const std::string& path);
     // Replaces `to` if it exists.
     static FileResult Rename(const std::string& from, const std::string& to);
     static FileResult CreateDirectories(const std::string& path);

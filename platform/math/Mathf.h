@@ -2,6 +2,7 @@
 // Scalar helpers with the game's conventions: clamped interpolation, move-towards, angles in degrees.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -88,14 +89,22 @@ inline float Smooth(float current, float target, float k, float dt) {
     return Lerp(current, target, k * dt);
 }
 
+// Towards zero, held to the int range (NaN gives 0): a float beyond it has no int, and casting one is
+// undefined.
+inline int TruncToInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 inline int RoundToInt(float v) {
-    return static_cast<int>(std::nearbyint(v));
+    return TruncToInt(std::nearbyint(v));
 }
 inline int FloorToInt(float v) {
-    return static_cast<int>(std::floor(v));
+    return TruncToInt(std::floor(v));
 }
 inline int CeilToInt(float v) {
-    return static_cast<int>(std::ceil(v));
+    return TruncToInt(std::ceil(v));
 }
 
 }  // namespace engine::Mathf

@@ -2,6 +2,8 @@
 // PNGs at chosen frames and checked, and a windowed run that must match a headless run of the same script.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -9,6 +11,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "tests/desktop/XvfbGame.h"
+#include "uikit/LabelContrast.h"
 
 using namespace engine::desktop;
 using namespace DesktopTest;
@@ -107,12 +110,15 @@ TEST_F(BootFlowOnScreen, LoadingScreenShowsWithoutADialogOnceConsentIsSaved) {
     EXPECT_NE(r.output.find("shown 0 time(s)"), std::string::npos) << r.output;
     RgbaImage loading = ReadPng(Path("loading.png"));
     EXPECT_LT(DarkShare(loading), 0.01) << "the boot fade still covers the loading screen";
-    // The blue sky (its lower two thirds the preset's light bottom colour) with the title in white letters on
-    // its plate across the middle.
+    // The blue sky (its lower two thirds the preset's light bottom colour) with the title on its plate across
+    // the middle, in the label colour that reads on the plate.
     EXPECT_TRUE(Near(At(loading, kWidth / 2.0f, 100.0f), 0x9FE7FF)) << "the loading screen lost its sky";
+    const engine::Color ink = StandardAssets::LabelColorOn(StandardAssets::UIColors::blue);
+    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)); };
+    const std::uint32_t inkRgb = channel(ink.r) << 16 | channel(ink.g) << 8 | channel(ink.b);
     bool titleInk = false;
     for (float x = 40.0f; x < kWidth - 40.0f && !titleInk; x += 1.0f)
-        titleInk = Near(At(loading, x, kHeight / 2.0f + 160.0f), 0xFFFFFF, 20);
+        titleInk = Near(At(loading, x, kHeight / 2.0f + 160.0f), inkRgb, 20);
     EXPECT_TRUE(titleInk) << "no title on the loading screen";
 }
 

@@ -119,6 +119,38 @@ TEST(LabContentFiles, BadEntriesAreNamedAndSkipped) {
     EXPECT_TRUE(log.Contains("lab/skins: file: parse error at line 1, column 4: syntax error"));
 }
 
+// A skin file is bounded by what the lab's scroller shows: pages past the cap and over-long boards are
+// refused with one line each, and the pages before them stay.
+TEST(LabContentFiles, SkinPagesAndBoardsAreCapped) {
+    std::string pages;
+    for (int i = 0; i < 40; ++i)
+        pages += std::string(i ? "," : "") + R"({"skin":"Green","levelUnlock":)" + std::to_string(i) + "}";
+    const std::string longBoard =
+        R"({"skin":"Red","levelUnlock":1,"board":["Run","Run","Swim","Fly","Climb","Strength"]})";
+    const struct {
+        const char* name;
+        std::string json;
+        std::size_t pagesKept;
+        const char* error;
+    } cases[] = {
+        {"ManyPages", R"({"pages":[)" + pages + "]}", LabContent::kMostPages,
+         "lab/skins: pages: has 40 pages; only the first 16 are used"},
+        {"LongBoard", R"({"pages":[{"skin":"Green","levelUnlock":0},)" + longBoard + "]}", 1,
+         "lab/skins: pages[1]: 'board' has 6 bars, more than the 5 stats"},
+    };
+    for (const auto& c : cases) {
+        LabContent content;
+        engine::LogCapture log;
+        ASSERT_TRUE(ParseLabSkins(c.json, "lab/skins", content)) << c.name;
+        EXPECT_EQ(content.pages.size(), c.pagesKept) << c.name;
+        EXPECT_TRUE(log.Contains(c.error))
+            << c.name << ": " << (log.lines().empty() ? "" : log.lines()[0].text);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.name;
+        ASSERT_FALSE(content.pages.empty()) << c.name;
+        EXPECT_EQ(content.pages.front().levelUnlock, 0) << c.name;
+    }
+}
+
 // Numbers beyond what the game can use, or beyond 32 bits, are refused with the file, the field and the
 // range, and the entry is skipped; nothing wraps around.
 TEST(LabContentFiles, NumbersOutsideTheirRangeAreNamedWithTheRange) {

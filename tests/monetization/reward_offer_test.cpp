@@ -180,6 +180,34 @@ TEST_F(RewardOfferTest, ThePayoutUsesTheMultiplierAtThePressWhileTheNeedleStands
     EXPECT_EQ(sceneLoads, 1) << "the next level 1.25 s after the reward";
 }
 
+// The reward comes at the end of the video while the ad still covers the screen; the player closes it when
+// ready. The coins burst and fly only then, and every one of them has landed before the next level's fade.
+TEST_F(RewardOfferTest, TheCoinsFlyAfterTheAdHasClosedAndLandBeforeTheNextLevel) {
+    sdk.ads.settings().closesAtEnd = false;
+    auto* flight =
+        offer->transform().parent()->Find("CoinFlight")->gameObject().GetComponent<GenoSprint::IconMover>();
+    ASSERT_NE(flight, nullptr);
+    auto flying = [&] {
+        int n = 0;
+        for (const auto& icon : flight->tr) n += icon && icon->gameObject().activeSelf();
+        return n;
+    };
+    ShowOffer(30);
+    SetNeedle(300.0f);  // x2
+    offer->Click();
+    ASSERT_TRUE(host.RunUntil([&] { return Values::money != 0; }, 600)) << "the video is watched";
+    host.RunSeconds(3.0f);  // the player takes a while to close it
+    EXPECT_EQ(flying(), 0) << "nothing flies behind the ad";
+    EXPECT_EQ(sceneLoads, 0);
+    sdk.ads.CloseShowingAd();
+    host.RunFrames(2);
+    EXPECT_EQ(flying(), 10);
+    ASSERT_TRUE(host.RunUntil([&] { return flying() == 0; }, 600));
+    EXPECT_EQ(sceneLoads, 0) << "the coins land before the next level";
+    host.RunSeconds(1.25f);
+    EXPECT_EQ(sceneLoads, 1);
+}
+
 TEST_F(RewardOfferTest, AClosedVideoLetsTheNeedleSwingAgainAndKeepsTheOffer) {
     sdk.ads.SetViewer(AdFormat::Rewarded, AdViewer::CloseEarly);
     ShowOffer(10);

@@ -1,8 +1,11 @@
 // One whole level as the studio's tools see it: the events file of a session that plays a level, wins it,
 // reloads the game scene behind an interstitial and starts the next level, compared with the expected file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -82,5 +85,35 @@ TEST_F(WholeLevelTest, ANewProcessKeepsTheLastSessionsEventsBeside) {
     EXPECT_NE(second.find("\"levelFinish\""), std::string::npos);
     EXPECT_EQ(second.find("\"levelStart\""), std::string::npos);
 }
+
+// Something other than a plain file at the events file's name is never written through: a link that leads
+// out of the data folder (to nothing, or to another file) and a pipe are removed with a warning, and the
+// session's events go to a new file in the folder.
+class EventsFileName : public WholeLevelTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EventsFileName, IsReplacedByANewFileInTheDataFolder) {
+    const std::string kind = GetParam();
+    SaveTest::TempFolder outside;
+    const std::string path = AnalyticsEventLog::Path();
+    AnalyticsEventLog::Close();  // as at a restart, with the name taken by something else
+    std::filesystem::remove(path);
+    if (kind == "LinkToAFile") SaveTest::WriteText(outside / "target.jsonl", "kept\n");
+    const int made = kind == "Pipe" ? ::mkfifo(path.c_str(), 0644)
+                                    : ::symlink((outside / "target.jsonl").c_str(), path.c_str());
+    ASSERT_EQ(made, 0) << kind;
+    engine::LogCapture log;
+    SA::StartGame();
+    AnalyticsEventLog::Close();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << kind;
+    EXPECT_NE(SaveTest::ReadText(path).find("\"levelStart\""), std::string::npos) << kind;
+    if (kind == "LinkToAFile")
+        EXPECT_EQ(SaveTest::ReadText(outside / "target.jsonl"), "kept\n");
+    else
+        EXPECT_FALSE(std::filesystem::exists(outside / "target.jsonl")) << kind;
+    EXPECT_EQ(log.Contains("is not a plain events file"), kind != "LinkToAFile") << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EventsFileName, ::testing::Values("LinkToNothing", "LinkToAFile", "Pipe"),
+                         [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace

@@ -157,6 +157,26 @@ TEST(ControllerJson, LoadsStatesClipsAndTransitions) {
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("first"));
 }
 
+// A parameter's default is a float; its whole-number reading stays within the int range however large the
+// float, and truncates towards zero within it.
+TEST(ControllerJson, HugeDefaultsGiveTheNearestInteger) {
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {{"1e38", 2147483647}, {"-1e38", -2147483647 - 1}, {"2.9", 2}, {"-2.9", -2}};
+    for (const auto& c : cases) {
+        Engine engine;
+        const std::string text = std::string(R"({"parameters": [{"name": "n", "type": "int", "default": )") +
+                                 c.text + R"(}], "layers": [{"states": [{"name": "idle"}]}]})";
+        std::string error;
+        ControllerPtr controller = AnimatorController::FromJson(nlohmann::json::parse(text), "N.json", error);
+        ASSERT_TRUE(controller) << error;
+        auto& animator = GameObject::Create("n").AddComponent<Animator>();
+        animator.SetController(controller);
+        EXPECT_EQ(animator.GetInteger("n"), c.expected) << c.text;
+    }
+}
+
 TEST(ControllerJson, MalformedAssetsNameTheFileAndField) {
     struct Case {
         const char* json;

@@ -68,6 +68,63 @@ TEST(CourseFile, FaultsNameTheFileAndTheField) {
     for (const auto& c : cases) EXPECT_NE(Faults(c.text).find(c.fault), std::string::npos) << Faults(c.text);
 }
 
+// Sections of one kind and length, comma-separated, as the inside of a list.
+std::string Runs(int count, int length) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += (i ? ", " : "") + std::string(R"({"kind": "run", "length": )") + std::to_string(length) + "}";
+    return list;
+}
+
+std::string CourseOf(const std::string& sections) {
+    return R"({"sections": [)" + sections + R"(, {"kind": "finish", "length": 5}]})";
+}
+
+// Forks inside forks, `depth` deep, as a section of a course.
+std::string NestedForks(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += R"({"kind": "fork", "right": [{"kind": "run", "length": 4}], "left": [)";
+    text += R"({"kind": "run", "length": 4})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+// What a course may take is bounded: each oversized course is refused with one fault naming its field.
+TEST(CourseFile, OversizedCoursesAreRefusedWithOneFault) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {"NestedForks", CourseOf(Runs(1, 8) + ", " + NestedForks(2000)),
+         "Levels/L9.json: sections[1].left[0].kind: a fork cannot stand inside a branch"},
+        {"LongerThanAPhoneDraws", CourseOf(Runs(3, 1000)),
+         "Levels/L9.json: sections: the course is 3005 units long, more than the 2000 a course may have"},
+        {"TooManySections", CourseOf(Runs(150, 2)),
+         "Levels/L9.json: sections: has 151 sections, more than the 100 a course may have"},
+        {"TooManySectionsWithTheBranches",
+         CourseOf(Runs(1, 8) + R"(, {"kind": "fork", "left": [)" + Runs(60, 1) + R"(], "right": [)" +
+                  Runs(60, 1) + "]}"),
+         "Levels/L9.json: sections: the course has 123 sections with its branches, more than the 100"},
+        {"TooManyMines",
+         CourseOf(R"({"kind": "run", "length": 8, "mines": [)" +
+                  [] {
+                      std::string mines;
+                      for (int i = 0; i < 101; ++i) mines += (i ? ", " : "") + std::string(R"({"at": 1})");
+                      return mines;
+                  }() +
+                  "]}"),
+         "Levels/L9.json: sections[0].mines: has 101 entries, more than the 100 a section may hold"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(ParseCourse(c.text, "Levels/L9.json", errors).has_value()) << c.name;
+        ASSERT_EQ(errors.size(), 1u) << c.name << ": " << (errors.empty() ? "" : errors.front());
+        EXPECT_NE(errors.front().find(c.fault), std::string::npos) << c.name << ": " << errors.front();
+    }
+}
+
 TEST(CourseFile, EveryShippedCourseParses) {
     for (int n = 0; n < CountShippedLevels(); ++n) {
         const std::string path = LevelManager::TemplatePath(n);

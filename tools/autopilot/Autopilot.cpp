@@ -26,6 +26,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/HeadlessHost.h"
+#include "platform/runtime/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -73,6 +74,7 @@ public:
         // this process ran before: a worker runs many in turn.
         start.seed = request_.seed;
         start.services.input = &finger_;
+        start.services.audio = request_.audio;
         GenoSprint::StartGame(engine_, sdk_, start);
         if (Boot() && Lab() && Race()) NextLevel();
         GenoSprint::StopGame(engine_, sdk_);
@@ -389,7 +391,12 @@ private:
         if (!Until([&] { return (next = WayOn(*panel)) != nullptr; }, 300))
             return void(Stuck("the win panel shows no way on"));
         Step(30);
-        Tap(CentreOf(*next));
+        // The rewarded ad ends by itself headless; the offer then goes on to the next level.
+        engine::GameObject* offer = engine::GameObject::Find("OfferButton");
+        if (request_.takeReward && offer && offer->activeInHierarchy())
+            Tap(CentreOf(*offer));
+        else
+            Tap(CentreOf(*next));
         const int wanted = request_.level + 1;
         result_.reloaded = Until(
             [wanted] {
@@ -410,7 +417,13 @@ private:
 
     // [SECTION] frames
 
-    void Step(int frames) { host_.RunFrames(frames); }
+    void Step(int frames) {
+        if (!request_.afterFrame) return host_.RunFrames(frames);
+        for (int i = 0; i < frames; ++i) {
+            host_.RunFrames(1);
+            request_.afterFrame(host_.step(), engine::Time::frameCount());
+        }
+    }
     bool Until(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;

@@ -4,8 +4,13 @@
 // and presses the win panel's button until the next level has loaded. It acts only through pointer input;
 // it reads the screen's state (where things stand, what a container holds) as a player would see it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class AudioOut;
+}
 
 namespace Autopilot {
 
@@ -22,6 +27,12 @@ struct PlayRequest {
     int level = 0;
     std::string policy = "greedy";
     std::uint32_t seed = 1;
+    // At the win panel, watch the reward offer's ad (when it is offered) before going on.
+    bool takeReward = false;
+    // Listening in: the game's sound goes to `audio` (not owned; none: the recorder), and `afterFrame` runs
+    // after every frame with that frame's seconds and number (a test mixes the sound there, frame by frame).
+    engine::AudioOut* audio = nullptr;
+    std::function<void(float seconds, std::int64_t frame)> afterFrame;
 };
 
 struct PlayResult {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "desktop/Png.h"
+#include "tools/autoplay/Aims.h"
 
 namespace Autoplay {
 
@@ -25,6 +25,39 @@ double Quantile(std::vector<double> v, double q) {
     const std::size_t lo = static_cast<std::size_t>(at);
     const std::size_t hi = std::min(lo + 1, v.size() - 1);
     return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+}
+
+// Per policy on one level, and the DNA and fixed builds that finish first in more than 80 % of their plays.
+void SummarisePolicies(const std::vector<const PlayResult*>& plays, LevelRow& row) {
+    std::map<std::string, std::vector<const PlayResult*>> byPolicy;
+    std::map<std::string, std::pair<int, int>> byDna;  // first places, plays
+    for (const PlayResult* p : plays) {
+        byPolicy[p->policy].push_back(p);
+        for (const std::string& dna : p->build) {
+            byDna[dna].first += p->place == 1 ? 1 : 0;
+            ++byDna[dna].second;
+        }
+    }
+    for (const auto& [name, list] : byPolicy) {
+        PolicyOnLevel on{name, static_cast<int>(list.size())};
+        std::vector<double> times;
+        int firsts = 0;
+        for (const PlayResult* p : list) {
+            if (p->finished) times.push_back(p->time);
+            firsts += p->place == 1 ? 1 : 0;
+        }
+        on.finished = static_cast<int>(times.size());
+        on.median = Quantile(times, 0.5);
+        on.firstShare = static_cast<double>(firsts) / std::max(1, on.plays);
+        row.policies.push_back(on);
+        byDna[name] = {firsts, on.plays};  // a fixed build counts like a DNA
+    }
+    for (const auto& [name, tally] : byDna) {
+        if (!CanDominate(name)) continue;
+        const double share = static_cast<double>(tally.first) / std::max(1, tally.second);
+        row.topBuildShare = std::max(row.topBuildShare, share);
+        if (share > kDominantShare) row.over80.push_back(name);
+    }
 }
 
 LevelRow SummariseLevel(int level, const std::vector<const PlayResult*>& plays) {
@@ -55,6 +88,7 @@ LevelRow SummariseLevel(int level, const std::vector<const PlayResult*>& plays) 
         const double share = static_cast<double>(tally.first) / tally.second;
         if (share > row.bestShare || row.bestPolicy.empty()) row.bestPolicy = policy, row.bestShare = share;
     }
+    SummarisePolicies(plays, row);
     return row;
 }
 
@@ -98,11 +132,9 @@ Aims Judge(const Report& r, int levelCount) {
     }
     a.medianOfLevels = Quantile(medians, 0.5);
     a.medianInRange = a.medianOfLevels >= kShortest && a.medianOfLevels <= kLongest;
-    // The greedy and the random player choose anew for each course; only DNA and fixed builds can dominate.
     for (const auto* rows : {&r.dna, &r.policies})
         for (const ShareRow& s : *rows)
-            if (s.name != "greedy" && s.name != "random" && s.levelsPlayed == levelCount &&
-                s.levelsOver80 == levelCount)
+            if (CanDominate(s.name) && s.levelsPlayed == levelCount && s.levelsOver80 == levelCount)
                 a.dominant.push_back(s.name);
     return a;
 }
@@ -117,6 +149,10 @@ std::string Percent(double share) {
 }
 
 }  // namespace
+
+bool CanDominate(const std::string& name) {
+    return name != "greedy" && name != "random";
+}
 
 Report Summarise(const std::vector<PlayResult>& plays, const std::map<int, std::string>& names) {
     Report r;
@@ -156,30 +192,11 @@ std::string ToText(const Report& r) {
             out += "| " + s.name + " | " + std::to_string(s.plays) + " | " + Percent(s.firstShare) + " | " +
                    std::to_string(s.levelsPlayed) + " | " + std::to_string(s.levelsOver80) + " |\n";
     }
-    const Aims& a = r.aims;
-    const auto list = [](const auto& v) {
-        std::string s;
-        for (const auto& x : v) {
-            if (!s.empty()) s += ", ";
-            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
-                s += x;
-            else
-                s += std::to_string(x);
-        }
-        return s.empty() ? std::string("none") : s;
-    };
     out += "\nAims:\n";
-    out += std::string("- median level 25-45 s: ") + (a.medianInRange ? "met" : "NOT met") +
-           " (median of the levels " + Fixed(a.medianOfLevels) + " s; " +
-           std::to_string(a.levelsInTimeRange) + " of " + std::to_string(r.levels.size()) +
-           " levels inside)\n";
-    out += std::string("- no DNA or build first in > 80 % of plays on every level: ") +
-           (a.dominant.empty() ? "met" : "NOT met") + " (dominant: " + list(a.dominant) + ")\n";
-    out += std::string("- first place reachable on every level: ") +
-           (a.levelsWithoutFirst.empty() ? "met" : "NOT met") +
-           " (levels without a first place: " + list(a.levelsWithoutFirst) + ")\n";
-    out += std::string("- no level where a policy gets stuck: ") +
-           (a.levelsStuck.empty() ? "met" : "NOT met") + " (levels: " + list(a.levelsStuck) + ")\n";
+    for (const Aim& aim : ContentAims()) {
+        const AimVerdict verdict = Judge(aim, r);
+        out += "- " + aim.what + ": " + (verdict.met ? "met" : "NOT met") + " (" + verdict.detail + ")\n";
+    }
     out += std::to_string(r.plays) + " plays in " + Fixed(r.seconds) + " s (" +
            Fixed(r.seconds > 0.0 ? r.plays / r.seconds : 0.0) + " plays/s)\n";
     return out;
@@ -214,65 +231,6 @@ std::string ToJson(const Report& r) {
     j["plays"] = r.plays;
     j["seconds"] = r.seconds;
     return j.dump(2);
-}
-
-// [SECTION] chart
-
-namespace {
-
-struct Canvas {
-    engine::gl::RgbaImage image;
-    Canvas(int w, int h) {
-        image.width = w;
-        image.height = h;
-        image.pixels.assign(static_cast<std::size_t>(w) * h * 4, 255);
-    }
-    void Fill(int x0, int y0, int x1, int y1, unsigned rgb) {
-        for (int y = std::max(0, y0); y < std::min(image.height, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(image.width, x1); ++x) {
-                std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-                p[0] = (rgb >> 16) & 0xFF;
-                p[1] = (rgb >> 8) & 0xFF;
-                p[2] = rgb & 0xFF;
-                p[3] = 255;
-            }
-    }
-};
-
-constexpr int kWidth = 960;
-constexpr int kPanel = 280;
-constexpr int kMargin = 30;
-constexpr double kChartSeconds = 60.0;
-
-}  // namespace
-
-std::vector<std::uint8_t> ChartPng(const Report& r) {
-    Canvas c(kWidth, 2 * kPanel + 3 * kMargin);
-    const int n = std::max<int>(1, static_cast<int>(r.levels.size()));
-    const int slot = (kWidth - 2 * kMargin) / n;
-    const int top = kMargin, bottom = top + kPanel;
-    const auto yOf = [&](double seconds) {
-        return bottom - static_cast<int>(std::min(seconds, kChartSeconds) / kChartSeconds * kPanel);
-    };
-    c.Fill(kMargin, yOf(kLongest), kWidth - kMargin, yOf(kShortest), 0xDDF2D5);  // the aim
-    for (int s = 0; s <= 60; s += 10) c.Fill(kMargin, yOf(s), kWidth - kMargin, yOf(s) + 1, 0xC8C8C8);
-    const int placeTop = bottom + kMargin, placeBottom = placeTop + kPanel;
-    const unsigned placeColours[4] = {0xF2B705, 0xA6A6A6, 0xC0763A, 0x5A5A5A};
-    for (int i = 0; i < static_cast<int>(r.levels.size()); ++i) {
-        const LevelRow& l = r.levels[static_cast<std::size_t>(i)];
-        const int x0 = kMargin + i * slot + slot / 6, x1 = kMargin + (i + 1) * slot - slot / 6;
-        c.Fill(x0, yOf(l.median), x1, bottom, 0x2F6DB5);
-        c.Fill(x0 - 2, yOf(l.p90) - 1, x1 + 2, yOf(l.p90) + 2, 0x111111);
-        int y = placeBottom;
-        for (int p = 0; p < 4; ++p) {
-            const int h = static_cast<int>(l.places[p] * kPanel + 0.5);
-            c.Fill(x0, y - h, x1, y, placeColours[p]);
-            y -= h;
-        }
-    }
-    c.Fill(kMargin, bottom, kWidth - kMargin, bottom + 1, 0x000000);
-    c.Fill(kMargin, placeBottom, kWidth - kMargin, placeBottom + 1, 0x000000);
-    return engine::desktop::EncodePng(c.image);
 }
 
 }  // namespace Autoplay

@@ -1,6 +1,7 @@
 #pragma once
 // The balance report of many plays: per level the finish times, places, rivals' times and wall stops; per
 // DNA and per lab policy how often a build holding it finishes first; and which of the content's aims hold.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,15 @@
 #include "tools/autopilot/Autopilot.h"
 
 namespace Autoplay {
+
+/// One lab policy's plays of one level.
+struct PolicyOnLevel {
+    std::string name;
+    int plays = 0;
+    int finished = 0;
+    double median = 0.0;  // of its finish times; 0 without a finish
+    double firstShare = 0.0;
+};
 
 struct LevelRow {
     int level = 0;
@@ -23,6 +33,9 @@ struct LevelRow {
     std::string firstStuck;
     std::string bestPolicy;  // the policy that finished first most often
     double bestShare = 0.0;
+    std::vector<PolicyOnLevel> policies;  // in name order
+    std::vector<std::string> over80;      // DNA and fixed builds first in more than 80 % of their plays here
+    double topBuildShare = 0.0;           // the highest first share of a DNA or fixed build here
 };
 
 struct ShareRow {
@@ -53,9 +66,19 @@ struct Report {
 
 Report Summarise(const std::vector<Autopilot::PlayResult>& plays, const std::map<int, std::string>& names);
 
+/// Whether a DNA or policy name can dominate: the choosing players ("greedy", "random") adapt to each
+/// course, so only DNA and fixed builds count.
+bool CanDominate(const std::string& name);
+
 std::string ToText(const Report& report);
 std::string ToJson(const Report& report);
-/// Finish time per level (median bar, p90 tick, the 25-45 s aim shaded) above the place shares per level.
+/// The chart as a PNG: finish time per level (median bars, 90th percentile ticks, each policy's median)
+/// above the places per level (shares, each policy's first share), the aims as bands, a title, axes with
+/// units, level numbers and a legend. Its text is drawn with the DejaVu face.
 std::vector<std::uint8_t> ChartPng(const Report& report);
+
+/// A page that opens in any browser without other files: the chart, the aims with their verdicts, and the
+/// table of levels with a column per aim.
+std::string ToHtml(const Report& report, const std::vector<std::uint8_t>& chartPng);
 
 }  // namespace Autoplay

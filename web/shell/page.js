@@ -1,6 +1,6 @@
 // The page around the game module: fits the portrait stage to the window, shows the download progress,
 // mounts the persistent data folder before the game starts, draws the dialog and ad overlays the game asks
-// for, plays its sounds through Web Audio, and offers the analytics events as a download.
+// for, plays the game's mix through Web Audio, and offers the analytics events as a download.
 "use strict";
 
 (function () {
@@ -153,51 +153,51 @@
 
   // [SECTION] sound
 
+  // The game mixes its effects and music itself; the page's graph pulls the mix through a script node,
+  // an analyser (which tests read) and the speakers. Browsers start it only after a touch or a key.
+  const MIX_FRAMES = 2048;
   const audio = {
-    context: null, master: null, buffers: new Map(), voices: new Map(),
+    context: null, node: null, analyser: null, pulls: 0, probe: null,
     open() {
       const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return false;
+      if (!Context) return 0;
       this.context = new Context();
-      this.master = this.context.createGain();
-      this.master.connect(this.context.destination);
-      return true;
+      this.node = this.context.createScriptProcessor(MIX_FRAMES, 0, 2);
+      this.node.onaudioprocess = (e) => this.pull(e.outputBuffer);
+      this.analyser = this.context.createAnalyser();
+      this.analyser.fftSize = 2048;
+      this.node.connect(this.analyser).connect(this.context.destination);
+      return this.context.sampleRate;
     },
-    addBuffer(id, samples, frames, channels, rate) {
-      if (!this.context || frames <= 0) return;
-      const buffer = this.context.createBuffer(channels, frames, rate);
-      for (let c = 0; c < channels; ++c) {
-        const out = buffer.getChannelData(c);
-        for (let i = 0; i < frames; ++i) out[i] = samples[i * channels + c];
+    pull(buffer) {
+      const left = buffer.getChannelData(0), right = buffer.getChannelData(1);
+      const at = Module._gs_audio_mix ? Module._gs_audio_mix(buffer.length) >> 2 : 0;
+      if (!at) { left.fill(0); right.fill(0); return; }
+      const mix = Module.HEAPF32;
+      for (let i = 0; i < buffer.length; ++i) {
+        left[i] = mix[at + 2 * i];
+        right[i] = mix[at + 2 * i + 1];
       }
-      this.buffers.set(id, buffer);
+      ++this.pulls;
     },
-    play(voice, id, volume, pitch, loop) {
-      const buffer = this.buffers.get(id);
-      if (!buffer || this.context.state === "closed") return;
-      const source = this.context.createBufferSource();
-      source.buffer = buffer;
-      source.loop = loop;
-      source.playbackRate.value = pitch;
-      const gain = this.context.createGain();
-      gain.gain.value = volume;
-      source.connect(gain).connect(this.master);
-      source.onended = () => { if (this.voices.get(voice) === source) this.voices.delete(voice); };
-      this.voices.set(voice, source);
-      source.start();
+    // For tests: the context's state, how often the mix was pulled, and the loudest sample the analyser
+    // holds now.
+    state() {
+      if (!this.context) return {state: "none", pulls: 0, peak: 0};
+      if (!this.probe) this.probe = new Float32Array(this.analyser.fftSize);
+      this.analyser.getFloatTimeDomainData(this.probe);
+      let peak = 0;
+      for (const x of this.probe) peak = Math.max(peak, Math.abs(x));
+      return {state: this.context.state, pulls: this.pulls, peak};
     },
-    stop(voice) {
-      const source = this.voices.get(voice);
-      if (source) { source.stop(); this.voices.delete(voice); }
-    },
-    // Browsers start sound only after a touch or a key.
     resume() { if (this.context && this.context.state === "suspended" && !document.hidden) this.context.resume(); },
   };
   for (const type of ["touchend", "mouseup", "keydown"]) window.addEventListener(type, () => audio.resume(), true);
+  // Hidden, the page falls silent: a suspended context pulls no mix, so the game's sound stands still too.
   document.addEventListener("visibilitychange", () => {
+    if (document.hidden) persist();
     if (!audio.context) return;
     if (document.hidden) audio.context.suspend(); else audio.resume();
-    if (document.hidden) persist();
   });
   window.addEventListener("pagehide", persist);
 
@@ -205,6 +205,7 @@
 
   window.GenoSprintPage = {
     audio,
+    vibrate(ms) { if (navigator.vibrate) navigator.vibrate(ms); },
     persist,
     fatal,
     showDialog(title, message, positive, neutral) {

@@ -45,7 +45,8 @@ export async function launchBrowser({width = 720, height = 1280} = {}) {
     "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-extensions", "--mute-audio",
-    "--autoplay-policy=no-user-gesture-required", `--window-size=${width},${height}`,
+    // Sound keeps the phones' rule: nothing starts before the first touch.
+    "--autoplay-policy=user-gesture-required", `--window-size=${width},${height}`,
   ];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({

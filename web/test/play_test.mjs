@@ -129,10 +129,56 @@ async function share(page, png, area, test) {
   return area ? pixelStats(page, png, area, test) : 0;
 }
 
+const audioState = (page) => page.evaluate(() => GenoSprintPage.audio.state());
+const realSeconds = (s) => new Promise((done) => setTimeout(done, s * 1000));
+
+// Waits (on the clock: a hidden page's game stands still) until the page's sound passes the test; the last
+// state seen.
+async function waitForAudio(page, test, seconds) {
+  let state = await audioState(page);
+  for (let waited = 0; waited < seconds && !test(state); waited += 0.25) {
+    await realSeconds(0.25);
+    state = await audioState(page);
+  }
+  return state;
+}
+
+// The page pretends to be hidden (or shown again) as a phone's browser does when the player leaves it.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
+    Object.defineProperty(document, "visibilityState", {configurable: true, get: () => (h ? "hidden" : "visible")});
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+// The lab's music through the page's audio graph: running and sounding after the first touch, silent and
+// standing still while the page is hidden, running again once it is back.
+async function checkSound(page) {
+  const playing = await waitForAudio(page, (a) => a.state === "running" && a.peak > 0.01, 10);
+  check(playing.state === "running" && playing.peak > 0.01,
+        `after the first touch the page's audio graph runs and sounds (${JSON.stringify(playing)})`);
+  await setHidden(page, true);
+  const hidden = await waitForAudio(page, (a) => a.state === "suspended", 5);
+  await realSeconds(1);
+  const later = await audioState(page);
+  check(hidden.state === "suspended" && later.pulls === hidden.pulls,
+        `hidden, the page's sound stops (${hidden.state}, ${later.pulls - hidden.pulls} pulls of the mix in 1 s)`);
+  await setHidden(page, false);
+  const back = await waitForAudio(page, (a) => a.state === "running" && a.pulls > later.pulls && a.peak > 0.01, 10);
+  check(back.state === "running" && back.pulls > later.pulls && back.peak > 0.01,
+        `shown again, the page's sound goes on (${JSON.stringify(back)})`);
+}
+
 // Consent, then the lab: the first container's DNA injected into the dinosaur, which grows its part.
 async function playLab(page) {
   await page.waitForSelector("#dialog:not([hidden])", {timeout: 30000});
   await shot(page, "1-consent");
+  // A phone's browser holds sound back until the first touch (headless Chromium may not): held back here
+  // as a phone would, the touch on OK must start it.
+  await page.evaluate(() => GenoSprintPage.audio.context && GenoSprintPage.audio.context.suspend());
+  const before = await waitForAudio(page, (a) => a.state === "suspended", 5);
+  check(before.state === "suspended", `before the first touch the page's sound waits (${before.state})`);
   const ok = await page.$eval("#dialog-positive", (b) => {
     const r = b.getBoundingClientRect();
     return {x: r.x + r.width / 2, y: r.y + r.height / 2, text: b.textContent};
@@ -143,6 +189,7 @@ async function playLab(page) {
   check(await page.$eval("#events", (b) => b.hidden), "without ?dev the page shows no developer button");
   check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens its menu");
   await waitForGameSeconds(page, 2.5);  // the fade
+  await checkSound(page);
 
   const dinosaur = await screenRect(page, "dinosaur");
   const container = await screenRect(page, "container 0");

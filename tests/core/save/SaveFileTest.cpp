@@ -1,13 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
 
 #include "core/Values.h"
 #include "core/save/EndItemState.h"
+#include "core/save/NrbfReader.h"
+#include "core/save/NrbfWriter.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
 #include "platform/core/FileSystem.h"
@@ -27,11 +33,14 @@ protected:
     void SetUp() override {
         Values::ResetToDefaults();
         EndItemState::ResetToDefaults();
+        StandardAssets::KeptMembers::members.clear();
         SaveFile::SetFolder(folder_ / "persistent");
     }
     void TearDown() override {
         Values::ResetToDefaults();
         EndItemState::ResetToDefaults();
+        StandardAssets::KeptMembers::members.clear();
+        SaveFile::AcknowledgeNotice();
         SaveFile::SetFolder("");
     }
 
@@ -115,6 +124,112 @@ TEST_P(SaveFileUnreadable, KeepsTheDefaultsLogsOnceAndKeepsTheFileBesideTheNewSa
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveFileUnreadable, testing::ValuesIn(UnreadableFiles()),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A pipe at the save's name has no writer: the load must not wait for one. It is an unreadable save, kept
+// aside by the next save like any other.
+TEST_F(SaveFileTest, APipeAsTheSaveIsUnreadableWithoutWaiting) {
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    ASSERT_EQ(::mkfifo(SavePath().c_str(), 0644), 0);
+    engine::LogCapture log;
+    std::future<LoadOutcome> load = std::async(std::launch::async, [] { return SaveFile::Load(); });
+    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the load waits on the pipe";
+        ::close(::open(SavePath().c_str(), O_WRONLY | O_NONBLOCK));  // lets the waiting open go on
+    }
+    EXPECT_EQ(load.get(), LoadOutcome::Unreadable);
+    EXPECT_TRUE(log.Contains("is not a readable file"));
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_TRUE(std::filesystem::is_fifo(SavePath() + ".unreadable"));
+    EXPECT_EQ(OnDisk(), Data{});
+}
+
+// Numbers a save may hold but the game cannot raise or add to without overflowing are held to bounds when
+// the save is read, each with a warning naming the member; the other members load as they are.
+TEST_F(SaveFileTest, SavedNumbersBeyondWhatTheGameCountsToAreBoundedOnLoad) {
+    const struct {
+        const char* member;
+        std::int32_t Data::*field;
+        std::int32_t saved;
+        std::int32_t loaded;
+        const std::int32_t* live;
+    } cases[] = {
+        {"currentLevel", &Data::currentLevel, INT32_MAX, 1'000'000, &Values::currentLevel},
+        {"allLevels", &Data::allLevels, INT32_MAX, 1'000'000'000, &Values::allLevels},
+        {"money", &Data::money, INT32_MAX, 1'000'000'000, &Values::money},
+        {"counter", &Data::counter, INT32_MIN, 0, &EndItemState::counter},
+        {"currentLevel", &Data::currentLevel, -5, 0, &Values::currentLevel},
+    };
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    for (const auto& c : cases) {
+        Data saved = SaveTest::SampleRecords()[1].data;
+        saved.*c.field = c.saved;
+        SaveTest::WriteBytes(SavePath(), StandardAssets::EncodeData(saved));
+        engine::LogCapture log;
+        ASSERT_EQ(SaveFile::Load(), LoadOutcome::Loaded) << c.member;
+        EXPECT_EQ(*c.live, c.loaded) << c.member << " " << c.saved;
+        EXPECT_TRUE(log.Contains(std::string("save member ") + c.member + " is " + std::to_string(c.saved)))
+            << c.member;
+        EXPECT_EQ(EndItemState::haveItems, saved.haveItems) << c.member;
+    }
+}
+
+// A later version's members that this version does not know travel through a load and a save unchanged;
+// one that holds an object of its own cannot be written back and is named in a warning.
+TEST_F(SaveFileTest, MembersOfALaterVersionAreKeptThroughALoadAndASave) {
+    using namespace StandardAssets::Nrbf;
+    NrbfWriter w;
+    w.Header(1);
+    w.Library(2, "Lib");
+    w.ClassWithMembersAndTypes(
+        1, "StandardAssets.Data",
+        {MemberInfo::Primitive("currentLevel", PrimitiveType::Int32),
+         MemberInfo::Of("nickname", BinaryType::String), MemberInfo::Primitive("gems", PrimitiveType::Int64),
+         MemberInfo::Primitive("volume", PrimitiveType::Single),
+         MemberInfo::Primitive("lastPlayed", PrimitiveType::DateTime),
+         MemberInfo::Of("title", BinaryType::Object), MemberInfo::Of("friends", BinaryType::StringArray)},
+        2);
+    w.Int32(12);
+    w.ObjectString(10, "Rexy");
+    for (std::uint8_t b : {0x2a, 0, 0, 0, 0, 0, 0, 0x01}) w.Byte(b);
+    for (std::uint8_t b : {0x00, 0x00, 0x00, 0x3f}) w.Byte(b);  // 0.5f
+    for (std::uint8_t b : {1, 2, 3, 4, 5, 6, 7, 8}) w.Byte(b);
+    w.ObjectNull();
+    w.ArraySingleString(11, 1);
+    w.ObjectString(12, "Ann");
+    w.MessageEnd();
+    ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));
+    SaveTest::WriteBytes(SavePath(), w.bytes());
+    engine::LogCapture log;
+    ASSERT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    EXPECT_TRUE(log.Contains("save member friends holds an object"));
+    Values::currentLevel = 13;  // a level won
+    ASSERT_TRUE(SaveFile::Save());
+
+    Graph graph;
+    DecodeError error;
+    ASSERT_TRUE(ReadGraph(SaveTest::ReadBytes(SavePath()), graph, error)) << error.Describe();
+    const Object& root = *graph.Root();
+    const auto value = [&](const char* name) -> const Value& {
+        const int index = root.metadata->MemberIndex(name);
+        EXPECT_GE(index, 0) << name;
+        static const Value none;
+        return index < 0 ? none : root.values[static_cast<std::size_t>(index)];
+    };
+    EXPECT_EQ(value("currentLevel").integer, 13);
+    const Object* nickname = graph.Find(value("nickname").id);
+    ASSERT_NE(nickname, nullptr);
+    EXPECT_EQ(nickname->text, "Rexy");
+    EXPECT_EQ(value("gems").integer, 0x010000000000002a);
+    EXPECT_EQ(value("volume").real, 0.5);
+    EXPECT_EQ(value("lastPlayed").integer, 0x0807060504030201);
+    EXPECT_EQ(value("title").kind, Value::Kind::Null);
+    EXPECT_EQ(root.metadata->MemberIndex("friends"), -1);
+
+    const std::vector<std::uint8_t> first = SaveTest::ReadBytes(SavePath());
+    ASSERT_EQ(SaveFile::Load(), LoadOutcome::Loaded);
+    ASSERT_TRUE(SaveFile::Save());
+    EXPECT_EQ(SaveTest::ReadBytes(SavePath()), first) << "a second round changes nothing";
+}
 
 TEST_F(SaveFileTest, ALaterUnreadableFileDoesNotReplaceTheOneKeptBefore) {
     ASSERT_TRUE(engine::FileSystem::CreateDirectories(SaveFile::Folder()));

@@ -316,6 +316,12 @@ TEST(SaveReaderTolerance, MembersInAnotherOrderWithExtrasAndGaps) {
     Data expected;
     expected.money = 77;
     expected.currentLevel = 12;
+    StandardAssets::KeptMember newer;
+    newer.name = "somethingNewer";
+    newer.kind = StandardAssets::KeptMember::Kind::Primitive;
+    newer.primitive = PrimitiveType::Double;
+    newer.bytes.assign(8, 0);
+    expected.kept = {newer};
     EXPECT_EQ(decoded, expected);
 }
 

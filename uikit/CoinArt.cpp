@@ -1,15 +1,15 @@
-#include "rewards/CoinArt.h"
+#include "uikit/CoinArt.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "uikit/Resources.h"
 
-namespace GenoSprint {
+namespace StandardAssets {
 
 namespace {
 
-engine::Image& Disc(engine::GameObject& parent, const char* name, float size, engine::Color color) {
+engine::Image& CoinDisc(engine::GameObject& parent, const char* name, float size, engine::Color color) {
     engine::RectTransform& rect = engine::RectTransform::CreateObject(name, &parent.transform());
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta({size, size});
@@ -24,11 +24,11 @@ engine::Image& Disc(engine::GameObject& parent, const char* name, float size, en
 }  // namespace
 
 engine::GameObject& CoinIcon(engine::GameObject& parent, float size) {
-    const StandardAssets::Palette gold = StandardAssets::Resources::GetColors(StandardAssets::UIColors::gold);
-    engine::Image& rim = Disc(parent, "Coin", size, gold[StandardAssets::kBackground]);
-    Disc(rim.gameObject(), "Face", size * 0.8f, gold[StandardAssets::kFront]);
-    Disc(rim.gameObject(), "Shine", size * 0.42f, gold[StandardAssets::kGloss]);
+    const Palette gold = Resources::GetColors(UIColors::gold);
+    engine::Image& rim = CoinDisc(parent, "Coin", size, gold[kBackground]);
+    CoinDisc(rim.gameObject(), "Face", size * 0.8f, gold[kFront]);
+    CoinDisc(rim.gameObject(), "Shine", size * 0.42f, gold[kGloss]);
     return rim.gameObject();
 }
 
-}  // namespace GenoSprint
+}  // namespace StandardAssets
