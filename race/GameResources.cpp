@@ -71,14 +71,18 @@ int GameResources::LeaderIndex(const std::vector<float>& values) {
 }
 
 int GameResources::FarthestAlong(const std::vector<float>& along, int current, float margin) {
-    if (along.empty()) return 0;
     const bool held = current >= 0 && static_cast<std::size_t>(current) < along.size();
-    int leader = held ? current : 0;
+    std::size_t farthest = held ? static_cast<std::size_t>(current) : 0;
+    for (std::size_t i = 0; i < along.size(); ++i)
+        if (along[i] > along[farthest]) farthest = i;
+    if (along.empty()) return -1;
+    // The farthest takes the crown only when it is clearly ahead of the holder, or, with nobody crowned
+    // yet (the start), of every other runner.
     for (std::size_t i = 0; i < along.size(); ++i) {
-        const float needed = held && leader == current ? margin : 0.0f;
-        if (along[i] - along[static_cast<std::size_t>(leader)] > needed) leader = static_cast<int>(i);
+        if (i == farthest || (held && static_cast<int>(i) != current)) continue;
+        if (along[farthest] - along[i] <= margin) return held ? current : -1;
     }
-    return leader;
+    return static_cast<int>(farthest);
 }
 
 float GameResources::DistanceAlong(const PlayerScript& runner) {
@@ -100,12 +104,13 @@ void GameResources::CheckFirstPlace() {
         leaderValues_.push_back(p ? DistanceAlong(*p) : -1e9f);
     }
     const int leader = FarthestAlong(leaderValues_, preFirst, kLeadMargin);
-    if (leader == preFirst) return;
-    // The crown going to the player's head rings; the first crowning at the start does not.
+    if (leader < 0 || leader == preFirst) return;
+    // The crown going to the player's head rings, the first crowning of the race too (nobody wears it at
+    // the start line).
     const PlayerScript* crowned = static_cast<std::size_t>(leader) < players.size()
                                       ? players[static_cast<std::size_t>(leader)].get()
                                       : nullptr;
-    if (preFirst >= 0 && crowned && crowned->isPlayer)
+    if (crowned && crowned->isPlayer)
         SoundManager::PlaySound(SoundManager::SoundType::CrownTaken, 0.6f, 1.0f, 0.0f);
     preFirst = leader;
     for (std::size_t j = 0; j < players.size(); ++j) {

@@ -38,7 +38,8 @@ public:
     static int LeaderIndex(const std::vector<float>& values);
     /// The leader among runners `along` the course (larger is farther): the current leader keeps the crown
     /// until another runner is more than `margin` ahead of it, so that runners side by side at a wall or in
-    /// a pack do not trade it every frame; without a current leader the farthest wins, ties to the first.
+    /// a pack do not trade it every frame; without a current leader the farthest is crowned once it is more
+    /// than `margin` ahead of every other runner, and -1 (nobody) until then.
     static int FarthestAlong(const std::vector<float>& along, int current, float margin);
     /// How far along the course a runner is: the course is laid along +z, each fork's branches as long as
     /// each other, so the distance covered is the runner's z; a climb counts the height already gained.

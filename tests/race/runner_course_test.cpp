@@ -192,9 +192,9 @@ TEST(RaceRules, TheCrownChangesHeadsOnlyWhenAnotherRunnerIsClearlyAhead) {
         int current;
         int leader;
     } cases[] = {
-        {{}, -1, 0},
-        {{5.0f, 5.0f, 4.0f}, -1, 0},    // no holder yet: ties go to the first registered
-        {{5.0f, 7.0f, 6.0f}, -1, 1},    // no holder yet: the farthest
+        {{}, -1, -1},
+        {{5.0f, 5.0f, 4.0f}, -1, -1},   // the start line: nobody clearly ahead, nobody crowned
+        {{5.0f, 7.0f, 6.0f}, -1, 1},    // no holder yet: the farthest once clearly ahead of all
         {{10.0f, 10.2f, 9.0f}, 0, 0},   // a step ahead is not enough to take it
         {{10.0f, 10.5f, 10.9f}, 0, 2},  // clearly ahead: the farthest of those ahead
         {{10.0f, 9.0f, 20.0f}, 7, 2},   // a holder that no longer exists

@@ -75,13 +75,15 @@ void AddAim(Stakes& s, std::string text, std::string figure, bool met) {
 double Worst(const Stakes& s, const std::string& policy, int& level) {
     double worst = -1.0;
     for (const auto& [l, shares] : s.firstShare)
-        if (auto it = shares.find(policy); it != shares.end() && it->second > worst) worst = it->second, level = l;
+        if (auto it = shares.find(policy); it != shares.end() && it->second > worst)
+            worst = it->second, level = l;
     return worst;
 }
 double Best(const Stakes& s, const std::string& policy, int& level) {
     double best = 2.0;
     for (const auto& [l, shares] : s.firstShare)
-        if (auto it = shares.find(policy); it != shares.end() && it->second < best) best = it->second, level = l;
+        if (auto it = shares.find(policy); it != shares.end() && it->second < best)
+            best = it->second, level = l;
     return best;
 }
 
@@ -140,7 +142,8 @@ Stakes JudgeStakes(const std::vector<PlayResult>& plays) {
     for (const std::string& name : Autopilot::PolicyNames())
         if (overall.count(name)) s.policies.push_back(name);
     for (const auto& [level, byPolicy] : tally)
-        for (const auto& [policy, t] : byPolicy) s.firstShare[level][policy] = static_cast<double>(t.first) / t.second;
+        for (const auto& [policy, t] : byPolicy)
+            s.firstShare[level][policy] = static_cast<double>(t.first) / t.second;
     for (const auto& [policy, o] : overall) s.overallFirst[policy] = static_cast<double>(o.first) / o.second;
     for (const auto& [level, list] : times) s.medianTime[level] = Median(list);
     GapAndTies(plays, s);
@@ -164,8 +167,8 @@ std::string StakesText(const Stakes& s) {
     out += "| overall |";
     for (const std::string& p : s.policies) out += " " + Percent(s.overallFirst.at(p)) + " |";
     out += "\n\nMedian gap first to second at the finish: " + Fixed(s.medianGap, 2) +
-           " s; two runners in the same frame: " + Percent(s.sameFrameShare) + " of " + std::to_string(s.races) +
-           " races\n\nRace aims:\n";
+           " s; two runners in the same frame: " + Percent(s.sameFrameShare) + " of " +
+           std::to_string(s.races) + " races\n\nRace aims:\n";
     for (const StakesAim& a : s.aims)
         out += "- " + a.text + ": " + (a.met ? "met" : "NOT met") + " (" + a.figure + ")\n";
     return out;
@@ -183,7 +186,8 @@ std::string StakesJson(const Stakes& s) {
     j["medianGapSeconds"] = s.medianGap;
     j["sameFrameShare"] = s.sameFrameShare;
     j["races"] = s.races;
-    for (const StakesAim& a : s.aims) j["aims"].push_back({{"aim", a.text}, {"figure", a.figure}, {"met", a.met}});
+    for (const StakesAim& a : s.aims)
+        j["aims"].push_back({{"aim", a.text}, {"figure", a.figure}, {"met", a.met}});
     return j.dump(2);
 }
 

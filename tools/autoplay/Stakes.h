@@ -17,12 +17,12 @@ struct StakesAim {
 };
 
 struct Stakes {
-    std::vector<std::string> policies;                // in the order of Autopilot::PolicyNames
+    std::vector<std::string> policies;                        // in the order of Autopilot::PolicyNames
     std::map<int, std::map<std::string, double>> firstShare;  // level -> policy -> share of first places
-    std::map<std::string, double> overallFirst;       // policy -> share of first places over all levels
-    std::map<int, double> medianTime;                 // level -> median finish time of the player
-    double medianGap = 0.0;                           // seconds between first and second at the finish
-    double sameFrameShare = 0.0;                      // races where two runners finish in the same frame
+    std::map<std::string, double> overallFirst;  // policy -> share of first places over all levels
+    std::map<int, double> medianTime;            // level -> median finish time of the player
+    double medianGap = 0.0;                      // seconds between first and second at the finish
+    double sameFrameShare = 0.0;                 // races where two runners finish in the same frame
     int races = 0;
     std::vector<StakesAim> aims;
 };
