@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "app/ScreenProbe.h"
 #include "core/screens/SA_Screenshots.h"
 #include "desktop/CourseLoop.h"
 #include "desktop/Overlays.h"
@@ -43,6 +44,7 @@ namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kMixChunkFrames = 4096;
+constexpr std::int64_t kProbeEvery = 10;  // frames between two lines of --probe
 // A stall (a dragged window, a slow disk) never turns into one giant step of game time.
 constexpr float kMaxFrameSeconds = 0.1f;
 
@@ -250,6 +252,7 @@ struct Session {
     std::vector<float> mix;
     double framesOwed = 0.0;  // of mixed sound, carried from step to step
     ScriptedInput script;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe{nullptr, &std::fclose};  // --probe
     std::unique_ptr<SdlInput> live;
     OverlayInput input{dialog, adScreen};
 };
@@ -285,6 +288,8 @@ private:
     void DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times);
     void Measure(Clock::time_point frameStart, double cpuAtStart, const FrameTimes& times);
     void HoldFrameRate(Clock::time_point frameStart) const;
+    bool OpenProbe();
+    void WriteProbe();
     bool WriteFinalShot();
 
     const Options& options_;
@@ -376,6 +381,7 @@ int DesktopHost::Open() {
     session_ = std::make_unique<Session>();
     if (!options_.inputFile.empty() && !LoadScript(options_.inputFile, session_->script)) return 5;
     if (!options_.audioOut.empty() && !OpenAudioFile()) return 7;
+    if (!options_.probeFile.empty() && !OpenProbe()) return 8;
     ProvideServices();
     if (options_.benchmark) {
         const std::size_t expected = options_.frames > 0 ? static_cast<std::size_t>(options_.frames) : 4096;
@@ -505,10 +511,24 @@ bool DesktopHost::Frame() {
         DrawToWindow(frameStart, measured, times);
     else
         pipeline_.Render(nothing_);
+    WriteProbe();
     if (Application::quitRequested()) running_ = false;
     if (measured) Measure(frameStart, cpuAtStart, times);
     HoldFrameRate(frameStart);
     return true;
+}
+
+bool DesktopHost::OpenProbe() {
+    session_->probe.reset(std::fopen(options_.probeFile.c_str(), "w"));
+    if (!session_->probe) Log::Error("Probe: cannot write " + options_.probeFile);
+    return session_->probe != nullptr;
+}
+
+// Every 10th frame, once it is drawn: where the named things are on the screen (app/ScreenProbe.h).
+void DesktopHost::WriteProbe() {
+    if (!session_->probe || frame_ % kProbeEvery != 0) return;
+    const std::string line = GenoSprint::Probe::ProbeLine(frame_) + "\n";
+    std::fputs(line.c_str(), session_->probe.get());
 }
 
 // The last frame is drawn once more (the state has not moved since) and read back.

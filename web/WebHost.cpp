@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameStartup.h"
+#include "app/ScreenProbe.h"
 #include "gl/GlProgram.h"
 #include "gl/GlRenderer.h"
 #include "platform/content/Resources.h"
@@ -23,7 +24,6 @@
 #include "platform/sdk/Sdk.h"
 #include "web/PageHaptics.h"
 #include "web/PageOverlays.h"
-#include "web/ScreenProbe.h"
 #include "web/WebAudioOut.h"
 #include "web/WebInput.h"
 
@@ -260,20 +260,21 @@ EMSCRIPTEN_KEEPALIVE void gs_set_steps_per_frame(int steps) {
     if (engine::web::host) engine::web::host->SetStepsPerFrame(steps);
 }
 
-// For the page's tests: the screen rectangle of a named thing (web/ScreenProbe.h) as x, y, width, height
+// For the page's tests: the screen rectangle of a named thing (app/ScreenProbe.h) as x, y, width, height
 // in canvas pixels from the top left (valid until the next call); null when it is not shown.
 EMSCRIPTEN_KEEPALIVE const float* gs_screen_rect(const char* name) {
     static float xywh[4];
-    const std::optional<engine::Rect> rect = engine::web::ScreenRectOf(name);
-    if (!rect) return nullptr;
-    xywh[0] = rect->x, xywh[1] = rect->y, xywh[2] = rect->width, xywh[3] = rect->height;
+    const std::optional<engine::Rect> found = GenoSprint::Probe::ScreenRectOf(name);
+    if (!found) return nullptr;
+    const engine::Rect rect = GenoSprint::Probe::FromTop(*found);
+    xywh[0] = rect.x, xywh[1] = rect.y, xywh[2] = rect.width, xywh[3] = rect.height;
     return xywh;
 }
 
 // For the page's tests: the level flow's state as JSON (valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* gs_flow_state() {
     static std::string line;
-    line = engine::web::FlowState();
+    line = GenoSprint::Probe::FlowState();
     return line.c_str();
 }
 

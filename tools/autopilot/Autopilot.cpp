@@ -238,7 +238,7 @@ private:
         build_stats_ = BuildOf(build_);
         GenoSprint::StartButton* start = GenoSprint::StartButton::scr;
         if (!start) return Stuck("the lab has no start button");
-        if (!Until([start] { return start->col && start->col->enabled(); }, 600))
+        if (!Until([start] { return start->ready; }, 600))
             return Stuck("the start button never became ready");
         Tap(ScreenOf(start->transform().position()));
         if (!Until([] { return GenoSprint::GameResources::scr && GenoSprint::GameResources::scr->isGame; },
