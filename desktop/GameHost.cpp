@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/GameStartup.h"
 #include "app/ScreenProbe.h"
@@ -35,6 +37,7 @@
 #include "platform/runtime/Screen.h"
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
+#include "race/EndMechanic.h"
 
 namespace engine::desktop {
 
@@ -100,6 +103,24 @@ void PrintBenchmark(const FrameStats& stats) {
         static_cast<long long>(stats.triangles), stats.firstFrameSeconds);
 }
 
+// One line per level the player finished in this run, "level N: place P of R in T s", for the summary.
+std::vector<std::string>& PlaceLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void RecordPlaces() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    GenoSprint::EndMechanic::onPlayerPlaced.push_back([](const GenoSprint::Placing& p) {
+        char line[96];
+        std::snprintf(line, sizeof line, "level %d: place %d of %d in %.1f s", static_cast<int>(p.level),
+                      p.place, p.runners, static_cast<double>(p.seconds));
+        PlaceLines().emplace_back(line);
+    });
+}
+
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
                   const HeadlessSdks& sdks, const SdlAudioOut& audio, std::int64_t frames, bool windowed) {
     // A player's session in a window ends quietly; runs that measure something (headless, a frame count,
@@ -133,6 +154,7 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
     }
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
+    for (const std::string& line : PlaceLines()) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
@@ -345,6 +367,7 @@ void DesktopHost::ProvideServices() {
             return FileResult{};
         });
     }
+    RecordPlaces();
     GenoSprint::StartGame(s.engine, s.sdks, start);
 }
 
