@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/GameStartup.h"
 #include "app/ScreenProbe.h"
@@ -31,9 +33,11 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RendererBackend.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Screen.h"
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
+#include "race/EndMechanic.h"
 
 namespace engine::desktop {
 
@@ -99,6 +103,24 @@ void PrintBenchmark(const FrameStats& stats) {
         static_cast<long long>(stats.triangles), stats.firstFrameSeconds);
 }
 
+// One line per level the player finished in this run, "level N: place P of R in T s", for the summary.
+std::vector<std::string>& PlaceLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void RecordPlaces() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    GenoSprint::EndMechanic::onPlayerPlaced.push_back([](const GenoSprint::Placing& p) {
+        char line[96];
+        std::snprintf(line, sizeof line, "level %d: place %d of %d in %.1f s", static_cast<int>(p.level),
+                      p.place, p.runners, static_cast<double>(p.seconds));
+        PlaceLines().emplace_back(line);
+    });
+}
+
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
                   const HeadlessSdks& sdks, const SdlAudioOut& audio, std::int64_t frames, bool windowed) {
     // A player's session in a window ends quietly; runs that measure something (headless, a frame count,
@@ -132,6 +154,7 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
     }
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
+    for (const std::string& line : PlaceLines()) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
@@ -220,6 +243,7 @@ bool UseDevice(const Options& options) {
 // game sees the window's real size from its first frame.
 struct Session {
     Engine engine;
+    HeadlessHost steps{engine};  // the frame's game step, the whole frame without a window
     HeadlessSdks sdks{engine};
     AnalyticsEventFile events;
     DialogOverlay dialog;
@@ -280,8 +304,7 @@ private:
     // The frame goes straight to the window, so a screenshot asked for during a step is read back after
     // the next frame is drawn and before it is shown.
     std::vector<std::string> pendingShots_;
-    RenderPipeline pipeline_;
-    HeadlessRenderer nothing_;
+    RenderPipeline pipeline_;  // with a window only: without one nothing is gathered for drawing
     FrameStats stats_;
     Clock::time_point last_;
     std::int64_t frame_ = 0;
@@ -344,6 +367,7 @@ void DesktopHost::ProvideServices() {
             return FileResult{};
         });
     }
+    RecordPlaces();
     GenoSprint::StartGame(s.engine, s.sdks, start);
 }
 
@@ -398,7 +422,7 @@ void DesktopHost::StepGame() {
                          ? kFixedStep
                          : std::min(kMaxFrameSeconds, static_cast<float>(SecondsSince(last_)));
     last_ = Clock::now();
-    session_->engine.Step(dt);
+    session_->steps.Step(dt);
     ++frame_;
     if (session_->wav.isOpen()) MixStep(dt);
 }
@@ -484,10 +508,7 @@ bool DesktopHost::Frame() {
     times.logicSeconds = SecondsSince(frameStart);
     ReportScene();
     const bool measured = options_.benchmark && frame_ > options_.benchmarkFrom;
-    if (renderer_)
-        DrawToWindow(frameStart, measured, times);
-    else
-        pipeline_.Render(nothing_);
+    if (renderer_) DrawToWindow(frameStart, measured, times);
     WriteProbe();
     if (Application::quitRequested()) running_ = false;
     if (measured) Measure(frameStart, cpuAtStart, times);

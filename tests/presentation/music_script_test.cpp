@@ -6,11 +6,13 @@
 #include "core/SA.h"
 #include "core/Values.h"
 #include "platform/audio/AudioOut.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Song.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "presentation/MusicScript.h"
+#include "presentation/SoundManager.h"
 
 namespace GenoSprint {
 namespace {
@@ -78,6 +80,23 @@ TEST_F(MusicScriptTest, PausedOrBehindAnAdTheMusicHoldsAndTheSoundOptionMutesAll
     StandardAssets::Values::soundOn = false;
     host_.RunFrames(1);
     EXPECT_TRUE(Out().muted());
+}
+
+// The toggle's own sound, played in the frame the player switches sound back on, is heard: the output
+// learns of the switch before the sound reaches it.
+TEST(SoundSwitchedBackOn, TheToggleThatSwitchesItOnIsHeard) {
+    engine::Engine engine;
+    engine::HeadlessHost host(engine);
+    engine::Mixer mixer(8000);
+    engine::Audio::SetOut(&mixer);
+    StandardAssets::Values::soundOn = false;
+    AddSoundManager();
+    host.RunSeconds(0.2f);
+    EXPECT_TRUE(mixer.muted());
+    StandardAssets::Values::soundOn = true;
+    SoundManager::PlaySound(SoundManager::SoundType::ToggleOn, 0.6f, 1.0f, 0.0f);
+    EXPECT_EQ(mixer.tally().CountOf("ToggleOn"), 1u);
+    engine::Audio::SetOut(nullptr);
 }
 
 }  // namespace
