@@ -38,7 +38,8 @@ std::optional<std::string> CoveredAhead(const GenoSprint::PlayerScript& player, 
         const float seconds = 0.25f * static_cast<float>(quarter);
         const double at = track->Travel(follower->result().percent, player.speeds.runSpeed * seconds);
         for (float height : {0.0f, 1.5f}) {
-            const Vector3 s = camera->WorldToScreenPoint(track->EvaluatePosition(at) + Vector3::up() * height);
+            const Vector3 s =
+                camera->WorldToScreenPoint(track->EvaluatePosition(at) + Vector3::up() * height);
             if (s.z > 0.0f && hud.Contains({s.x, s.y}))
                 return std::to_string(seconds) + " s ahead, " + std::to_string(height) + " up, at (" +
                        std::to_string(s.x) + ", " + std::to_string(s.y) + ")";
@@ -65,7 +66,8 @@ void Look(std::int64_t frame, Findings& f) {
     if (!runner || !InsideScreen(*runner)) f.Fault(frame, "the player's runner is not inside the screen");
     if (!marker || !InsideScreen(*marker)) f.Fault(frame, "the player's marker is not on the screen");
     if (const auto hud = GenoSprint::Probe::ScreenRectOf("hud"))
-        if (const auto covered = CoveredAhead(*player, *hud)) f.Fault(frame, "the HUD covers the course " + *covered);
+        if (const auto covered = CoveredAhead(*player, *hud))
+            f.Fault(frame, "the HUD covers the course " + *covered);
 }
 
 class RaceView : public testing::TestWithParam<int> {};
