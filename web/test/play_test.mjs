@@ -50,6 +50,8 @@ function check(ok, what) {
 const isSky = ([r, g, b]) => b > 220 && g > 200 && r > 110 && r < 210;
 const isOrange = ([r, g, b]) => r > 230 && g > 130 && g < 190 && b < 60;
 const isWhite = ([r, g, b]) => r > 235 && g > 235 && b > 235;
+// A label's deep shade of its face's own hue, where white would not read (the start hint on its orange).
+const isDeepInk = ([r, g, b]) => r < 110 && g < 80 && b < 40;
 
 async function shot(page, name) {
   const file = path.join(shots, name + ".png");
@@ -198,7 +200,7 @@ async function playLab(page) {
   const lab = await shot(page, "2-lab");
   check((await share(page, lab, dinosaur, isSky)) < 0.7, "the dinosaur stands in front of the lab's backdrop");
   check((await share(page, lab, hint, isOrange)) > 0.3, "the start hint shows in its orange");
-  check((await share(page, lab, hint, isWhite)) > 0.03, "the start hint's text is white");
+  check((await share(page, lab, hint, isDeepInk)) > 0.03, "the start hint's text shows in the deep ink that reads on its orange");
   check(await screenRect(page, "part 0") === null, "the dinosaur has not grown the first container's part yet");
   if (!container || !dinosaur) return null;
 
