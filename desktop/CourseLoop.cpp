@@ -124,6 +124,7 @@ void CourseLoop::Frame() {
     // The start pad pressed for the designer: the race begins with the dinosaur as the lab has it.
     if (startPending_ && MenuReady() && GenoSprint::StartButton::scr) {
         startPending_ = false;
+        GenoSprint::StartButton::scr->ready = true;  // the designer's race needs no transfer first
         GenoSprint::StartButton::scr->OnMouseUpAsButton();
     }
     if (Input::GetKeyDown("v")) StartVerdict();

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/GameStartup.h"
+#include "app/ScreenProbe.h"
 #include "core/screens/SA_Screenshots.h"
 #include "desktop/CourseLoop.h"
 #include "desktop/Overlays.h"
@@ -33,6 +36,7 @@
 #include "platform/runtime/Screen.h"
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
+#include "race/EndMechanic.h"
 
 namespace engine::desktop {
 
@@ -40,6 +44,7 @@ namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kMixChunkFrames = 4096;
+constexpr std::int64_t kProbeEvery = 10;  // frames between two lines of --probe
 // A stall (a dragged window, a slow disk) never turns into one giant step of game time.
 constexpr float kMaxFrameSeconds = 0.1f;
 
@@ -97,6 +102,24 @@ void PrintBenchmark(const FrameStats& stats) {
         static_cast<long long>(stats.triangles), stats.firstFrameSeconds);
 }
 
+// One line per level the player finished in this run, "level N: place P of R in T s", for the summary.
+std::vector<std::string>& PlaceLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void RecordPlaces() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    GenoSprint::EndMechanic::onPlayerPlaced.push_back([](const GenoSprint::Placing& p) {
+        char line[96];
+        std::snprintf(line, sizeof line, "level %d: place %d of %d in %.1f s", static_cast<int>(p.level),
+                      p.place, p.runners, static_cast<double>(p.seconds));
+        PlaceLines().emplace_back(line);
+    });
+}
+
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
                   const HeadlessSdks& sdks, const SdlAudioOut& audio, std::int64_t frames, bool windowed) {
     // A player's session in a window ends quietly; runs that measure something (headless, a frame count,
@@ -130,6 +153,7 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
     }
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
+    for (const std::string& line : PlaceLines()) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
@@ -228,6 +252,7 @@ struct Session {
     std::vector<float> mix;
     double framesOwed = 0.0;  // of mixed sound, carried from step to step
     ScriptedInput script;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe{nullptr, &std::fclose};  // --probe
     std::unique_ptr<SdlInput> live;
     OverlayInput input{dialog, adScreen};
 };
@@ -263,6 +288,8 @@ private:
     void DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times);
     void Measure(Clock::time_point frameStart, double cpuAtStart, const FrameTimes& times);
     void HoldFrameRate(Clock::time_point frameStart) const;
+    bool OpenProbe();
+    void WriteProbe();
     bool WriteFinalShot();
 
     const Options& options_;
@@ -339,6 +366,7 @@ void DesktopHost::ProvideServices() {
             return FileResult{};
         });
     }
+    RecordPlaces();
     GenoSprint::StartGame(s.engine, s.sdks, start);
 }
 
@@ -353,6 +381,7 @@ int DesktopHost::Open() {
     session_ = std::make_unique<Session>();
     if (!options_.inputFile.empty() && !LoadScript(options_.inputFile, session_->script)) return 5;
     if (!options_.audioOut.empty() && !OpenAudioFile()) return 7;
+    if (!options_.probeFile.empty() && !OpenProbe()) return 8;
     ProvideServices();
     if (options_.benchmark) {
         const std::size_t expected = options_.frames > 0 ? static_cast<std::size_t>(options_.frames) : 4096;
@@ -482,10 +511,24 @@ bool DesktopHost::Frame() {
         DrawToWindow(frameStart, measured, times);
     else
         pipeline_.Render(nothing_);
+    WriteProbe();
     if (Application::quitRequested()) running_ = false;
     if (measured) Measure(frameStart, cpuAtStart, times);
     HoldFrameRate(frameStart);
     return true;
+}
+
+bool DesktopHost::OpenProbe() {
+    session_->probe.reset(std::fopen(options_.probeFile.c_str(), "w"));
+    if (!session_->probe) Log::Error("Probe: cannot write " + options_.probeFile);
+    return session_->probe != nullptr;
+}
+
+// Every 10th frame, once it is drawn: where the named things are on the screen (app/ScreenProbe.h).
+void DesktopHost::WriteProbe() {
+    if (!session_->probe || frame_ % kProbeEvery != 0) return;
+    const std::string line = GenoSprint::Probe::ProbeLine(frame_) + "\n";
+    std::fputs(line.c_str(), session_->probe.get());
 }
 
 // The last frame is drawn once more (the state has not moved since) and read back.

@@ -207,6 +207,7 @@ void PlayerScript::SetClimb(ActionRoad& road) {
     roadAction.yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
     const engine::Vector3 at = transform().position();
     roadAction.v3ToClimb = {at.x, roadAction.yClimb, at.z};
+    roadAction.climbStartY = at.y;
     SetAnim(kClimb, true);
     SetLegsRun(false);
     SetArmPartsAnimation(kClimb, true);

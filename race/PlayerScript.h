@@ -102,6 +102,8 @@ public:
         engine::Ref<ActionRoad> climbRoad;
         float yClimb = 0.0f;
         engine::Vector3 v3ToClimb;
+        /// The height the climb started from.
+        float climbStartY = 0.0f;
         bool lauf = false;
         bool balance = false;
         bool isJumping = false;

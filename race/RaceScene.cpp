@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Values.h"
 #include "core/screens/CountdownScript.h"
 #include "lab/DinoColor.h"
 #include "lab/LabHooks.h"
@@ -29,6 +30,7 @@
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RaceProgress.h"
+#include "race/RivalPace.h"
 #include "race/RunnerSounds.h"
 
 namespace GenoSprint {
@@ -41,8 +43,9 @@ using RaceLook::Child;
 using RaceLook::Hex;
 using RaceLook::Paint;
 
-// Where the rivals run beside the player, sideways from the track's middle.
-constexpr float kRivalSide = 0.9f;
+// Where the rivals start beside the player, sideways from the track's middle: far enough that the
+// runners' 1.0-wide volumes do not overlap, so nobody starts with the overlap boost it did not earn.
+constexpr float kRivalSide = 1.25f;
 // The level templates that only the first pass through the levels plays: each teaches one thing (running
 // and steering, a wall, a treadmill, water, a junction, a climb, a beam, mines and crates, jumps).
 const std::vector<std::int32_t> kTutorialLevels{0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -205,8 +208,10 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
     GameObject& root = GameObject::Create("Race");
     race.registry = &root.AddComponent<GameResources>();
     root.AddComponent<RaceProgress>();
-    race.registry->rightStats = content.rivalStartStats;
-    race.registry->leftStats = content.rivalStartStats;
+    // The rivals grow stronger with the level the player has reached.
+    const std::int32_t level = StandardAssets::Values::currentLevel;
+    race.registry->rightStats = RivalStartStats(content.rivalStartStats, level, true);
+    race.registry->leftStats = RivalStartStats(content.rivalStartStats, level, false);
 
     const int levels = CountShippedLevels();
     GameObject& loader = Child("LevelManager", &root.transform());

@@ -7,20 +7,23 @@
 # A game shot is one line of `game_shots`: the picture's name (docs/<name>.png), the play it is taken from
 # and the frame of that play. A play "LEVEL/POLICY" is autoplay's recorded play of that level by that lab
 # policy (autoplay --record: its start save and its touches as an input script, seed 1), replayed in a window;
-# every shot of one play is taken in one run. To add a picture, add a line (and link it from the README).
+# every shot of one play is taken in one run. A frame is a number or counts from a touch of the play, so
+# that it stays on its moment when the lab or the race takes longer: first+N (N frames after the first
+# touch), race+N (after the race's steering press began: the longest press of the play), end-N (before the
+# last touch, the win panel's button). To add a picture, add a line (and link it from the README).
 # Pictures that are not one frame of a play are the functions listed in `made_shots`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-#               name           play        frame
+#               name       play       frame
 game_shots=(
-  "screenshot   1/greedy   200"   # the lab behind the menu of level 2, after an injection
-  "lab-hint     0/greedy   100"   # level 1: the swipe hint with its hand over the first containers
-  "lab-syringe  0/greedy   122"   # the syringe drawing DNA from the tapped container
-  "race         1/greedy   1300"  # the race of level 2: the crowned leader ahead
-  "race-hud     1/greedy   1900"  # later in the same race: more of the section points lit
-  "podium       1/greedy   2480"  # the finish: the dinosaurs on the podium, confetti
-  "win-panel    1/greedy   2640"  # the win panel with the bar towards the next DNA
+  "screenshot   1/greedy   first+90"   # the lab behind the menu of level 2, after an injection
+  "lab-hint     0/greedy   100"        # level 1: the swipe hint with its hand over the first containers
+  "lab-syringe  0/greedy   first+10"   # the syringe drawing DNA from the tapped container
+  "race         1/greedy   race+800"   # the race of level 2: the crowned leader ahead
+  "race-hud     1/greedy   race+1400"  # later in the same race: more of the section points lit
+  "podium       1/greedy   end-170"    # the finish: the dinosaurs on the podium, confetti
+  "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
 )
 made_shots=(balance design-contact-sheet quality-levels)
 
@@ -39,6 +42,23 @@ window() {
     >>"$work/runs.log" 2>&1 || { echo "docs_shots: the game failed ($*); see below" >&2; cat "$work/runs.log" >&2; exit 1; }
 }
 
+# The frame a spec names in the input script: a number, or first+N, race+N, end-N (see the top).
+frame_of() {
+  local spec=$1 script=$2 anchor offset
+  case "$spec" in
+    *[+-]*) anchor=${spec%%[+-]*}; offset=${spec#"$anchor"} ;;
+    *) echo "$spec"; return ;;
+  esac
+  awk -v anchor="$anchor" -v offset="$offset" '
+    $1 == "frame" && $3 == "down" { if (!first) first = $2; last = $2; down = $2 }
+    $1 == "frame" && $3 == "up" && $2 - down > longest { longest = $2 - down; race = down }
+    END {
+      at = anchor == "first" ? first : anchor == "race" ? race : anchor == "end" ? last : -1
+      if (at < 0) { print "docs_shots: unknown frame anchor " anchor > "/dev/stderr"; exit 1 }
+      print at + offset
+    }' "$script"
+}
+
 # Replays one recorded play and copies the frames of the named shots to docs/.
 shoot_play() {
   local play=$1 names=$2 frames=$3
@@ -46,12 +66,15 @@ shoot_play() {
   mkdir -p "$dir"
   "$build/bin/autoplay" --record "${play%%/*}" "${play#*/}" "$dir/input.txt" >/dev/null 2>&1 ||
     { echo "docs_shots: autoplay --record ${play%%/*} ${play#*/} failed" >&2; exit 1; }
-  local last
-  last=$(tr , "\n" <<<"$frames" | sort -n | tail -1)
+  local spec frame_list=()
+  IFS=, read -ra specs <<<"$frames"
+  for spec in "${specs[@]}"; do frame_list+=("$(frame_of "$spec" "$dir/input.txt")"); done
+  local list last
+  list=$(IFS=,; echo "${frame_list[*]}")
+  last=$(tr , "\n" <<<"$list" | sort -n | tail -1)
   window --data "$dir/input.txt.data" --input "$dir/input.txt" --seed 1 --frames "$last" \
-    --screenshot "$dir/shot.png" --shot-frames "$frames"
+    --screenshot "$dir/shot.png" --shot-frames "$list"
   local i=0 name frame
-  IFS=, read -ra frame_list <<<"$frames"
   for name in $names; do
     frame=${frame_list[$i]}
     cp "$dir/shot-$frame.png" "$out/$name.png"

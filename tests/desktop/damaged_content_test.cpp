@@ -1,7 +1,7 @@
 // The game run as a player runs it (headless), on content and data folders a hostile hand prepared: a
-// course of forks nested fourteen thousand deep, a course three million units long, a pipe as the save and
-// an events file that is a link leading out of the data folder. Each gives a clear log line and a game that
-// plays on; the courses within an address-space limit a phone would set (1 GiB).
+// course of forks nested fourteen thousand deep, a course three million units long, a pipe as the save, and
+// an events file and a log that are links leading out of the data folder. Each gives a clear log line and a
+// game that plays on; the courses within an address-space limit a phone would set (1 GiB).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,12 +101,14 @@ TEST_F(DamagedContent, ACourseLongerThanAPhoneDrawsIsRefusedAndTheFirstCourseIsR
     EXPECT_NE(r.output.find("Levels/L0 is raced instead"), std::string::npos) << r.output;
 }
 
-TEST_F(DamagedContent, APipeAsTheSaveAndALinkAsTheEventsFileAreLoggedAndLeftBehind) {
+TEST_F(DamagedContent, APipeAsTheSaveAndLinksAsTheEventsAndLogFilesAreLoggedAndLeftBehind) {
     const std::string data = folder_ / "data";
     fs::create_directories(data);
     ASSERT_EQ(::mkfifo((data + "/data.dat").c_str(), 0644), 0);
     const std::string outside = folder_ / "outside.jsonl";
     fs::create_symlink(outside, data + "/events.jsonl");
+    const std::string outsideLog = folder_ / "outside.log";
+    fs::create_symlink(outsideLog, data + "/genosprint.log");
     // The defaults ask for consent (OK pressed), then F starts a level, whose events open the events file.
     const std::string input = folder_ / "input.txt";
     SaveTest::WriteText(input, "frame 100 down 505 506\nframe 102 up 505 506\nframe 220 key f\n");
@@ -114,7 +116,9 @@ TEST_F(DamagedContent, APipeAsTheSaveAndALinkAsTheEventsFileAreLoggedAndLeftBehi
     ExpectARunningGame(r);
     EXPECT_NE(r.output.find("is not a readable file"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("is not a plain events file"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("genosprint.log was not a plain file"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(outside)) << "the link was followed";
+    EXPECT_FALSE(fs::exists(outsideLog)) << "the log's link was followed";
     EXPECT_NE(SaveTest::ReadText(data + "/events.jsonl").find("\"levelStart\""), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data + "/data.dat"))) << "a new save is written";
     EXPECT_TRUE(fs::is_fifo(data + "/data.dat.unreadable")) << "the pipe is kept aside";

@@ -131,10 +131,11 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     TapAt(ScreenOf(first.transform().position() + engine::Vector3::up() * 0.3f));
     EXPECT_TRUE(first.used);
     ASSERT_TRUE(WatchUntil([&] { return syringe.haveDNA; })) << "the GetDNA clip never ended";
-    EXPECT_EQ(TutorialScript::scr->currentTutorial, T::Drag);
 
-    // Aim off the body onto the backdrop and release: nothing; back onto the body and release: injection.
+    // Once a drag can inject, the drag hint shows. Aim off the body onto the backdrop and release: nothing;
+    // back onto the body and release: injection.
     WatchSeconds(1.1f);
+    EXPECT_EQ(TutorialScript::scr->currentTutorial, T::Drag);
     const engine::Vector2 from{360.0f, 900.0f};
     DragBy(from, 1000.0f);
     EXPECT_FALSE(aim.onBody);

@@ -7,6 +7,8 @@
 
 #include "app/Subsystems.h"
 #include "lab/StatScript.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/spline/SplineComputer.h"
 #include "platform/spline/SplineFollower.h"
@@ -16,6 +18,7 @@
 #include "race/GameResources.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
+#include "race/RaceNames.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -93,6 +96,112 @@ TEST_F(RunnerOnCourse, ATreadmillSlowsToSixTenthsAndAClimbRisesAtClimbSpeed) {
     while (!r.ranking.end) host_->RunFrames(1);
     EXPECT_FALSE(r.links.follower->follow) << "stopped at the end of the last track";
     EXPECT_TRUE(EndMechanic::scrEnd->firstaTimeEndReached == false) << "a runner without a body sends none";
+}
+
+constexpr const char* kWallCourse = R"({"sections": [
+    {"kind": "run", "length": 4},
+    {"kind": "run", "length": 10, "walls": [{"at": 6}]},
+    {"kind": "finish", "length": 4}]})";
+
+// Three runners with a body and a "Player" volume each, as the race scene makes them; none can break a wall.
+class RunnersAtAWall : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProcess();
+        std::vector<std::string> errors;
+        course_ = ParseCourse(kWallCourse, "wall.json", errors);
+        ASSERT_TRUE(course_.has_value()) << (errors.empty() ? "" : errors.front());
+        engine_ = std::make_unique<engine::Engine>();
+        host_ = std::make_unique<engine::HeadlessHost>(*engine_);
+        engine_->BeginBuild();
+        auto& stats = engine::GameObject::Create("Stats").AddComponent<StatScript>();
+        stats.leftStats = {{StatType::Run, 100}};  // the runner in the middle: first at the wall
+        stats.rightStats = {{StatType::Run, 0}};
+        race_ = &engine::GameObject::Create("Race").AddComponent<GameResources>();
+        BuildCourse(*course_).Init();
+        // The side runners register first, so that a tie would go to them.
+        Runner("Right side", 0.9f, true);
+        Runner("Left side", -0.9f, true);
+        middle_ = &Runner("Middle", 0.0f, false);
+        engine_->EndBuild();
+        host_->RunFrames(1);
+        for (const auto& r : race_->players) r->SetLabPlayerToGame();
+        race_->StartGame();
+    }
+    void TearDown() override {
+        host_.reset();
+        engine_.reset();
+        ResetProcess();
+    }
+
+    PlayerScript& Runner(const char* name, float side, bool right) {
+        engine::GameObject& g = engine::GameObject::Create(name);
+        g.AddComponent<engine::SplineFollower>().motion.offset.x = side;
+        g.AddComponent<engine::Rigidbody>().isKinematic = true;
+        engine::GameObject& lateral = engine::GameObject::Create("Side");
+        lateral.transform().SetParent(&g.transform(), false);
+        lateral.SetTag(RaceNames::kPlayerTag);
+        auto& volume = lateral.AddComponent<engine::BoxCollider>();
+        volume.isTrigger = true;
+        volume.size = {1.0f, 1.6f, 1.4f};
+        volume.center = {0.0f, 0.8f, -0.5f};
+        engine::GameObject& body = engine::GameObject::Create("Body");
+        body.transform().SetParent(&lateral.transform(), false);
+        auto& runner = g.AddComponent<PlayerScript>();
+        runner.right = right;
+        runner.links.trMoveLeftRight = &lateral.transform();
+        runner.links.trMesh = &body.transform();
+        return runner;
+    }
+
+    int IndexOf(const PlayerScript* r) const {
+        for (std::size_t i = 0; i < race_->players.size(); ++i)
+            if (race_->players[i].get() == r) return static_cast<int>(i);
+        return -1;
+    }
+
+    std::optional<Course> course_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::HeadlessHost> host_;
+    GameResources* race_ = nullptr;
+    PlayerScript* middle_ = nullptr;
+};
+
+TEST_F(RunnersAtAWall, TheCrownStaysWithTheRunnerFarthestAlongWhileAllStandAtTheWall) {
+    const auto allAtWall = [this] {
+        for (const auto& r : race_->players)
+            if (r->contacts.currentBrickwalls.empty()) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 600 && !allAtWall(); ++frame) {
+        host_->RunFrames(1);
+        race_->CheckFirstPlace();
+    }
+    ASSERT_TRUE(allAtWall()) << "every runner reaches the wall and none breaks it";
+    for (int frame = 0; frame < 120; ++frame) {
+        host_->RunFrames(1);
+        race_->CheckFirstPlace();
+        ASSERT_EQ(race_->preFirst, IndexOf(middle_))
+            << "frame " << frame << ": the runners beside it stand no farther along, only wider";
+    }
+}
+
+TEST(RaceRules, TheCrownChangesHeadsOnlyWhenAnotherRunnerIsClearlyAhead) {
+    const struct {
+        std::vector<float> along;
+        int current;
+        int leader;
+    } cases[] = {
+        {{}, -1, -1},
+        {{5.0f, 5.0f, 4.0f}, -1, -1},   // the start line: nobody clearly ahead, nobody crowned
+        {{5.0f, 7.0f, 6.0f}, -1, 1},    // no holder yet: the farthest once clearly ahead of all
+        {{10.0f, 10.2f, 9.0f}, 0, 0},   // a step ahead is not enough to take it
+        {{10.0f, 10.5f, 10.9f}, 0, 2},  // clearly ahead: the farthest of those ahead
+        {{10.0f, 9.0f, 20.0f}, 7, 2},   // a holder that no longer exists
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameResources::FarthestAlong(c.along, c.current, GameResources::kLeadMargin), c.leader)
+            << "holder " << c.current << " of " << c.along.size();
 }
 
 }  // namespace

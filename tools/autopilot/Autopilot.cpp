@@ -238,7 +238,7 @@ private:
         build_stats_ = BuildOf(build_);
         GenoSprint::StartButton* start = GenoSprint::StartButton::scr;
         if (!start) return Stuck("the lab has no start button");
-        if (!Until([start] { return start->col && start->col->enabled(); }, 600))
+        if (!Until([start] { return start->ready; }, 600))
             return Stuck("the start button never became ready");
         Tap(ScreenOf(start->transform().position()));
         if (!Until([] { return GenoSprint::GameResources::scr && GenoSprint::GameResources::scr->isGame; },
@@ -276,6 +276,7 @@ private:
                     int side = 0;
                     ForkSeconds(s, build_stats_, side);
                     if (request_.policy == "random") side = std::bernoulli_distribution(0.5)(rng_) ? 1 : -1;
+                    if (IsPassive(request_.policy)) side = 0;
                     forks_.push_back({z, z + s.length, static_cast<float>(side)});
                 }
                 z += s.length;
@@ -334,15 +335,16 @@ private:
         const double go = engine::Time::unscaledTimeAsDouble();
         double wallSince = -1.0;
         int finishedBefore = 0;
-        for (;;) {
+        for (int frame = 0;; ++frame) {
             const double now = engine::Time::unscaledTimeAsDouble() - go;
             if (!result_.finished) {
                 if (player->ranking.end) {
                     result_.finished = true;
                     result_.time = now;
+                    result_.frame = frame;
                     result_.place = finishedBefore + 1;
                     if (finger_.down()) finger_.Release();
-                } else {
+                } else if (request_.policy != "idle") {
                     Steer(*player);
                 }
                 const bool atWall = !player->contacts.currentBrickwalls.empty();
@@ -354,6 +356,7 @@ private:
             for (std::size_t i = 0; i < rivals.size() && i < 2; ++i)
                 if (rivals[i]->ranking.end && result_.rivals[i] < 0.0) {
                     result_.rivals[i] = now;
+                    result_.rivalFrames[i] = frame;
                     if (!result_.finished) ++finishedBefore;
                 }
             const bool rivalsDone =

@@ -1,6 +1,6 @@
 // autoplay: plays every level many times through the real game, headless, and reports the game's balance.
 //   autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]
-// Each level is played N times (default 16), the lab policies taking turns; the plays run in J worker
+// Each level is played N times (default 16) by every lab policy; the plays run in J worker
 // processes (default: every core) with the progress on standard error. Prints the report as a table and
 // writes DIR/autoplay.json, the chart DIR/autoplay.png and the page DIR/autoplay.html (default DIR:
 // build/autoplay).
@@ -37,6 +37,7 @@
 #include "race/RaceScene.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/autoplay/Report.h"
+#include "tools/autoplay/Stakes.h"
 
 namespace {
 
@@ -212,10 +213,13 @@ WorkerRun RunWorkers(const Options& o, const std::string& self) {
     std::vector<std::ostringstream> shards(static_cast<std::size_t>(std::max(1, o.jobs)));
     std::size_t total = 0;
     for (int level = o.first; level <= o.last; ++level)
-        for (int i = 0; i < o.plays; ++i)
-            shards[total++ % shards.size()] << level << ' '
-                                            << policies[static_cast<std::size_t>(i) % policies.size()] << ' '
-                                            << (level * 7919 + i * 104729 + 1) << '\n';
+        for (std::size_t p = 0; p < policies.size(); ++p)
+            for (int i = 0; i < o.plays; ++i)
+                shards[total++ % shards.size()]
+                    << level << ' ' << policies[p] << ' '
+                    << (level * 7919 +
+                        (i * static_cast<int>(policies.size()) + static_cast<int>(p)) * 104729 + 1)
+                    << '\n';
     std::filesystem::create_directories(o.out + "/work");
     std::vector<std::string> results;
     std::vector<std::thread> threads;
@@ -307,6 +311,9 @@ int main(int argc, char** argv) {
     Autoplay::Report report = Autoplay::Summarise(plays, CourseNames(o.first, o.last));
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << Autoplay::ToText(report);
+    const Autoplay::Stakes stakes = Autoplay::JudgeStakes(plays);
+    std::cout << Autoplay::StakesText(stakes);
+    std::ofstream(o.out + "/stakes.json") << Autoplay::StakesJson(stakes) << "\n";
     std::ofstream(o.out + "/autoplay.json") << Autoplay::ToJson(report) << "\n";
     const std::vector<std::uint8_t> png = Autoplay::ChartPng(report);
     std::ofstream(o.out + "/autoplay.png", std::ios::binary)
