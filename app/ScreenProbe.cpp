@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "race/EndMechanic.h"
 #include "race/GameResources.h"
 #include "race/PlayerScript.h"

@@ -33,6 +33,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RendererBackend.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Screen.h"
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
@@ -242,6 +243,7 @@ bool UseDevice(const Options& options) {
 // game sees the window's real size from its first frame.
 struct Session {
     Engine engine;
+    HeadlessHost steps{engine};  // the frame's game step, the whole frame without a window
     HeadlessSdks sdks{engine};
     AnalyticsEventFile events;
     DialogOverlay dialog;
@@ -302,8 +304,7 @@ private:
     // The frame goes straight to the window, so a screenshot asked for during a step is read back after
     // the next frame is drawn and before it is shown.
     std::vector<std::string> pendingShots_;
-    RenderPipeline pipeline_;
-    HeadlessRenderer nothing_;
+    RenderPipeline pipeline_;  // with a window only: without one nothing is gathered for drawing
     FrameStats stats_;
     Clock::time_point last_;
     std::int64_t frame_ = 0;
@@ -421,7 +422,7 @@ void DesktopHost::StepGame() {
                          ? kFixedStep
                          : std::min(kMaxFrameSeconds, static_cast<float>(SecondsSince(last_)));
     last_ = Clock::now();
-    session_->engine.Step(dt);
+    session_->steps.Step(dt);
     ++frame_;
     if (session_->wav.isOpen()) MixStep(dt);
 }
@@ -507,10 +508,7 @@ bool DesktopHost::Frame() {
     times.logicSeconds = SecondsSince(frameStart);
     ReportScene();
     const bool measured = options_.benchmark && frame_ > options_.benchmarkFrom;
-    if (renderer_)
-        DrawToWindow(frameStart, measured, times);
-    else
-        pipeline_.Render(nothing_);
+    if (renderer_) DrawToWindow(frameStart, measured, times);
     WriteProbe();
     if (Application::quitRequested()) running_ = false;
     if (measured) Measure(frameStart, cpuAtStart, times);

@@ -20,7 +20,6 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
-#include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
 #include "web/PageHaptics.h"
 #include "web/PageOverlays.h"
@@ -78,7 +77,6 @@ private:
 
     Engine engine_;
     HeadlessSdks sdks_{engine_};
-    AnalyticsEventFile events_;
     PageDialog dialog_;
     PageAds ads_{sdks_.ads};
     PageBrowser browser_;
@@ -125,6 +123,7 @@ void Host::FitScreen() {
 
 int Host::Start(const StartOptions& options) {
     Application::SetPersistentDataPath(kDataFolder);
+    Application::SetDataFolderBrowsable(false);  // the page's storage, which the player cannot open
     Resources::SetRoot(kResourceFolder);
     Screen::SetDpi(static_cast<float>(160.0 * emscripten_get_device_pixel_ratio()));
     FitScreen();
@@ -146,8 +145,8 @@ int Host::Start(const StartOptions& options) {
     GenoSprint::StartOptions start;
     start.seed = GenoSprint::SeedOrClock(options.seed);
     start.developmentKeys = options.developmentKeys;
-    if (events_.Open(std::string(kDataFolder) + "/events.jsonl", AnalyticsEventFile::Mode::Append))
-        start.services.events = &events_;
+    // The game writes its analytics events to the data folder's events file itself (one file a session, the
+    // session before kept beside it); a host file there as well would write every event twice.
     start.services.dialog = &dialog_;
     start.services.adOverlay = &ads_;
     start.services.browser = &browser_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "app/SaveNotice.h"
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "core/SA.h"
@@ -239,6 +240,17 @@ std::vector<UnreadableSave> UnreadableSaves() {
     return {
         {"Damaged", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}, "is damaged and could not be read"},
         {"FromANewerVersion", newer.bytes(), "is from a newer version and cannot be read here"}};
+}
+
+// Where the player cannot open the data folder (a browser page's storage), the notice says the old file is
+// kept without naming a place the player cannot reach.
+TEST(SaveNoticeText, NamesTheKeptFileOnlyWhereThePlayerCanOpenTheFolder) {
+    const StandardAssets::SaveNotice notice{false, "/data/data.dat.unreadable"};
+    EXPECT_NE(GenoSprint::SaveNoticeText(notice, true).message.find("kept as data.dat.unreadable in\n/data"),
+              std::string::npos);
+    const std::string hidden = GenoSprint::SaveNoticeText(notice, false).message;
+    EXPECT_NE(hidden.find("The old file is kept."), std::string::npos) << hidden;
+    EXPECT_EQ(hidden.find("/data"), std::string::npos) << hidden;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BootWithUnreadableSave, testing::ValuesIn(UnreadableSaves()),

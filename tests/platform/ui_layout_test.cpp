@@ -214,3 +214,35 @@ TEST(CanvasFit, ACameraCanvasFillsTheViewAtItsPlaneDistance) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which canvas a nested one answers to follows new parents, canvases added and removed above it and their
+// being switched off, each seen at once.
+TEST(CanvasNesting, TheRootFollowsEveryChangeAbove) {
+    UiWorld world;
+    Canvas& outer = world.MakeCanvas("Outer");
+    GameObject& middle = RectTransform::CreateObject("Middle", &outer.transform()).gameObject();
+    Canvas& inner =
+        RectTransform::CreateObject("Inner", &middle.transform()).gameObject().AddComponent<Canvas>();
+    EXPECT_FALSE(inner.isRootCanvas());
+    EXPECT_EQ(inner.rootCanvas(), &outer);
+
+    Canvas& between = middle.AddComponent<Canvas>();
+    EXPECT_EQ(inner.rootCanvas(), &outer);
+    outer.SetEnabled(false);
+    EXPECT_EQ(inner.rootCanvas(), &between);
+    outer.SetEnabled(true);
+
+    middle.transform().SetParent(nullptr);
+    EXPECT_EQ(inner.rootCanvas(), &between);
+    GameObject::Destroy(between);
+    world.Step();
+    EXPECT_TRUE(inner.isRootCanvas());
+    EXPECT_EQ(inner.rootCanvas(), &inner);
+
+    middle.transform().SetParent(&outer.transform());
+    EXPECT_EQ(inner.rootCanvas(), &outer);
+}
+
+}  // namespace
