@@ -138,6 +138,14 @@ GameObject* PodiumPlace(std::size_t place) {
     return body ? &body->gameObject() : nullptr;
 }
 
+// The player's body in the race (its marker and crown apart).
+GameObject* RunnerBody() {
+    const GenoSprint::PlayerScript* runner = GenoSprint::PlayerScript::scr;
+    if (!runner || !runner->handedOver()) return nullptr;
+    Transform* body = runner->links.trMesh.get();
+    return body ? &body->gameObject() : nullptr;
+}
+
 template <typename T>
 GameObject* ObjectOf(T* component) {
     return component ? &component->gameObject() : nullptr;
@@ -154,7 +162,7 @@ GameObject* Named(std::string_view name) {
     if (name == "start pad") return ObjectOf(GenoSprint::StartButton::scr);
     if (name == "syringe") return ObjectOf(GenoSprint::SyringScript::scr);
     if (name == "hint text" || name == "hint hand") return HintPart(name == "hint hand");
-    if (name == "runner") return ObjectOf(GenoSprint::PlayerScript::scr);
+    if (name == "runner") return RunnerBody();
     if (name == "marker") return GameObject::Find("PlayerMarker");
     return GameObject::Find(name);
 }

@@ -117,6 +117,19 @@ void GiveSwimmingTail(LabPlayer& dinosaur, GameObject& owner) {
     color->tails.push_back(t);
 }
 
+// The mark that always says which dinosaur is the player's: a diamond pointing down over its head (above
+// the rivals' heads and the crown, so that it shows when the body is hidden) and a ring on the ground, in
+// the player's colour once the dinosaur is carried into the race.
+engine::Transform& PlayerMarker(engine::Transform* side) {
+    GameObject& marker = Child("PlayerMarker", side, {0.0f, 2.5f, -0.75f});
+    auto paint = Paint("Player marker", Hex(0x2ECC71));
+    RaceLook::Shape("Arrow", &marker.transform(), PrimitiveType::Cube, {}, {0.32f, 0.32f, 0.1f}, paint,
+                    {0.0f, 0.0f, 45.0f});
+    RaceLook::Shape("Tail", &marker.transform(), PrimitiveType::Cube, {0.0f, 0.3f, 0.0f}, {0.14f, 0.3f, 0.1f},
+                    paint);
+    return marker.transform();
+}
+
 PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer* dinosaur, bool isPlayer,
                          bool right) {
     GameObject& g = Child(name, parent);
@@ -138,6 +151,7 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     if (isPlayer) g.AddComponent<RunnerSounds>();
     runner.links.trMoveLeftRight = &side.transform();
     runner.ranking.crown = &Crown(&side.transform());
+    if (isPlayer) runner.ranking.marker = &PlayerMarker(&side.transform());
     runner.effects.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
     runner.effects.psWaterSplash = &RaceLook::Splash(&side.transform(), {0.0f, 0.1f, 0.0f});
     runner.effects.psWaterLoop = &RaceLook::Ripples(&side.transform(), {0.0f, 0.1f, 0.3f});
@@ -161,12 +175,13 @@ GameObject& RaceCamera(engine::Transform* parent) {
     camera.depth = 1.0f;
     auto& follow = g.AddComponent<CameraScript>();
     follow.followPercentX = 0.5f;
-    follow.cameraValues.push_back({CameraScript::CameraValues::CameraType::Follow,
-                                   {0.0f, 7.0f, -10.5f},
-                                   {27.0f, 0.0f, 0.0f},
-                                   6.0f,
-                                   6.0f,
-                                   true});
+    follow.cameraValues.push_back(
+        {CameraScript::CameraValues::CameraType::Follow,
+         {0.0f, 7.0f, -10.5f},
+         {20.0f, 0.0f, 0.0f},  // low enough that the HUD leaves the course ahead clear
+         6.0f,
+         6.0f,
+         true});
     g.AddComponent<CameraVirtualAndNormalFOV>();
     g.SetActive(false);
     return g;
