@@ -7,6 +7,7 @@
 #include "uikit/Animations.h"
 #include "uikit/KitLayout.h"
 #include "uikit/KitWidgets.h"
+#include "uikit/LabelContrast.h"
 #include "uikit/Resources.h"
 #include "uikit/VersionLook.h"
 
@@ -25,7 +26,7 @@ void DialogVeil(engine::GameObject& dialog, UIColors panel) {
 void DialogTitle(engine::GameObject& panel, const std::string& title, UIColors accent) {
     engine::GameObject& ribbon = KitPanel(panel, "Ribbon", {kRibbonWidth, 96.0f}, accent, 10.0f);
     Place(ribbon, kTop, {0.0f, 44.0f}, {kRibbonWidth, 96.0f});
-    engine::Text& text = KitText(ribbon, "Title", title, 48, engine::Color::white());
+    engine::Text& text = KitText(ribbon, "Title", title, 48, LabelColorOn(accent));
     Place(*text.rectTransform(), kMiddle, {0.0f, 4.0f}, {kRibbonWidth - 40.0f, 80.0f});
 }
 

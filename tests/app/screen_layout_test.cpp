@@ -19,8 +19,10 @@
 #include "core/config/EnumNames.h"
 #include "core/save/SaveRecord.h"
 #include "core/screens/CanvasChecker.h"
+#include "core/screens/CountdownScript.h"
 #include "core/screens/StaticObjects.h"
 #include "lab/ContainerHolder.h"
+#include "lab/StartButton.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Screen.h"
@@ -237,8 +239,15 @@ TEST_P(ScreenLayout, NoTappableElementsOverlapAndNothingLeavesTheScreen) {
     Check("settings");
     StaticObjects::scr->OpenMenu();
     Settle(1.0f);
+    // The start as the lab's start pad makes it: the level starts, the runners take over behind the fade
+    // and the countdown runs.
     SA::StartGame();
+    ASSERT_NE(GenoSprint::StartButton::scr, nullptr);
+    GenoSprint::StartButton::scr->Change();
     Settle(0.6f);
+    ASSERT_NE(CountdownScript::scr, nullptr);
+    EXPECT_TRUE(CountdownScript::scr->transform().GetChild(0)->gameObject().activeInHierarchy())
+        << "the countdown's number shows";
     Check("countdown");
     Settle(4.0f);
     Check("race HUD");

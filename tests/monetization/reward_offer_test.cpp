@@ -2,6 +2,7 @@
 // and the payout through a rewarded video.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/session/GameScript.h"
@@ -10,6 +11,7 @@
 #include "monetization/RewardOfferPanel.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/IconMover.h"
 #include "tests/monetization/MonetizationTestSupport.h"
@@ -281,6 +283,28 @@ TEST_F(RewardOfferTest, TheWinPanelsOfferSwingsItsNeedleOverTheDial) {
     const int multi = built.currentMulti;
     built.Click();
     EXPECT_EQ(Values::money, GenoSprint::kOfferBaseCoins * multi);
+}
+
+// The needle turns about its hub; every dial number lies wholly beyond its tip, so it never covers one.
+TEST_F(RewardOfferTest, TheNeedleEndsShortOfEveryNumberOnTheDial) {
+    GameObject& panel = engine::RectTransform::CreateObject("WinPanel 3").gameObject();
+    GenoSprint::BuildRewardOffer(panel);
+    engine::Transform* needle = panel.transform().Find("RewardOffer")->Find("Needle");
+    ASSERT_NE(needle, nullptr);
+    const auto tip = engine::RectTransform::Of(needle->gameObject()).GetWorldCorners();
+    const engine::Vector3 hub = needle->position();
+    const float reach = std::fmax((tip[0] - hub).magnitude(), (tip[1] - hub).magnitude());
+    int numbers = 0;
+    for (engine::Text* text : panel.GetComponentsInChildren<engine::Text>(true)) {
+        if (text->gameObject().name() != "Multiplier") continue;
+        ++numbers;
+        const auto box = text->rectTransform()->GetWorldCorners();
+        // The box's nearest point to the hub.
+        const engine::Vector3 nearest{std::fmin(std::fmax(hub.x, box[0].x), box[2].x),
+                                      std::fmin(std::fmax(hub.y, box[0].y), box[2].y), hub.z};
+        EXPECT_GT((nearest - hub).magnitude(), reach) << text->text();
+    }
+    EXPECT_EQ(numbers, 4);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ function check(ok, what) {
 const isSky = ([r, g, b]) => b > 220 && g > 200 && r > 110 && r < 210;
 const isOrange = ([r, g, b]) => r > 230 && g > 130 && g < 190 && b < 60;
 const isWhite = ([r, g, b]) => r > 235 && g > 235 && b > 235;
-// The kit writes a label in white, or in its face's deep shade where white would not read (on the orange).
-const isLabelInk = ([r, g, b]) => (r > 235 && g > 235 && b > 235) || (r < 120 && g < 80 && b < 40);
+// A label's deep shade of its face's own hue, where white would not read (the start hint on its orange).
+const isDeepInk = ([r, g, b]) => r < 110 && g < 80 && b < 40;
 
 async function shot(page, name) {
   const file = path.join(shots, name + ".png");
@@ -228,7 +228,8 @@ async function playLab(page) {
   check(hint !== null, "the start hint shows once the pad is ready");
   if (hint) {
     check((await share(page, grown, hint, isOrange)) > 0.3, "the start hint shows in its orange");
-    check((await share(page, grown, hint, isLabelInk)) > 0.03, "the start hint's text reads on its orange");
+    check((await share(page, grown, hint, isDeepInk)) > 0.03,
+          "the start hint's text shows in the deep ink that reads on its orange");
   }
   await checkSound(page);
   return hint;
