@@ -23,7 +23,8 @@ TEST_P(AutopilotPlay, InjectsAndFinishesLevelOne) {
     EXPECT_TRUE(r.reloaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"));
+INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 // The place the game tells at the finish (the headless summary prints it) is the one the runners' arrivals
 // give, and its time the one from GO! to the player's crossing.
