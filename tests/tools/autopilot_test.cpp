@@ -22,7 +22,8 @@ TEST_P(AutopilotPlay, InjectsAndFinishesLevelOne) {
     EXPECT_TRUE(r.reloaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"));
+INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 // A play's outcome depends on its request alone, not on the plays the same process ran before it: a worker
 // runs many plays in turn, and the report must not change with how they are shared out among workers.
