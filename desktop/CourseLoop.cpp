@@ -35,7 +35,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The game scene's menu is up and no fade runs: the race can start.
 bool MenuReady() {
-    const auto* screens = StandardAssets::CanvasChecker::scr;
+    const StandardAssets::CanvasChecker* screens = StandardAssets::CanvasChecker::scr;
     return SceneManager::activeSceneIndex() == GenoSprint::kGameScene && screens && screens->menu &&
            screens->menu->activeSelf() && screens->game && !screens->game->activeSelf() &&
            StandardAssets::Fade::scr && !StandardAssets::Fade::scr->animate;
