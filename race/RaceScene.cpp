@@ -32,6 +32,7 @@
 #include "race/RaceProgress.h"
 #include "race/RivalPace.h"
 #include "race/RunnerSounds.h"
+#include "race/RunnerSpacing.h"
 
 namespace GenoSprint {
 namespace {
@@ -222,6 +223,7 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
     RegisterRaceAnimationEvents();
     GameObject& root = GameObject::Create("Race");
     race.registry = &root.AddComponent<GameResources>();
+    root.AddComponent<RunnerSpacing>();
     root.AddComponent<RaceProgress>();
     // The rivals grow stronger with the level the player has reached.
     const std::int32_t level = StandardAssets::Values::currentLevel;

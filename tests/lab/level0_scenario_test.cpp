@@ -184,7 +184,7 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     EXPECT_TRUE(player.links.follower->follow);
     DragBy({200.0f, 1000.0f}, 150.0f);
     Lift();
-    EXPECT_GT(player.steering.vOffset.x, 1.0f);
+    EXPECT_GT(player.steering.vOffset.x, 0.5f) << "steered right (up to the right rival's body, not into it)";
 
     // Level 1 teaches running and steering: the side the player steers to picks the branch at its fork.
     bool rodeTheRightBranch = false;

@@ -1,8 +1,9 @@
 // The race as the player sees it, over the first ten levels played by the headless player: the player's
-// dinosaur and its marker stay on the screen, and the HUD never covers the course the next two seconds
-// bring. Everything is read through the screen probe, as a tool would.
+// dinosaur and its marker stay on the screen, the HUD never covers the course the next two seconds bring
+// (both read through the screen probe, as a tool would), and no two bodies run through each other.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/spline/SplineFollower.h"
 #include "race/GameResources.h"
 #include "race/PlayerScript.h"
+#include "race/RunnerSpacing.h"
 #include "tests/core/save/SaveTestSupport.h"
 #include "tools/autopilot/Autopilot.h"
 
@@ -56,11 +58,32 @@ struct Findings {
     }
 };
 
+// Two runners' bodies overlapping across by more than a tenth of a body's width, while side by side.
+std::optional<std::string> Overlapping(const GenoSprint::GameResources& race) {
+    using GenoSprint::RunnerSpacing;
+    const auto& runners = race.players;
+    for (std::size_t i = 0; i < runners.size(); ++i)
+        for (std::size_t j = i + 1; j < runners.size(); ++j) {
+            const GenoSprint::PlayerScript* a = runners[i].get();
+            const GenoSprint::PlayerScript* b = runners[j].get();
+            if (!a || !b || a->ranking.end || b->ranking.end || !a->links.follower) continue;
+            const engine::SplineSample& road = a->links.follower->result();
+            const Vector3 d = b->links.trMoveLeftRight->position() - a->links.trMoveLeftRight->position();
+            const float along = std::fabs(Vector3::Dot(d, road.forward));
+            const float across = std::fabs(Vector3::Dot(d, road.right()));
+            if (along < RunnerSpacing::kBodyLength && across < 0.9f * RunnerSpacing::kBodyWidth)
+                return "runners " + std::to_string(i) + " and " + std::to_string(j) + " overlap (" +
+                       std::to_string(across) + " apart across, " + std::to_string(along) + " along)";
+        }
+    return std::nullopt;
+}
+
 void Look(std::int64_t frame, Findings& f) {
     const GenoSprint::GameResources* race = GenoSprint::GameResources::scr;
     const GenoSprint::PlayerScript* player = GenoSprint::PlayerScript::scr;
     if (frame % 10 != 0 || !race || !race->isGame || !player || player->ranking.end) return;
     ++f.raceLines;
+    if (const auto overlap = Overlapping(*race)) f.Fault(frame, *overlap);
     const auto runner = GenoSprint::Probe::ScreenRectOf("runner");
     const auto marker = GenoSprint::Probe::ScreenRectOf("marker");
     if (!runner || !InsideScreen(*runner)) f.Fault(frame, "the player's runner is not inside the screen");
