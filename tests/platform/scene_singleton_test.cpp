@@ -1,9 +1,9 @@
 // The scene-singleton holder reads empty once its object is gone, without the component clearing it.
 #include <gtest/gtest.h>
 
+#include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
-#include "platform/object/Component.h"
 #include "platform/runtime/Engine.h"
 
 using namespace engine;
