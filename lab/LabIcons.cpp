@@ -197,6 +197,7 @@ Shape A(float x, float y, float r, float w, unsigned c) {
 
 constexpr unsigned kInk = 0x2B2D42, kBone = 0xF1EAD8, kSteel = 0xB8C2CC, kIron = 0x5A6270;
 
+// sizes: drawing data (one figure per DNA)
 void DrawDna(Painter& p, DNA d) {
     switch (d) {
         case DNA::None:

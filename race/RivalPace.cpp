@@ -21,7 +21,10 @@ StatList RivalStartStats(const StatList& base, std::int32_t level, bool right, c
                        pace.perLevel * 0.5f * static_cast<float>(std::max(l - pace.rampLevels, 0));
     const std::int32_t ahead = right ? pace.rightAhead : 0;
     const std::int32_t raise = static_cast<std::int32_t>(std::lround(ramp)) + ahead;
-    const std::int32_t runRaise = static_cast<std::int32_t>(std::lround(ramp * 0.5f)) + ahead;
+    // The right rival's lead lies in the stats the course sections ask for, hardly in Run (one point, so
+    // that the two do not cross the line in one frame): on the first courses legs are all the lab offers,
+    // and a rival faster on every stretch would leave no way to win.
+    const std::int32_t runRaise = static_cast<std::int32_t>(std::lround(ramp * 0.5f)) + (right ? 1 : 0);
     const StatType strong = RivalStrongStat(l, right);
     StatList stats = base;
     // Run grows at half the rate: the player's legs are the slowest to improve.

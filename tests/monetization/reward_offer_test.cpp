@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/IconMover.h"
 #include "tests/monetization/MonetizationTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 using namespace StandardAssets;
 using engine::AdFormat;
@@ -143,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, OfferChoiceTest,
                          ::testing::Values(ChoiceCase{10, 0, true, false}, ChoiceCase{10, 3, true, false},
                                            ChoiceCase{10, 9, true, false}, ChoiceCase{10, 1, false, true},
                                            ChoiceCase{10, 4, false, true}, ChoiceCase{0, 3, false, true},
-                                           ChoiceCase{0, 0, false, true}));
+                                           ChoiceCase{0, 0, false, true}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& p) {
+                             return CaseNames::Joined({"value" + CaseNames::Number(p.param.value),
+                                                       "level" + CaseNames::Number(p.param.currentLevel)});
+                         });
 
 TEST_F(RewardOfferTest, TheNoThanksLinkAppearsOneAndAHalfSecondsAfterEveryActivation) {
     ShowOffer(10);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/CanvasScaler.h"
 #include "tests/platform/ui_test_support.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 using uitest::UiWorld;
@@ -46,6 +47,13 @@ TEST_P(CanvasScalerFactor, FollowsTheReferenceResolution) {
 }
 
 using Match = CanvasScaler::ScreenMatchMode;
+std::string CanvasScalerFactorName(const ::testing::TestParamInfo<ScalerCase>& p) {
+    constexpr const char* modes[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
+    return CaseNames::Joined({CaseNames::Number(p.param.width) + "x" + CaseNames::Number(p.param.height),
+                              modes[static_cast<int>(p.param.mode)],
+                              "match" + CaseNames::Number(p.param.match)});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PhoneScreens, CanvasScalerFactor,
     ::testing::Values(ScalerCase{720, 1280, Match::MatchWidthOrHeight, 0.0f, 1.0f},
@@ -58,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalerCase{1200, 1920, Match::MatchWidthOrHeight, 0.5f, std::sqrt(2.5f)},
                       ScalerCase{1200, 1920, Match::MatchWidthOrHeight, 1.0f, 1.5f},
                       ScalerCase{1080, 2340, Match::Expand, 0.0f, 1.5f},
-                      ScalerCase{1080, 2340, Match::Shrink, 0.0f, 1.828125f}));
+                      ScalerCase{1080, 2340, Match::Shrink, 0.0f, 1.828125f}),
+    CanvasScalerFactorName);
 
 struct RectCase {
     const char* name;

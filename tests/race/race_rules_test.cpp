@@ -76,7 +76,8 @@ TEST(RaceRules, TheRivalsAreTwoOpponentsThatGrowWithTheLevel) {
         EXPECT_NE(RivalStrongStat(level, true), StatType::Run) << "level " << level;
         const StatList later = RivalStartStats(base, level + 8, false);
         for (std::size_t i = 0; i < base.size(); ++i) {
-            EXPECT_NE(left[i].value, right[i].value) << "level " << level << ": no stat alike";
+            EXPECT_NE(left[i].value, right[i].value)
+                << "level " << level << " stat " << i << ": no stat alike";
             EXPECT_GE(left[i].value, base[i].value);
             if (left[i].type != RivalStrongStat(level, false) &&
                 later[i].type != RivalStrongStat(level + 8, false)) {

@@ -59,6 +59,19 @@ protected:
         return runner;
     }
     std::string Track(const PlayerScript& r) const { return r.links.follower->spline()->gameObject().name(); }
+    // Runs frames until `reached` holds, for at most a minute of play; false if it never did.
+    template <typename Condition>
+    bool RunUntil(Condition reached, int* frames = nullptr) {
+        constexpr int kMaxFrames = 60 * 60;
+        for (int frame = 0; frame < kMaxFrames; ++frame) {
+            if (reached()) {
+                if (frames) *frames = frame;
+                return true;
+            }
+            host_->RunFrames(1);
+        }
+        return reached();
+    }
 
     std::optional<Course> course_;
     std::unique_ptr<engine::Engine> engine_;
@@ -68,32 +81,30 @@ protected:
 TEST_F(RunnerOnCourse, TheSideOfTheOffsetPicksTheBranchAndItsRange) {
     for (float side : {-0.9f, 0.0f, 0.9f}) {
         PlayerScript& r = Build(side, 0);
-        while (Track(r).find("Fork") == std::string::npos) host_->RunFrames(1);
+        ASSERT_TRUE(RunUntil([&] { return Track(r).find("Fork") != std::string::npos; })) << "never forked";
         const bool left = side < 0.0f;
         EXPECT_NE(Track(r).find(left ? "left" : "right"), std::string::npos) << "offset " << side;
         EXPECT_EQ(r.steering.xMin, left ? -2.0f : 0.5f);
         EXPECT_EQ(r.steering.xMax, left ? -0.5f : 2.0f);
-        while (Track(r).find("Treadmill") == std::string::npos) host_->RunFrames(1);
+        ASSERT_TRUE(RunUntil([&] { return Track(r).find("Treadmill") != std::string::npos; }))
+            << "never merged";
         EXPECT_EQ(r.steering.xMin, -2.0f) << "the merge gives the whole track back";
     }
 }
 
 TEST_F(RunnerOnCourse, ATreadmillSlowsToSixTenthsAndAClimbRisesAtClimbSpeed) {
     PlayerScript& r = Build(0.9f, 100);
-    while (!r.roadAction.lauf) host_->RunFrames(1);
+    ASSERT_TRUE(RunUntil([&] { return r.roadAction.lauf; })) << "never reached the treadmill";
     host_->RunFrames(15);  // past the next distance check
     EXPECT_FLOAT_EQ(r.links.follower->followSpeed, 9.0f * 0.6f);
-    while (!r.roadAction.climb) host_->RunFrames(1);
+    ASSERT_TRUE(RunUntil([&] { return r.roadAction.climb; })) << "never reached the wall";
     EXPECT_FLOAT_EQ(r.links.follower->followSpeed, 9.0f) << "leaving the treadmill";
     EXPECT_FLOAT_EQ(r.speeds.climbSpeed, 2.5f);
     int frames = 0;
-    while (r.roadAction.climb) {
-        host_->RunFrames(1);
-        ++frames;
-    }
+    ASSERT_TRUE(RunUntil([&] { return !r.roadAction.climb; }, &frames)) << "never reached the top";
     EXPECT_NEAR(frames / 60.0f, 5.0f / 2.5f, 2.0f / 60.0f) << "a 5 high wall at 2.5 per second";
     EXPECT_NE(Track(r).find("Run"), std::string::npos) << "continues on the track at the top";
-    while (!r.ranking.end) host_->RunFrames(1);
+    ASSERT_TRUE(RunUntil([&] { return r.ranking.end; })) << "never reached the end";
     EXPECT_FALSE(r.links.follower->follow) << "stopped at the end of the last track";
     EXPECT_TRUE(EndMechanic::scrEnd->firstaTimeEndReached == false) << "a runner without a body sends none";
 }

@@ -50,6 +50,9 @@ constexpr float kPixelsPerUnit = 100.0f;            // steering: drag pixels per
 constexpr float kMaxPixelsPerFrame = 40.0f;
 constexpr float kSteerY = 1000.0f;
 constexpr float kLookAhead = 7.0f;  // hazards this far ahead are steered around
+// ... and this far behind the runner's middle: the body trails it by 0.75 and its volume reaches 1.2 back,
+// so a crate just passed still stuns a runner that steers back too soon.
+constexpr float kLookBehind = 2.2f;
 constexpr float kRunnerClearance = 0.65f;
 constexpr float kForkLead = 16.0f;  // the junction side is taken this far before a fork
 constexpr float kBranchOffset = 1.4f;
@@ -295,7 +298,7 @@ private:
             const engine::GameObject* g = t.object.get();
             if (!g || !g->activeInHierarchy()) continue;
             const Vector3 p = g->transform().position();
-            if (p.z < z - 0.8f || p.z > z + kLookAhead) continue;
+            if (p.z < z - kLookBehind || p.z > z + kLookAhead) continue;
             if (const auto* box = g->GetComponent<engine::BoxCollider>(); box && !box->enabled()) continue;
             if (std::fabs(worldX - p.x) < t.halfWidth + kRunnerClearance) return true;
         }
