@@ -23,7 +23,7 @@ game_shots=(
   "race         1/greedy   race+800"   # the race of level 2: the crowned leader ahead
   "race-hud     1/greedy   race+1400"  # later in the same race: more of the section points lit
   "podium       1/greedy   end-170"    # the finish: the dinosaurs on the podium, confetti
-  "podium-third-view 2/brute 2475"     # a third place: all three places and the player's marker in view
+  "podium-third-view 2/brute end-120"    # a third place: all three places and the player's marker in view
   "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
 )
 made_shots=(balance design-contact-sheet quality-levels hint-steps)
