@@ -23,9 +23,10 @@ game_shots=(
   "race         1/greedy   race+800"   # the race of level 2: the crowned leader ahead
   "race-hud     1/greedy   race+1400"  # later in the same race: more of the section points lit
   "podium       1/greedy   end-170"    # the finish: the dinosaurs on the podium, confetti
+  "podium-third-view 2/brute end-120"    # a third place: all three places and the player's marker in view
   "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
 )
-made_shots=(balance design-contact-sheet quality-levels)
+made_shots=(balance design-contact-sheet quality-levels hint-steps)
 
 out=docs
 build=build
@@ -105,6 +106,19 @@ shot_quality-levels() {
   done
   "$build/bin/contact_sheet" 2 1 "$out/quality-levels.png" "$work/quality-8000.png" "$work/quality-3000.png"
   echo "docs_shots: $out/quality-levels.png (--phone 8000 and --phone 3000)"
+}
+
+# Level 1 played as the hint's hand shows (desktop/hint-input.txt): each hint step, and the race with the
+# player's marker.
+shot_hint-steps() {
+  local dir=$work/hints
+  window --data "$dir" --input desktop/hint-input.txt --seed 1 --frames 1300 --screenshot "$dir.png" \
+    --shot-frames 180,330,500,1300
+  cp "$dir-180.png" "$out/hint-1-container.png"
+  cp "$dir-330.png" "$out/hint-2-syringe.png"
+  cp "$dir-500.png" "$out/hint-3-start-pad.png"
+  cp "$dir-1300.png" "$out/race-marker.png"
+  echo "docs_shots: $out/hint-1-container.png hint-2-syringe.png hint-3-start-pad.png race-marker.png"
 }
 
 wanted() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
