@@ -65,7 +65,8 @@ void CourseLoop::Load() {
     findings_.clear();
     std::vector<std::string> errors;
     std::optional<GenoSprint::Course> course = GenoSprint::ReadCourseFile(file_, errors);
-    if (course) {
+    const bool read = course.has_value();
+    if (read) {
         GenoSprint::LevelManager::designedCourse = std::move(course);
         const std::string checker = Tool("coursecheck");
         if (checker.empty())
@@ -82,7 +83,7 @@ void CourseLoop::Load() {
               (findings_.empty() ? std::string("the checker finds nothing")
                                  : std::to_string(findings_.size()) + " finding(s)"));
     for (const std::string& f : findings_) Log::Warning("Course: " + f);
-    if (!course) return;
+    if (!read) return;
     startPending_ = true;
     // The first read comes before the game scene; a later one builds the scene again around the new course.
     if (SceneManager::activeSceneIndex() == GenoSprint::kGameScene) StandardAssets::SA::LoadScene(-1);
