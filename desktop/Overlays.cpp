@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Screen.h"
 #include "platform/sdk/FrameStamp.h"
+#include "uikit/Resources.h"
 
 namespace engine::desktop {
 
@@ -52,7 +53,8 @@ void Button(gl::ScreenPainter& p, const Rect& r, Color face, Color back, const s
 
 DialogLayout DialogLayout::For(int w, int h, bool hasNeutral) {
     const float s = Scale(w, h);
-    const float cx = w * 0.5f, cy = h * 0.5f;
+    // In the lower part of the screen, so the game's title above stays readable.
+    const float cx = w * 0.5f, cy = h * 0.5f - 330.0f * s;
     DialogLayout l;
     l.box = Centered(cx, cy, 620.0f * s, 440.0f * s);
     l.title = Rect(l.box.x + 40 * s, l.box.yMax() - 110 * s, l.box.width - 80 * s, 80 * s);
@@ -109,6 +111,9 @@ void DialogOverlay::Paint(gl::ScreenPainter& p, Vector2 pointer, bool held) cons
     const float s = Scale(w, h);
     const bool neutral = !current_->neutralButton.empty();
     DialogLayout l = DialogLayout::For(w, h, neutral);
+    // The kit's face, like every text of the game; the fallback face while no kit is loaded.
+    const std::shared_ptr<Font> kitFont = StandardAssets::Resources::GetFont();
+    p.UseFont(kitFont.get());
     p.Panel(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), 0.0f, kDim);
     p.Panel(Rect(l.box.x, l.box.y - 10 * s, l.box.width, l.box.height), 44.0f * s, Rgb(0x002F80, 0.35f));
     p.Panel(l.box, 44.0f * s, kPanel);
@@ -119,6 +124,7 @@ void DialogOverlay::Paint(gl::ScreenPainter& p, Vector2 pointer, bool held) cons
     if (neutral)
         Button(p, l.neutral, kNeutral, kNeutralBack, current_->neutralButton, s,
                held && l.neutral.Contains(pointer));
+    p.UseFont(nullptr);
 }
 
 // [SECTION] ads

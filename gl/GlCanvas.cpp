@@ -316,7 +316,7 @@ void ScreenPainter::Label(const Rect& rect, std::string_view text, int pixelSize
                           TextAnchor anchor, bool wrap) {
     TextLook look;
     look.text = text;
-    look.font = &font_;
+    look.font = chosen_ ? chosen_ : &font_;
     look.style = FontStyle::Bold;
     look.fontSize = pixelSize;
     look.alignment = anchor;

@@ -210,10 +210,13 @@ public:
     void Panel(const Rect& rect, float radius, Color color);
     void Label(const Rect& rect, std::string_view text, int pixelSize, Color color,
                TextAnchor anchor = TextAnchor::MiddleCenter, bool wrap = true);
+    // Labels from here on use this face (not owned, must outlive the labels); null is the fallback face.
+    void UseFont(const Font* font) { chosen_ = font; }
 
 private:
     GlRenderer& renderer_;
     Font font_;
+    const Font* chosen_ = nullptr;
 };
 
 }  // namespace engine::gl

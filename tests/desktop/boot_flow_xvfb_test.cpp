@@ -87,6 +87,14 @@ TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
     for (float x = layout.title.x; x < layout.title.xMax() && !titleInk; x += 1.0f)
         titleInk = Near(At(dialog, x, layout.title.center().y), 0x002F80, 40);
     EXPECT_TRUE(titleInk) << "no title text on the dialog";
+    // The loading screen's title plate (640 x 190, raised 160 above the middle) stays clear of the dialog
+    // and its shadow, so the game's name is readable behind the veil.
+    const engine::Rect titlePlate(kWidth * 0.5f - 320.0f, kHeight * 0.5f + 160.0f - 95.0f, 640.0f, 190.0f);
+    bool panelOverTitle = false;
+    for (float y = titlePlate.y; y < titlePlate.yMax() && !panelOverTitle; y += 8.0f)
+        for (float x = titlePlate.x; x < titlePlate.xMax() && !panelOverTitle; x += 8.0f)
+            panelOverTitle = Near(At(dialog, x, y), 0xFFFFFF);
+    EXPECT_FALSE(panelOverTitle) << "the dialog covers the game's title";
 
     // The frame of the switch shows neither scene: the fade covers the screen completely.
     RgbaImage covered = ReadPng(Path("boot-" + std::to_string(switchFrame) + ".png"));
