@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Subsystems.h"
+#include "core/Values.h"
 #include "core/boot/Initialize.h"
 #include "core/boot/LoadScript.h"
 #include "core/boot/Settings.h"
@@ -37,6 +38,33 @@ TEST(ClassStateReset, RestoresTheDefaultsOfTheBootAndTheScreenshotAid) {
     EXPECT_EQ(::Settings::once, settings.once);
     EXPECT_EQ(SA_Screenshots::s, screenshots.s);
     EXPECT_EQ(SA_Screenshots::bl_exists, screenshots.bl_exists);
+}
+
+TEST(ClassStateReset, RestoresThePlayersValuesAndTheLevelInPlay) {
+    Values::privacyPolicyAccepted = true;
+    Values::currentLevel = 12;
+    Values::allLevels = 40;
+    Values::money = 900;
+    Values::soundOn = false;
+    Values::hapticOn = false;
+    Values::firstStart = false;
+    Values::hapticAvailable = true;
+    Values::neededTime = 31.0f;
+    Values::levelCompleted = true;
+    Values::fillBar = 0.5f;
+    GenoSprint::ResetProcess();
+    const ValuesState fresh;
+    EXPECT_EQ(Values::privacyPolicyAccepted, fresh.privacyPolicyAccepted);
+    EXPECT_EQ(Values::currentLevel, fresh.currentLevel);
+    EXPECT_EQ(Values::allLevels, fresh.allLevels);
+    EXPECT_EQ(Values::money, fresh.money);
+    EXPECT_EQ(Values::soundOn, fresh.soundOn);
+    EXPECT_EQ(Values::hapticOn, fresh.hapticOn);
+    EXPECT_EQ(Values::firstStart, fresh.firstStart);
+    EXPECT_EQ(Values::hapticAvailable, fresh.hapticAvailable);
+    EXPECT_EQ(Values::neededTime, fresh.neededTime);
+    EXPECT_EQ(Values::levelCompleted, fresh.levelCompleted);
+    EXPECT_EQ(Values::fillBar, fresh.fillBar);
 }
 
 }  // namespace
