@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Values.h"
+#include "lab/LabScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -21,11 +23,14 @@
 #include "race/BrickWall.h"
 #include "race/EndMechanic.h"
 #include "race/Hazards.h"
+#include "race/Landmarks.h"
 #include "race/LevelValues.h"
 #include "race/RaceAssets.h"
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RoadNode.h"
+#include "race/Scenery.h"
+#include "race/WorldMesh.h"
 #include "race/Zones.h"
 
 namespace GenoSprint {
@@ -48,7 +53,8 @@ constexpr float kGroundY = -0.6f;
 constexpr float kBeamHalfWidth = 1.7f;   // the wingless steering range on a beam is -1.5 .. 1.5
 constexpr float kPodiumDistance = 9.0f;  // beyond the finish gate, so the finish camera sees past it
 constexpr float kPodiumSpacing = 2.2f;
-constexpr float kBeltScroll = -1.2f;  // texture repeats per second along a treadmill's belt
+constexpr float kStartGateAhead = 1.5f;  // the gate stands just ahead of the runners at the countdown
+constexpr float kBeltScroll = -1.2f;     // texture repeats per second along a treadmill's belt
 
 // Sideways shift of a branch at a share u of its length: parts over the first quarter, rejoins over the last.
 float BranchShift(float side, float u) {
@@ -74,6 +80,8 @@ public:
     }
 
     void Expand(LevelValues& values) {
+        Dressing("Start gate",
+                 StartGateMesh(course_.start + Vector3(0.0f, 0.0f, kStartGateAhead), kTrackHalfWidth));
         for (std::size_t i = 0; i < course_.sections.size(); ++i) Section(course_.sections[i], i, {});
         values.firstSpline = first_;
         values.lastSpline = last_;
@@ -373,11 +381,20 @@ private:
             case SectionKind::Finish:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
                                Paint("Finish road", Hex(0xF4D58D)));
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
                 break;
             default:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY), zone_.road);
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
                 break;
         }
+    }
+
+    // A mesh coloured in its vertices, drawn among the surfaces.
+    void Dressing(const std::string& name, std::shared_ptr<engine::Mesh> mesh) {
+        if (!mesh) return;
+        if (!vertexPaint_) vertexPaint_ = Paint("Painted", engine::Color::white());
+        RaceLook::Draw(RaceLook::Child(name, looks_), std::move(mesh), vertexPaint_);
     }
 
     void Cliff(Vector3 foot, float height) {
@@ -394,9 +411,11 @@ private:
 
     void Ground() {
         const float end = last_ ? last_->GetPointPosition(last_->pointCount() - 1).z : course_.start.z;
-        Shape("Ground", root_, PrimitiveType::Cube,
-              {course_.start.x, kGroundY - 0.05f, (course_.start.z + end) * 0.5f},
-              {60.0f, 0.1f, end - course_.start.z + 80.0f}, zone_.ground);
+        const std::int32_t level = StandardAssets::Values::currentLevel;
+        const WorldPlan plan{
+            course_.start.x, course_.start.z,    end,
+            kGroundY,        ZoneOfLevel(level), SceneryHash(course_.file + "/" + course_.name, level)};
+        BuildWorld(root_, plan, zone_.ground);
     }
 
     // [SECTION] finish
@@ -408,14 +427,7 @@ private:
         auto& follower = g.AddComponent<engine::SplineFollower>();
         follower.SetPercent(1.0);
         auto& finish = g.AddComponent<EndMechanic>();
-        Shape("FinishLine", &g.transform(), PrimitiveType::Cube, {0.0f, 0.03f, 0.0f},
-              {2.0f * kTrackHalfWidth, 0.06f, 0.5f}, Paint("Finish line", Hex(0xFFFFFF)));
-        for (float side : {-1.0f, 1.0f})
-            Shape("Post", &g.transform(), PrimitiveType::Cylinder,
-                  {side * (kTrackHalfWidth + 0.2f), 1.5f, 0.0f}, {0.2f, 1.5f, 0.2f},
-                  Paint("Finish post", Hex(0xEF476F)));
-        Shape("Banner", &g.transform(), PrimitiveType::Cube, {0.0f, 3.0f, 0.0f},
-              {2.0f * kTrackHalfWidth + 0.6f, 0.5f, 0.1f}, Paint("Finish banner", Hex(0x118AB2)));
+        Dressing("Finish arch", FinishArchMesh(end, kTrackHalfWidth));
 
         GameObject& holder = RaceLook::Child("Podium", root_);
         holder.transform().SetPosition(end + Vector3(0.0f, 0.0f, kPodiumDistance));
@@ -455,8 +467,17 @@ private:
     SplineComputer* last_ = nullptr;
     std::vector<SplineComputer*> pendingEnds_;
     ActionRoad* pendingClimb_ = nullptr;
+    std::shared_ptr<engine::Material> vertexPaint_;
     int junctions_ = 0;
 };
+
+// Everything drawn in the level goes on the layer the lab camera leaves out: the lab's walls hide it, and the
+// lab's frame need not pay for it.
+void KeepOutOfTheLab(Transform& t) {
+    GameObject& g = t.gameObject();
+    if (g.layer() == 0 && g.GetComponent<engine::Renderer>()) g.SetLayer(LabLayers::kRaceOnly);
+    for (int i = 0; i < t.childCount(); ++i) KeepOutOfTheLab(*t.GetChild(i));
+}
 
 }  // namespace
 
@@ -466,6 +487,7 @@ LevelValues& BuildCourse(const Course& course, Transform* parent) {
     Expander expander(course, &root.transform());
     expander.Expand(values);
     AddZoning(root, expander.zone());
+    KeepOutOfTheLab(root.transform());
     return values;
 }
 

@@ -30,6 +30,7 @@
 #include "race/RaceNames.h"
 #include "race/RaceProgress.h"
 #include "race/RunnerSounds.h"
+#include "race/Zones.h"
 
 namespace GenoSprint {
 namespace {
@@ -181,6 +182,7 @@ void HandOver() {
     if (!race) return;
     if (GameObject* c = race->labCamera.get()) c->SetActive(false);
     if (GameObject* c = race->gameCamera.get()) c->SetActive(true);
+    UseRaceFog();
     for (const auto& runner : race->players)
         if (PlayerScript* p = runner.get()) p->SetLabPlayerToGame();
     // The level HUD learns the course's stages while the countdown runs.
