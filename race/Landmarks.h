@@ -1,6 +1,7 @@
 #pragma once
-// The course's landmarks, built as single meshes coloured in their vertices: the start gate over the line
-// where the countdown stands, the finish arch, and the kerbs along the edges of a track.
+// The course's landmarks and hazards, built as single meshes coloured in their vertices: the start gate over
+// the line where the countdown stands, the finish arch, the kerbs along the edges of a track, the holds of a
+// climbing wall, the mine and the crate.
 #include <memory>
 
 #include "platform/math/Vector3.h"
@@ -20,5 +21,15 @@ std::shared_ptr<engine::Mesh> FinishArchMesh(engine::Vector3 foot, float halfWid
 
 /// Red and white kerb blocks along both edges of the track's surface (`halfWidth` from its middle).
 std::shared_ptr<engine::Mesh> KerbMesh(const engine::SplineComputer& track, float halfWidth);
+
+/// Coloured holds over a climbing wall's face: `width` wide, from `bottom` to `top`, the face at z = faceZ
+/// facing -z (towards the runners), around x = middleX.
+std::shared_ptr<engine::Mesh> HoldsMesh(float middleX, float faceZ, float width, float bottom, float top);
+
+/// A spiked mine with a warning band and a red light, standing on its origin, about 0.8 across.
+std::shared_ptr<engine::Mesh> MineMesh();
+
+/// A crate of side 1 around its origin: planks, a dark frame and a yellow and black warning band.
+std::shared_ptr<engine::Mesh> CrateMesh();
 
 }  // namespace GenoSprint

@@ -61,6 +61,25 @@ public:
     }
 };
 
+// Puffs dust at the runner's feet when a jump comes down.
+class LandingDust : public engine::Behaviour {
+public:
+    engine::Ref<PlayerScript> runner;
+    engine::Ref<engine::ParticleSystem> dust;
+
+    void Update() override {
+        const PlayerScript* r = runner.get();
+        if (!r) return;
+        const bool jumping = r->roadAction.isJumping;
+        if (wasJumping_ && !jumping)
+            if (engine::ParticleSystem* d = dust.get()) d->Play();
+        wasJumping_ = jumping;
+    }
+
+private:
+    bool wasJumping_ = false;
+};
+
 engine::Animator& AddController(GameObject& g, const std::string& name, bool enabled) {
     auto& a = g.AddComponent<engine::Animator>();
     if (engine::ControllerPtr c = RaceController(name)) a.SetController(c);
@@ -139,6 +158,9 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     runner.effects.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
     runner.effects.psWaterSplash = &RaceLook::Splash(&side.transform(), {0.0f, 0.1f, 0.0f});
     runner.effects.psWaterLoop = &RaceLook::Ripples(&side.transform(), {0.0f, 0.1f, 0.3f});
+    auto& landing = side.AddComponent<LandingDust>();
+    landing.runner = &runner;
+    landing.dust = &RaceLook::Dust(&side.transform(), {0.0f, 0.05f, 0.0f});
     if (dinosaur) {
         runner.links.myLab = dinosaur;
         if (dinosaur->body) {

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "presentation/WorldMesh.h"
 #include "race/RaceLook.h"
-#include "race/WorldMesh.h"
 
 namespace GenoSprint {
 
@@ -24,7 +25,11 @@ constexpr float kChunkLength = 40.0f;  // one ground mesh and one scenery mesh p
 constexpr float kBehindStart = 60.0f;  // ground and scenery before the start line, seen at the countdown
 constexpr float kAfterEnd = 70.0f;     // scenery past the finish, seen behind the podium
 constexpr float kHorizon = 700.0f;     // the ground reaches this far ahead and to the sides
-constexpr int kPropsPerSide = 13;      // per stretch and side
+constexpr int kPropsPerSide = 9;
+constexpr float kGroundRow = 8.0f;
+constexpr float kCoarseDetail =
+    0.5f;  // faces of the scenery seen from afar, against those seen near  // rows of the ground grid along
+           // the course      // per stretch and side
 
 Color Shade(Color c, float k) {
     return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), 1.0f};
@@ -37,30 +42,30 @@ void Tree(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     m.Cylinder(at, 0.22f * s, 0.16f * s, h, Hex(0x8B5A2B), 6);
     const Color leaf = Shade(Hex(0x4CAF50), r.Range(0.8f, 1.1f));
     const float crown = r.Range(1.1f, 1.5f) * s;
-    m.Sphere(at + Vector3(0.0f, h + crown * 0.5f, 0.0f), {crown, crown * 0.9f, crown}, leaf, 9, 6);
+    m.Sphere(at + Vector3(0.0f, h + crown * 0.5f, 0.0f), {crown, crown * 0.9f, crown}, leaf, 7, 4);
     m.Sphere(at + Vector3(crown * 0.55f, h + crown * 0.1f, 0.2f * s), Vector3::one() * crown * 0.6f,
-             Shade(leaf, 0.9f), 7, 5);
+             Shade(leaf, 0.9f), 6, 3);
     m.Sphere(at + Vector3(-crown * 0.5f, h + crown * 0.25f, -0.1f * s), Vector3::one() * crown * 0.55f,
-             Shade(leaf, 1.08f), 7, 5);
+             Shade(leaf, 1.08f), 6, 3);
 }
 
 void Bush(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     const Color leaf = Shade(Hex(0x2E8B3A), r.Range(0.85f, 1.15f));
     for (int i = 0; i < 3; ++i) {
         const float k = r.Range(0.45f, 0.7f) * s;
-        m.Sphere(at + Vector3(r.Range(-0.6f, 0.6f) * s, k * 0.6f, r.Range(-0.4f, 0.4f) * s), {k, k * 0.85f, k},
-                 Shade(leaf, 0.9f + 0.1f * static_cast<float>(i)), 7, 4);
+        m.Sphere(at + Vector3(r.Range(-0.6f, 0.6f) * s, k * 0.6f, r.Range(-0.4f, 0.4f) * s),
+                 {k, k * 0.85f, k}, Shade(leaf, 0.9f + 0.1f * static_cast<float>(i)), 6, 3);
     }
 }
 
 void Flowers(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     static const std::array<unsigned, 5> kPetals{0xFF5D8F, 0xFFD23F, 0xFFFFFF, 0xB388FF, 0xFF8C42};
     m.Disc(at + Vector3(0.0f, 0.02f, 0.0f), 1.3f * s, 0.9f * s, Hex(0x6DBE45), 10);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const Vector3 p = at + Vector3(r.Range(-1.0f, 1.0f) * s, 0.0f, r.Range(-0.7f, 0.7f) * s);
-        m.Cylinder(p, 0.04f, 0.04f, 0.35f * s, Hex(0x3F8F29), 4);
+        m.Cylinder(p, 0.04f, 0.04f, 0.35f * s, Hex(0x3F8F29), 3);
         m.Sphere(p + Vector3(0.0f, 0.4f * s, 0.0f), Vector3::one() * 0.17f * s,
-                 Hex(kPetals[static_cast<std::size_t>(r.Below(5))]), 6, 3);
+                 Hex(kPetals[static_cast<std::size_t>(r.Below(5))]), 4, 2);
     }
 }
 
@@ -75,8 +80,8 @@ void Rock(WorldMesh& m, WorldRandom& r, Vector3 at, float s, Color c) {
 void Cactus(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     const Color green = Shade(Hex(0x5A9E4B), r.Range(0.85f, 1.1f));
     const float h = r.Range(2.0f, 3.2f) * s;
-    m.Cylinder(at, 0.32f * s, 0.28f * s, h, green, 8);
-    m.Sphere(at + Vector3(0.0f, h, 0.0f), Vector3::one() * 0.28f * s, green, 8, 4);
+    m.Cylinder(at, 0.32f * s, 0.28f * s, h, green, 6);
+    m.Sphere(at + Vector3(0.0f, h, 0.0f), Vector3::one() * 0.28f * s, green, 6, 3);
     for (float side : {-1.0f, 1.0f}) {
         if (r.Below(4) == 0) continue;
         const float y = h * r.Range(0.35f, 0.6f), up = h * r.Range(0.25f, 0.4f);
@@ -91,7 +96,7 @@ void Cactus(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
 void Dune(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     const float w = r.Range(4.0f, 7.0f) * s;
     m.Sphere(at + Vector3(0.0f, -0.3f * s, 0.0f), {w, r.Range(1.2f, 2.0f) * s, w * 0.6f},
-             Shade(Hex(0xE9B872), r.Range(0.92f, 1.05f)), 12, 5);
+             Shade(Hex(0xE9B872), r.Range(0.92f, 1.05f)), 9, 3);
 }
 
 void Pine(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
@@ -101,9 +106,9 @@ void Pine(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     for (int i = 0; i < 3; ++i) {
         const float k = 1.0f - 0.25f * static_cast<float>(i);
         const Vector3 base = at + Vector3(0.0f, (0.7f + 0.85f * static_cast<float>(i)) * h, 0.0f);
-        m.Cylinder(base, 1.25f * k * s, 0.0f, 1.5f * k * h, needles, 8);
-        m.Cylinder(base + Vector3(0.0f, 1.0f * k * h, 0.0f), 0.42f * k * s, 0.0f, 0.5f * k * h,
-                   Hex(0xF4F8FF), 8);
+        m.Cylinder(base, 1.25f * k * s, 0.0f, 1.5f * k * h, needles, 6);
+        m.Cylinder(base + Vector3(0.0f, 1.0f * k * h, 0.0f), 0.42f * k * s, 0.0f, 0.5f * k * h, Hex(0xF4F8FF),
+                   6);
     }
 }
 
@@ -111,12 +116,12 @@ void Snowdrift(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     for (int i = 0; i < 2; ++i) {
         const float w = r.Range(1.4f, 2.6f) * s;
         m.Sphere(at + Vector3(r.Range(-1.0f, 1.0f) * s, -0.1f, r.Range(-0.6f, 0.6f) * s),
-                 {w, r.Range(0.5f, 0.9f) * s, w * 0.7f}, Shade(Hex(0xF7FBFF), r.Range(0.96f, 1.0f)), 10, 4);
+                 {w, r.Range(0.5f, 0.9f) * s, w * 0.7f}, Shade(Hex(0xF7FBFF), r.Range(0.96f, 1.0f)), 7, 3);
     }
 }
 
 void Ice(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const float h = r.Range(1.0f, 2.6f) * s;
         m.Box(at + Vector3(r.Range(-0.6f, 0.6f) * s, h * 0.4f, r.Range(-0.5f, 0.5f) * s),
               {0.45f * s, h, 0.45f * s}, Shade(Hex(0x9ED8F5), r.Range(0.9f, 1.1f)),
@@ -126,9 +131,9 @@ void Ice(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
 
 void LavaPool(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     const float w = r.Range(1.6f, 2.8f) * s;
-    m.Disc(at + Vector3(0.0f, 0.03f, 0.0f), w * 1.15f, w * 0.8f, Hex(0x2A2326), 14);
-    m.Disc(at + Vector3(0.0f, 0.06f, 0.0f), w, w * 0.68f, Hex(0xFF5A1F), 14);
-    m.Disc(at + Vector3(0.1f * w, 0.08f, 0.0f), w * 0.5f, w * 0.32f, Hex(0xFFC93C), 10);
+    m.Disc(at + Vector3(0.0f, 0.03f, 0.0f), w * 1.15f, w * 0.8f, Hex(0x2A2326), 10);
+    m.Disc(at + Vector3(0.0f, 0.06f, 0.0f), w, w * 0.68f, Hex(0xFF5A1F), 10);
+    m.Disc(at + Vector3(0.1f * w, 0.08f, 0.0f), w * 0.5f, w * 0.32f, Hex(0xFFC93C), 8);
 }
 
 void Smoke(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
@@ -138,7 +143,7 @@ void Smoke(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
     for (int i = 0; i < 4; ++i) {
         const float k = (0.45f + 0.22f * static_cast<float>(i)) * s;
         m.Sphere(at + Vector3(r.Range(-0.3f, 0.3f) * s + 0.25f * static_cast<float>(i) * s, y, 0.0f),
-                 Vector3::one() * k, Shade(Hex(0x5E5660), 1.0f + 0.12f * static_cast<float>(i)), 8, 5);
+                 Vector3::one() * k, Shade(Hex(0x5E5660), 1.0f + 0.12f * static_cast<float>(i)), 6, 4);
         y += k * 1.3f;
     }
 }
@@ -151,10 +156,18 @@ struct PropKind {
     float reach;  // how far it spreads sideways from where it stands, for a size of 1
 };
 
-void MeadowRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) { Rock(m, r, at, s, Hex(0x9A9A8E)); }
-void DesertRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) { Rock(m, r, at, s * 1.3f, Hex(0xB5623A)); }
-void IceRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) { Rock(m, r, at, s, Hex(0x7D8FA3)); }
-void DarkRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) { Rock(m, r, at, s * 1.4f, Hex(0x2B2A30)); }
+void MeadowRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
+    Rock(m, r, at, s, Hex(0x9A9A8E));
+}
+void DesertRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
+    Rock(m, r, at, s * 1.3f, Hex(0xB5623A));
+}
+void IceRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
+    Rock(m, r, at, s, Hex(0x7D8FA3));
+}
+void DarkRock(WorldMesh& m, WorldRandom& r, Vector3 at, float s) {
+    Rock(m, r, at, s * 1.4f, Hex(0x2B2A30));
+}
 
 const std::vector<PropKind>& KindsOf(int zone) {
     static const std::array<std::vector<PropKind>, 4> kZones{{
@@ -183,8 +196,8 @@ const PropKind& Pick(const std::vector<PropKind>& kinds, WorldRandom& r) {
 // and light are worked out per vertex, so the cells must stay small where the eye is near).
 const std::vector<float>& GroundColumns() {
     static const std::vector<float> kColumns = [] {
-        const float half[] = {0.0f, 4.0f, 8.0f, 12.0f, 17.0f, 23.0f, 31.0f, 42.0f, 58.0f, 80.0f, 115.0f, 170.0f,
-                              260.0f, 420.0f, kHorizon};
+        const float half[] = {0.0f,  5.0f,  10.0f,  16.0f,  24.0f,  35.0f,
+                              52.0f, 80.0f, 130.0f, 220.0f, 400.0f, kHorizon};
         std::vector<float> all;
         for (int i = static_cast<int>(std::size(half)) - 1; i > 0; --i) all.push_back(-half[i]);
         for (float x : half) all.push_back(x);
@@ -218,12 +231,44 @@ std::shared_ptr<engine::Mesh> GroundMesh(const WorldPlan& plan, const std::vecto
     return m.Build("Ground");
 }
 
-void DrawMesh(engine::Transform* parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-              std::shared_ptr<engine::Material> material) {
-    if (!mesh) return;
+engine::GameObject* DrawMesh(engine::Transform* parent, const std::string& name,
+                             std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+    if (!mesh) return nullptr;
     engine::GameObject& g = RaceLook::Child(name, parent);
-    RaceLook::Draw(g, std::move(mesh), std::move(material)).shadowCastingMode = engine::ShadowCastingMode::Off;
+    RaceLook::Draw(g, std::move(mesh), std::move(material)).shadowCastingMode =
+        engine::ShadowCastingMode::Off;
+    return &g;
 }
+
+// Level of detail: each stretch's scenery is drawn finely while the camera is near it and coarsely (the
+// same pieces with fewer faces) from afar.
+class SceneryDetail : public engine::Behaviour {
+public:
+    struct Stretch {
+        engine::Ref<engine::MeshFilter> filter;
+        std::shared_ptr<const engine::Mesh> fine, coarse;
+        float z0 = 0.0f, z1 = 0.0f;
+    };
+    std::vector<Stretch> stretches;
+
+    void LateUpdate() override {
+        const engine::Camera* eye = nullptr;
+        for (const engine::Camera* c : engine::Camera::all())
+            if (c->isActiveAndEnabled() && (!eye || c->depth > eye->depth)) eye = c;
+        if (!eye) return;
+        const float z = eye->transform().position().z;
+        for (Stretch& s : stretches) {
+            engine::MeshFilter* f = s.filter.get();
+            if (!f) continue;
+            const float away = z < s.z0 ? s.z0 - z : (z > s.z1 ? z - s.z1 : 0.0f);
+            const auto& wanted = away < kFineDistance ? s.fine : s.coarse;
+            if (f->sharedMesh != wanted) f->sharedMesh = wanted;
+        }
+    }
+
+private:
+    static constexpr float kFineDistance = 45.0f;
+};
 
 void Props(WorldMesh& m, WorldRandom& r, const WorldPlan& plan, float z0, float z1) {
     const std::vector<PropKind>& kinds = KindsOf(plan.zone);
@@ -244,21 +289,32 @@ void BuildWorld(engine::Transform* parent, const WorldPlan& plan, std::shared_pt
     engine::GameObject& root = RaceLook::Child("World", parent);
     auto scenery = RaceLook::Paint("Scenery", Color::white());
     WorldRandom random(plan.seed);
+    auto& detail = root.AddComponent<SceneryDetail>();
     const float first = plan.startZ - kBehindStart, last = plan.endZ + kAfterEnd;
     int chunk = 0;
     for (float z0 = first; z0 < last; z0 += kChunkLength, ++chunk) {
         const float z1 = std::min(z0 + kChunkLength, last);
         std::vector<float> rows;
-        for (float z = z0; z < z1; z += 5.0f) rows.push_back(z);
+        for (float z = z0; z < z1; z += kGroundRow) rows.push_back(z);
         rows.push_back(z1);
         DrawMesh(&root.transform(), "Ground " + std::to_string(chunk), GroundMesh(plan, rows), ground);
-        WorldMesh props;
-        Props(props, random, plan, z0, z1);
-        DrawMesh(&root.transform(), "Scenery " + std::to_string(chunk), props.Build("Scenery"), scenery);
+        // The same pieces twice, from the same draws: fine and coarse.
+        WorldMesh fine, coarse;
+        coarse.SetDetail(kCoarseDetail);
+        WorldRandom again = random;
+        Props(fine, random, plan, z0, z1);
+        Props(coarse, again, plan, z0, z1);
+        engine::GameObject* g =
+            DrawMesh(&root.transform(), "Scenery " + std::to_string(chunk), fine.Build("Scenery"), scenery);
+        if (g)
+            detail.stretches.push_back({g->GetComponent<engine::MeshFilter>(),
+                                        g->GetComponent<engine::MeshFilter>()->sharedMesh,
+                                        coarse.Build("Scenery far"), z0, z1});
     }
     // Behind the start and beyond the finish the ground runs on to the horizon in ever longer cells.
     std::vector<float> ahead{last}, behind{first};
-    for (float step = 8.0f; ahead.back() < last + kHorizon; step *= 1.45f) ahead.push_back(ahead.back() + step);
+    for (float step = 8.0f; ahead.back() < last + kHorizon; step *= 1.45f)
+        ahead.push_back(ahead.back() + step);
     for (float step = 8.0f; behind.front() > first - kHorizon * 0.3f; step *= 1.6f)
         behind.insert(behind.begin(), behind.front() - step);
     DrawMesh(&root.transform(), "Ground far", GroundMesh(plan, ahead), ground);

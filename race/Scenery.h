@@ -18,8 +18,8 @@ struct WorldPlan {
     float startZ = 0.0f;
     float endZ = 0.0f;
     float groundY = 0.0f;
-    int zone = 0;              // meadow, desert, snow, volcano
-    std::uint64_t seed = 0;    // the level's: the same level always gets the same world
+    int zone = 0;            // meadow, desert, snow, volcano
+    std::uint64_t seed = 0;  // the level's: the same level always gets the same world
 };
 
 /// Half the width of the strip along the course that the scenery keeps clear (the tracks and forks).

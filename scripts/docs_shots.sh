@@ -12,15 +12,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-#               name           play        frame
+#               name                      play       frame
 game_shots=(
   "screenshot   1/greedy   200"   # the lab behind the menu of level 2, after an injection
   "lab-hint     0/greedy   100"   # level 1: the swipe hint with its hand over the first containers
   "lab-syringe  0/greedy   122"   # the syringe drawing DNA from the tapped container
-  "race         1/greedy   1300"  # the race of level 2: the crowned leader ahead
-  "race-hud     1/greedy   1900"  # later in the same race: more of the section points lit
-  "podium       1/greedy   2480"  # the finish: the dinosaurs on the podium, confetti
   "win-panel    1/greedy   2640"  # the win panel with the bar towards the next DNA
+  # The first level of each zone: the countdown at the start gate, the race at a road feature, the finish.
+  "world-meadow-countdown    0/greedy   398"
+  "world-meadow-race         0/greedy   1198"   # crates on the road, trees and bushes beside it
+  "world-meadow-finish       0/greedy   2141"   # the podium, confetti
+  "world-desert-countdown    10/greedy  1278"
+  "world-desert-race         10/greedy  2078"   # a treadmill, cacti and dunes
+  "world-desert-finish       10/greedy  3130"
+  "world-snow-countdown      20/greedy  1916"
+  "world-snow-race           20/greedy  2716"   # a treadmill and a brick wall, pines
+  "world-snow-finish         20/greedy  3754"
+  "world-volcano-countdown   30/greedy  2714"
+  "world-volcano-race        30/greedy  3514"   # a treadmill and brick walls, lava pools
+  "world-volcano-finish      30/greedy  4477"
 )
 made_shots=(balance design-contact-sheet quality-levels)
 

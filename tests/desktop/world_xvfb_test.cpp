@@ -57,8 +57,8 @@ protected:
         data.haveItems = {"DinoFoot"};
         std::vector<std::uint8_t> bytes;
         std::string error;
-        ASSERT_TRUE(StandardAssets::EncodeDataWithinLimits(data, StandardAssets::SaveFile::kMaxFileBytes, bytes,
-                                                           error))
+        ASSERT_TRUE(StandardAssets::EncodeDataWithinLimits(data, StandardAssets::SaveFile::kMaxFileBytes,
+                                                           bytes, error))
             << error;
         engine::FileSystem::CreateDirectories(Path("data"));
         ASSERT_TRUE(engine::FileSystem::WriteAtomically(Path("data") + "/data.dat", bytes));
@@ -69,8 +69,8 @@ protected:
 TEST_P(WorldOnScreen, GroundAndSceneryFillThePictureBelowTheSky) {
     Prepare(GetParam().level);
     const std::string frames = std::to_string(kCountdownFrame) + "," + std::to_string(kEarlyRaceFrame);
-    Game({"--frames", std::to_string(kEarlyRaceFrame), "--data", Path("data"), "--screenshot", Path("race.png"),
-          "--shot-frames", frames},
+    Game({"--frames", std::to_string(kEarlyRaceFrame), "--data", Path("data"), "--screenshot",
+          Path("race.png"), "--shot-frames", frames},
          true);
     for (int frame : {kCountdownFrame, kEarlyRaceFrame}) {
         const RgbaImage image = ReadPng(Path("race-" + std::to_string(frame) + ".png"));
@@ -81,8 +81,10 @@ TEST_P(WorldOnScreen, GroundAndSceneryFillThePictureBelowTheSky) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, WorldOnScreen,
-                         ::testing::Values(ZoneCase{"meadow", 0}, ZoneCase{"desert", 10}, ZoneCase{"snow", 20},
-                                           ZoneCase{"volcano", 30}),
-                         [](const ::testing::TestParamInfo<ZoneCase>& c) { return std::string(c.param.zone); });
+                         ::testing::Values(ZoneCase{"meadow", 0}, ZoneCase{"desert", 10},
+                                           ZoneCase{"snow", 20}, ZoneCase{"volcano", 30}),
+                         [](const ::testing::TestParamInfo<ZoneCase>& c) {
+                             return std::string(c.param.zone);
+                         });
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/HeadlessHost.h"
+#include "presentation/WorldMesh.h"
 #include "race/Scenery.h"
-#include "race/WorldMesh.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -46,7 +46,8 @@ protected:
             if (g.name().rfind(prefix, 0) != 0) continue;
             const auto* filter = g.GetComponent<engine::MeshFilter>();
             if (filter && filter->sharedMesh)
-                all.insert(all.end(), filter->sharedMesh->vertices().begin(), filter->sharedMesh->vertices().end());
+                all.insert(all.end(), filter->sharedMesh->vertices().begin(),
+                           filter->sharedMesh->vertices().end());
         }
         return all;
     }

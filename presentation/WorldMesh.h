@@ -58,6 +58,10 @@ public:
     /// A triangle wound so that it faces `outward`.
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward);
 
+    /// Scales the faces round every later cylinder, sphere and disc (at least 3 sides and 2 rings stay): a
+    /// detail below 1 builds the same pieces coarser, for seeing them from afar.
+    void SetDetail(float detail) { detail_ = detail; }
+
     bool empty() const { return triangles_.empty(); }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     /// The mesh of everything added so far (null when nothing was).
@@ -69,6 +73,9 @@ private:
     std::vector<engine::Color> colors_;
     std::vector<engine::Vector2> uv_;
     std::vector<std::uint32_t> triangles_;
+    float detail_ = 1.0f;
+
+    int Faces(int n, int least) const;
 };
 
 }  // namespace GenoSprint

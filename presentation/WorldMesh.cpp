@@ -1,4 +1,4 @@
-#include "race/WorldMesh.h"
+#include "presentation/WorldMesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +36,10 @@ std::uint64_t SceneryHash(const std::string& text, std::int32_t level) {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
     return (h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(level))) * 1099511628211ull;
+}
+
+int WorldMesh::Faces(int n, int least) const {
+    return std::max(least, static_cast<int>(std::lround(static_cast<float>(n) * detail_)));
 }
 
 std::uint32_t WorldMesh::Vertex(Vector3 p, Vector3 normal, Color c, engine::Vector2 uv) {
@@ -79,7 +83,7 @@ void WorldMesh::Box(Vector3 centre, Vector3 size, Color c, engine::Quaternion tu
 
 void WorldMesh::Cylinder(Vector3 base, float radius, float topRadius, float height, Color c, int sides,
                          engine::Quaternion turn) {
-    sides = std::max(3, sides);
+    sides = Faces(sides, 3);
     const Vector3 up = turn * Vector3::up();
     const Vector3 top = base + up * height;
     const float slope = (radius - topRadius) / std::max(height, 1e-4f);
@@ -108,8 +112,8 @@ void WorldMesh::Cylinder(Vector3 base, float radius, float topRadius, float heig
 }
 
 void WorldMesh::Sphere(Vector3 centre, Vector3 radii, Color c, int sides, int rings) {
-    sides = std::max(3, sides);
-    rings = std::max(2, rings);
+    sides = Faces(sides, 3);
+    rings = Faces(rings, 2);
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     for (int r = 0; r <= rings; ++r) {
         const float polar = 3.1415927f * static_cast<float>(r) / static_cast<float>(rings);
@@ -123,7 +127,8 @@ void WorldMesh::Sphere(Vector3 centre, Vector3 radii, Color c, int sides, int ri
     const auto row = static_cast<std::uint32_t>(sides + 1);
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < sides; ++s) {
-            const std::uint32_t a = first + static_cast<std::uint32_t>(r) * row + static_cast<std::uint32_t>(s);
+            const std::uint32_t a =
+                first + static_cast<std::uint32_t>(r) * row + static_cast<std::uint32_t>(s);
             const std::uint32_t b = a + 1, d = a + row, e = d + 1;
             const Vector3 out = (vertices_[a] + vertices_[e]) * 0.5f - centre;
             if (r > 0) Triangle(a, b, d, out);
@@ -132,14 +137,15 @@ void WorldMesh::Sphere(Vector3 centre, Vector3 radii, Color c, int sides, int ri
 }
 
 void WorldMesh::Disc(Vector3 centre, float radiusX, float radiusZ, Color c, int sides) {
+    sides = Faces(sides, 3);
     const std::uint32_t middle = Vertex(centre, Vector3::up(), c);
     for (int i = 0; i <= sides; ++i) {
         const float a = kTau * static_cast<float>(i) / static_cast<float>(sides);
         Vertex(centre + Vector3(std::cos(a) * radiusX, 0.0f, std::sin(a) * radiusZ), Vector3::up(), c);
     }
     for (int i = 0; i < sides; ++i)
-        Triangle(middle, middle + 1 + static_cast<std::uint32_t>(i), middle + 2 + static_cast<std::uint32_t>(i),
-                 Vector3::up());
+        Triangle(middle, middle + 1 + static_cast<std::uint32_t>(i),
+                 middle + 2 + static_cast<std::uint32_t>(i), Vector3::up());
 }
 
 std::shared_ptr<engine::Mesh> WorldMesh::Build(const std::string& name) const {
