@@ -195,7 +195,6 @@ std::vector<std::shared_ptr<engine::Mesh>> WallDressingMeshes() {
         bay.Box({x, 3.0f, kWallFront - 0.15f}, {0.5f, 12.0f, 0.3f}, Hex(0x6CBCF0));
         bay.Box({x, kFloorLine + 0.15f, kWallFront - 0.2f}, {0.7f, 0.3f, 0.4f}, Hex(0x3A4A8C));
         Shelf(bay, x + 2.25f, 0.45f, variant++);
-        Shelf(bay, x + 2.25f, 1.35f, variant++);
         meshes.push_back(bay.Build("Lab wall bay"));
     }
     return meshes;
