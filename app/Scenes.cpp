@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/SaveNotice.h"
 #include "app/Subsystems.h"
 #include "core/Config.h"
 #include "core/boot/Fade.h"
@@ -70,6 +71,7 @@ constexpr const char* kVariantNames[] = {"Amur", "Koala", "Viper", "Cat"};
 // Screen canvases draw below the panels, the panels below the fade.
 constexpr int kScreenOrder = 0;
 constexpr int kPanelOrder = 10;
+constexpr int kNoticeOrder = 50;
 constexpr int kFadeOrder = 100;
 const engine::Color kWhite = engine::Color::white();
 
@@ -519,6 +521,7 @@ void BuildGameScene(engine::Scene& scene) {
     DevelopmentAids();
     AddSoundManager();
     ContributeToGameScene(objects);
+    if (StandardAssets::SaveFile::Notice()) AddSaveNotice(RootCanvas("NoticeCanvas", kNoticeOrder));
     SceneFade();
 }
 

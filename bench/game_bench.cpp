@@ -1,5 +1,6 @@
 // The whole game headless: boot, consent, the game scene with its lab, then steady-state frames while the
-// player drags the container carousel back and forth. Reports µs and heap allocations per frame; the few
+// player drags the container carousel back and forth. Each frame is HeadlessHost::Step, the frame that
+// `genosprint --headless` runs. Reports µs and heap allocations per frame; the few
 // allocations left come from the simulated ad network refreshing its banner, not from the game's frames.
 #include <benchmark/benchmark.h>
 

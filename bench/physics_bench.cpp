@@ -1,6 +1,9 @@
 // A race-sized physics scene: three kinematic runners with trigger volumes pass a course of 300 static
-// trigger volumes, stepped at 60 frames per second (fixed step 0.02 s).
+// trigger volumes (also 3,000 and 30,000, to show what volumes that never move cost), stepped at 60 frames
+// per second (fixed step 0.02 s).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "bench/AllocCounter.h"
 #include "platform/animation/AnimationBindings.h"
@@ -11,17 +14,16 @@ using namespace engine;
 
 namespace {
 
-constexpr int kVolumes = 300;
 constexpr float kSpacing = 3.0f;
-constexpr float kCourseLength = kVolumes * kSpacing;
 
 struct Runner : Behaviour {
     float speed = 10.0f;
+    float courseLength = 900.0f;
     int contacts = 0;
     void Update() override {
         Vector3 p = transform().position();
         p.z += speed * Time::deltaTime();
-        if (p.z > kCourseLength) p.z -= kCourseLength;
+        if (p.z > courseLength) p.z -= courseLength;
         transform().SetPosition(p);
     }
     void OnTriggerEnter(Collider&) override { ++contacts; }
@@ -35,8 +37,8 @@ struct Volume : Behaviour {
     }
 };
 
-void BuildRace() {
-    for (int i = 0; i < kVolumes; ++i) {
+void BuildRace(int volumes) {
+    for (int i = 0; i < volumes; ++i) {
         GameObject& g = GameObject::Create("volume");
         g.SetTag(i % 3 == 0 ? "Brickwall" : "Mine");
         g.transform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0.5f, i * kSpacing});
@@ -53,18 +55,21 @@ void BuildRace() {
         auto& box = g.AddComponent<BoxCollider>();
         box.isTrigger = true;
         box.size = {0.8f, 1.0f, 1.2f};
-        g.AddComponent<Runner>().speed = 9.0f + static_cast<float>(r);
+        auto& runner = g.AddComponent<Runner>();
+        runner.speed = 9.0f + static_cast<float>(r);
+        runner.courseLength = static_cast<float>(volumes) * kSpacing;
     }
 }
 
 void BM_RaceTriggers(benchmark::State& state) {
-    constexpr int kFrames = 10000;
+    const int volumes = static_cast<int>(state.range(0));
+    const int kFrames = std::max(1000, 3000000 / volumes);
     constexpr float kFrame = 1.0f / 60.0f;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
         engine->BeginBuild();
-        BuildRace();
+        BuildRace(volumes);
         engine->EndBuild();
         for (int i = 0; i < 600; ++i) engine->Step(kFrame);  // warm up: every cell and list at its size
         std::uint64_t allocationsBefore = bench::AllocationCount();
@@ -83,7 +88,7 @@ void BM_RaceTriggers(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RaceTriggers)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RaceTriggers)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The race's animators: eleven per runner, each looping a clip that moves a child and fires an event, with
 // the parameters the race sets every frame.

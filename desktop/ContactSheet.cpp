@@ -1,5 +1,6 @@
 // contact_sheet COLUMNS SCALE OUT.png IN.png...: puts screenshots side by side, COLUMNS to a row, each shrunk
-// by SCALE (a box filter) on a dark ground with a small gap. Used for the design screenshots in docs/.
+// by SCALE (a box filter) on a dark ground with a small gap; shots of several sizes share cells of the
+// largest. Used for the design screenshots in docs/.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -48,7 +49,12 @@ int main(int argc, char** argv) {
     std::vector<RgbaImage> shots(static_cast<std::size_t>(argc - 4));
     for (std::size_t i = 0; i < shots.size(); ++i)
         if (!Read(argv[4 + i], shots[i])) return 1;
-    const int cellW = shots[0].width / scale, cellH = shots[0].height / scale;
+    // Cells as large as the largest shot; a smaller one (another phone shape) sits at its cell's top left.
+    int cellW = 0, cellH = 0;
+    for (const RgbaImage& shot : shots) {
+        cellW = std::max(cellW, shot.width / scale);
+        cellH = std::max(cellH, shot.height / scale);
+    }
     const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
     RgbaImage sheet;
     sheet.width = columns * cellW + (columns + 1) * kGap;
@@ -59,10 +65,6 @@ int main(int argc, char** argv) {
     }
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        if (shots[i].width / scale != cellW || shots[i].height / scale != cellH) {
-            std::fprintf(stderr, "contact_sheet: %s has another size\n", argv[4 + i]);
-            return 1;
-        }
         Paste(shots[i], scale, sheet, kGap + col * (cellW + kGap), kGap + row * (cellH + kGap));
     }
     const std::vector<std::uint8_t> png = engine::desktop::EncodePng(sheet);

@@ -1,5 +1,6 @@
 #include "desktop/CourseLoop.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/Scenes.h"
@@ -123,6 +124,7 @@ void CourseLoop::Frame() {
     // The start pad pressed for the designer: the race begins with the dinosaur as the lab has it.
     if (startPending_ && MenuReady() && GenoSprint::StartButton::scr) {
         startPending_ = false;
+        GenoSprint::StartButton::scr->ready = true;  // the designer's race needs no transfer first
         GenoSprint::StartButton::scr->OnMouseUpAsButton();
     }
     if (Input::GetKeyDown("v")) StartVerdict();
@@ -145,14 +147,41 @@ std::vector<std::string> CourseLoop::Notes() const {
     return notes;
 }
 
+namespace {
+
+// Splits each note at spaces into lines of at most `columns` characters (a finding is often wider than the
+// window); continuation lines are indented.
+std::vector<std::string> Wrapped(const std::vector<std::string>& notes, std::size_t columns) {
+    std::vector<std::string> lines;
+    for (std::string rest : notes) {
+        while (rest.size() > columns) {
+            std::size_t cut = rest.rfind(' ', columns);
+            if (cut == std::string::npos || cut < columns / 2) cut = columns;
+            lines.push_back(rest.substr(0, cut));
+            rest = "    " + rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));
+        }
+        lines.push_back(rest);
+    }
+    return lines;
+}
+
+}  // namespace
+
 void CourseLoop::Paint(gl::ScreenPainter& painter) {
-    const std::vector<std::string> notes = Notes();
+    // About 0.6 of the pixel size per character of the bold face.
+    const auto columns =
+        static_cast<std::size_t>(std::max(20.0f, (painter.width() - 16.0f) / (0.6f * kNoteSize)));
+    const std::vector<std::string> notes = Wrapped(Notes(), columns);
     const float width = static_cast<float>(painter.width());
     const float height = kNoteLine * static_cast<float>(notes.size()) + 12.0f;
     const float top = static_cast<float>(painter.height());
     painter.Panel({0.0f, top - height, width, height}, 0.0f, {0.0f, 0.0f, 0.0f, 0.6f});
+    bool finding = false;  // a continuation line keeps its note's colour
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        const bool finding = notes[i].rfind("checker: ", 0) == 0 && notes[i] != "checker: nothing found";
+        if (notes[i].rfind("checker: ", 0) == 0)
+            finding = notes[i] != "checker: nothing found";
+        else if (notes[i].rfind("    ", 0) != 0)
+            finding = false;
         const Rect line{8.0f, top - 6.0f - kNoteLine * static_cast<float>(i + 1), width - 16.0f, kNoteLine};
         painter.Label(line, notes[i], kNoteSize,
                       finding ? Color(1.0f, 0.55f, 0.45f) : Color(1.0f, 1.0f, 1.0f), TextAnchor::MiddleLeft,

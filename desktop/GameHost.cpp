@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/GameStartup.h"
+#include "app/ScreenProbe.h"
 #include "core/screens/SA_Screenshots.h"
 #include "desktop/CourseLoop.h"
 #include "desktop/Overlays.h"
@@ -30,9 +33,11 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RendererBackend.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Screen.h"
 #include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
+#include "race/EndMechanic.h"
 
 namespace engine::desktop {
 
@@ -40,6 +45,7 @@ namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kMixChunkFrames = 4096;
+constexpr std::int64_t kProbeEvery = 10;  // frames between two lines of --probe
 // A stall (a dragged window, a slow disk) never turns into one giant step of game time.
 constexpr float kMaxFrameSeconds = 0.1f;
 
@@ -97,9 +103,30 @@ void PrintBenchmark(const FrameStats& stats) {
         static_cast<long long>(stats.triangles), stats.firstFrameSeconds);
 }
 
+// One line per level the player finished in this run, "level N: place P of R in T s", for the summary.
+std::vector<std::string>& PlaceLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void RecordPlaces() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    GenoSprint::EndMechanic::onPlayerPlaced.push_back([](const GenoSprint::Placing& p) {
+        char line[96];
+        std::snprintf(line, sizeof line, "level %d: place %d of %d in %.1f s", static_cast<int>(p.level),
+                      p.place, p.runners, static_cast<double>(p.seconds));
+        PlaceLines().emplace_back(line);
+    });
+}
+
 void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdScreen& ads,
                   const HeadlessSdks& sdks, const SdlAudioOut& audio, std::int64_t frames, bool windowed) {
-    if (options.quiet) return;
+    // A player's session in a window ends quietly; runs that measure something (headless, a frame count,
+    // a script) report what happened.
+    const bool playersSession = windowed && options.frames < 0 && options.inputFile.empty();
+    if (options.quiet || (playersSession && !options.verbose)) return;
     const std::string savePath = Application::persistentDataPath() + "/data.dat";
     std::printf("GenoSprint %s run: %lld frames, %.1f s of game time\n", windowed ? "windowed" : "headless",
                 static_cast<long long>(frames), static_cast<double>(Time::time()));
@@ -127,6 +154,7 @@ void PrintSummary(const Options& options, const DialogOverlay& dialog, const AdS
     }
     std::printf("  save file:        %s%s\n", savePath.c_str(),
                 FileSystem::Exists(savePath) ? "" : " (not written)");
+    for (const std::string& line : PlaceLines()) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
@@ -215,6 +243,7 @@ bool UseDevice(const Options& options) {
 // game sees the window's real size from its first frame.
 struct Session {
     Engine engine;
+    HeadlessHost steps{engine};  // the frame's game step, the whole frame without a window
     HeadlessSdks sdks{engine};
     AnalyticsEventFile events;
     DialogOverlay dialog;
@@ -225,6 +254,7 @@ struct Session {
     std::vector<float> mix;
     double framesOwed = 0.0;  // of mixed sound, carried from step to step
     ScriptedInput script;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe{nullptr, &std::fclose};  // --probe
     std::unique_ptr<SdlInput> live;
     OverlayInput input{dialog, adScreen};
 };
@@ -260,6 +290,8 @@ private:
     void DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times);
     void Measure(Clock::time_point frameStart, double cpuAtStart, const FrameTimes& times);
     void HoldFrameRate(Clock::time_point frameStart) const;
+    bool OpenProbe();
+    void WriteProbe();
     bool WriteFinalShot();
 
     const Options& options_;
@@ -272,8 +304,7 @@ private:
     // The frame goes straight to the window, so a screenshot asked for during a step is read back after
     // the next frame is drawn and before it is shown.
     std::vector<std::string> pendingShots_;
-    RenderPipeline pipeline_;
-    HeadlessRenderer nothing_;
+    RenderPipeline pipeline_;  // with a window only: without one nothing is gathered for drawing
     FrameStats stats_;
     Clock::time_point last_;
     std::int64_t frame_ = 0;
@@ -336,6 +367,7 @@ void DesktopHost::ProvideServices() {
             return FileResult{};
         });
     }
+    RecordPlaces();
     GenoSprint::StartGame(s.engine, s.sdks, start);
 }
 
@@ -350,6 +382,7 @@ int DesktopHost::Open() {
     session_ = std::make_unique<Session>();
     if (!options_.inputFile.empty() && !LoadScript(options_.inputFile, session_->script)) return 5;
     if (!options_.audioOut.empty() && !OpenAudioFile()) return 7;
+    if (!options_.probeFile.empty() && !OpenProbe()) return 8;
     ProvideServices();
     if (options_.benchmark) {
         const std::size_t expected = options_.frames > 0 ? static_cast<std::size_t>(options_.frames) : 4096;
@@ -389,7 +422,7 @@ void DesktopHost::StepGame() {
                          ? kFixedStep
                          : std::min(kMaxFrameSeconds, static_cast<float>(SecondsSince(last_)));
     last_ = Clock::now();
-    session_->engine.Step(dt);
+    session_->steps.Step(dt);
     ++frame_;
     if (session_->wav.isOpen()) MixStep(dt);
 }
@@ -475,14 +508,25 @@ bool DesktopHost::Frame() {
     times.logicSeconds = SecondsSince(frameStart);
     ReportScene();
     const bool measured = options_.benchmark && frame_ > options_.benchmarkFrom;
-    if (renderer_)
-        DrawToWindow(frameStart, measured, times);
-    else
-        pipeline_.Render(nothing_);
+    if (renderer_) DrawToWindow(frameStart, measured, times);
+    WriteProbe();
     if (Application::quitRequested()) running_ = false;
     if (measured) Measure(frameStart, cpuAtStart, times);
     HoldFrameRate(frameStart);
     return true;
+}
+
+bool DesktopHost::OpenProbe() {
+    session_->probe.reset(std::fopen(options_.probeFile.c_str(), "w"));
+    if (!session_->probe) Log::Error("Probe: cannot write " + options_.probeFile);
+    return session_->probe != nullptr;
+}
+
+// Every 10th frame, once it is drawn: where the named things are on the screen (app/ScreenProbe.h).
+void DesktopHost::WriteProbe() {
+    if (!session_->probe || frame_ % kProbeEvery != 0) return;
+    const std::string line = GenoSprint::Probe::ProbeLine(frame_) + "\n";
+    std::fputs(line.c_str(), session_->probe.get());
 }
 
 // The last frame is drawn once more (the state has not moved since) and read back.

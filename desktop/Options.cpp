@@ -75,6 +75,8 @@ const std::vector<OptionEntry>& OptionTable() {
          [](Options& o, const std::string& v) { return !(o.audioOut = v).empty(); }},
         {"--events", "FILE", "write the analytics events as JSON Lines",
          [](Options& o, const std::string& v) { return !(o.eventsFile = v).empty(); }},
+        {"--probe", "FILE", "write every 10th frame's flow state, hint and screen rectangles as JSON Lines",
+         [](Options& o, const std::string& v) { return !(o.probeFile = v).empty(); }},
         {"--seed", "N", "seed of the random generator (default: from the clock)",
          [](Options& o, const std::string& v) {
              long long n = 0;

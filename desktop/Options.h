@@ -18,6 +18,7 @@ struct Options {
     std::string resourceDir;      // the game's resource folder ("" : found beside the program)
     std::string inputFile;        // pointer and key script
     std::string eventsFile;       // analytics events as JSON Lines
+    std::string probeFile;        // every 10th frame's screen probe line (app/ScreenProbe.h) as JSON Lines
     std::string audioOut;         // the mixed sound as a WAV file, mixed frame by frame in step with the game
     std::optional<std::uint32_t> seed;
     int windowWidth = 0;  // 0: the reference shape fitted to the desktop

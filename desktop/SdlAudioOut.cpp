@@ -1,6 +1,10 @@
 #include "desktop/SdlAudioOut.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -9,6 +13,38 @@ namespace engine::desktop {
 namespace {
 
 constexpr int kWantedRate = 48000;
+
+// While alive, what libraries print to standard error (ALSA's lines on a machine without a sound card) goes
+// into the log as info lines instead of the player's terminal.
+class StderrIntoLog {
+public:
+    StderrIntoLog() : capture_(std::tmpfile()) {
+        std::fflush(stderr);
+        if (capture_) saved_ = dup(STDERR_FILENO);
+        if (saved_ >= 0) dup2(fileno(capture_), STDERR_FILENO);
+    }
+    ~StderrIntoLog() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            std::rewind(capture_);
+            char line[512];
+            while (std::fgets(line, sizeof line, capture_)) {
+                std::string text(line);
+                if (!text.empty() && text.back() == '\n') text.pop_back();
+                Log::Info("Audio: " + text);
+            }
+        }
+        if (capture_) std::fclose(capture_);
+    }
+    StderrIntoLog(const StderrIntoLog&) = delete;
+    StderrIntoLog& operator=(const StderrIntoLog&) = delete;
+
+private:
+    std::FILE* capture_;
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -20,10 +56,19 @@ SdlAudioOut::~SdlAudioOut() {
 }
 
 bool SdlAudioOut::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no sound (") + SDL_GetError() + ")");
-        return false;
+    std::string fault;
+    {
+        StderrIntoLog quiet;  // the warning below reaches the terminal again
+        fault = OpenDevice();
     }
+    if (fault.empty()) return true;
+    Log::Warning("Audio: " + fault);
+    return false;
+}
+
+// Empty when the device plays; otherwise why not.
+std::string SdlAudioOut::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound (") + SDL_GetError() + ")";
     SDL_AudioSpec want{}, have{};
     want.freq = kWantedRate;
     want.format = AUDIO_F32SYS;
@@ -33,14 +78,14 @@ bool SdlAudioOut::Open() {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) {
-        Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + ")");
+        const std::string why = std::string("no sound device (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return why;
     }
     // Opened before the game asks for anything, so a mixer at the device's rate loses nothing.
     if (have.freq != mixer_->sampleRate()) mixer_ = std::make_unique<Mixer>(have.freq);
     SDL_PauseAudioDevice(device_, 0);
-    return true;
+    return {};
 }
 
 template <typename Action>

@@ -4,6 +4,7 @@
 // so what the game played is counted all the same.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioOut.h"
 #include "platform/audio/Mixer.h"
@@ -17,7 +18,7 @@ public:
     SdlAudioOut(const SdlAudioOut&) = delete;
     SdlAudioOut& operator=(const SdlAudioOut&) = delete;
 
-    // False (and silent) when there is no sound device.
+    // False when there is no sound device (one warning; what the sound library prints goes to the log).
     bool Open();
     bool open() const { return device_ != 0; }
     void Play(const AudioPlay& play) override;
@@ -37,6 +38,7 @@ public:
     const PlayTally& tally() const { return mixer_->tally(); }
 
 private:
+    std::string OpenDevice();
     static void Callback(void* self, std::uint8_t* stream, int bytes);
     template <typename Action>
     void Locked(Action action);

@@ -9,6 +9,7 @@
 #include "core/Values.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "race/EndMechanic.h"
 #include "uikit/Resources.h"
 
 namespace StandardAssets {
@@ -91,7 +92,9 @@ std::string LevelBarDesign::OutcomeText(EndOutcome outcome) {
     const EndPanelSection& panel = Config::GameSettings.EndPanel;
     switch (outcome) {
         case EndOutcome::Win:
-            return panel.levelName + " " + panel.endBarTextWin;
+            // A first place heads the panel with its own line; the other places keep the plain one.
+            return (GenoSprint::EndMechanic::playerPlace == 1 ? std::string("1ST PLACE! ") : std::string()) +
+                   panel.levelName + " " + panel.endBarTextWin;
         case EndOutcome::Lose:
             return panel.levelName + " " + panel.endBarTextLose;
         case EndOutcome::Bonus:

@@ -38,11 +38,12 @@ using StandardAssets::Version;
 // lab's screen (the container list switch, the settings button) stays free.
 constexpr Vector2 kLevelTextAt{0.0f, -170.0f};
 constexpr Vector2 kLevelTextSize{250.0f, 70.0f};
-constexpr Vector2 kFillBarAt{0.0f, -242.0f};
+// Clear of the level plate's outline, which reaches 6 below its box.
+constexpr Vector2 kFillBarAt{0.0f, -264.0f};
 constexpr Vector2 kFillBarSize{440.0f, 32.0f};
 constexpr float kFillInset = 5.0f;
 constexpr float kFillOutline = 5.0f;
-constexpr Vector2 kStageRowAt{0.0f, -294.0f};
+constexpr Vector2 kStageRowAt{0.0f, -318.0f};
 constexpr Vector2 kStageRowSize{660.0f, 50.0f};
 constexpr float kStageSpacing = 52.0f;
 // The end-of-level bar of the result panels.

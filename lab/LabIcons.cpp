@@ -79,6 +79,34 @@ float Distance(const Shape& s, Vector2 p) {
     return 1e9f;
 }
 
+// A box holding the shape: outside it the shape's distance is at least the distance to the box, so a pixel
+// there is never covered.
+struct Reach {
+    float x0, y0, x1, y1;
+};
+
+Reach ReachOf(const Shape& s) {
+    const auto& a = s.a;
+    switch (s.kind) {
+        case Kind::Circle:
+            return {a[0] - a[2], a[1] - a[2], a[0] + a[2], a[1] + a[2]};
+        case Kind::Box: {
+            const float r = std::sqrt(a[2] * a[2] + a[3] * a[3]);
+            return {a[0] - r, a[1] - r, a[0] + r, a[1] + r};
+        }
+        case Kind::Capsule:
+            return {std::min(a[0], a[2]) - a[4], std::min(a[1], a[3]) - a[4], std::max(a[0], a[2]) + a[4],
+                    std::max(a[1], a[3]) + a[4]};
+        case Kind::Triangle:
+            return {std::min({a[0], a[2], a[4]}), std::min({a[1], a[3], a[5]}), std::max({a[0], a[2], a[4]}),
+                    std::max({a[1], a[3], a[5]})};
+        case Kind::Ring:
+        case Kind::Arch:
+            return {a[0] - a[2] - a[3], a[1] - a[2] - a[3], a[0] + a[2] + a[3], a[1] + a[2] + a[3]};
+    }
+    return {0.0f, 0.0f, 1.0f, 1.0f};
+}
+
 // [SECTION] painting
 
 class Painter {
@@ -109,10 +137,20 @@ public:
     static constexpr float kStroke = 0.028f;
 
 private:
+    // Only the pixels the grown shape can reach are looked at; the others would get no coverage.
     void Paint(const Shape& s, float grow, Color fill) {
         const float pixel = 1.0f / static_cast<float>(size_);
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x) {
+        const Reach r = ReachOf(s);
+        const float margin = std::max(grow, 0.0f) + pixel;
+        auto first = [&](float v) {
+            return std::clamp(static_cast<int>(std::floor((v - margin) / pixel)), 0, size_);
+        };
+        auto last = [&](float v) {
+            return std::clamp(static_cast<int>(std::ceil((v + margin) / pixel)), 0, size_);
+        };
+        const int x0 = first(r.x0), x1 = last(r.x1), y0 = first(r.y0), y1 = last(r.y1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
                 const Vector2 p{(static_cast<float>(x) + 0.5f) * pixel,
                                 (static_cast<float>(y) + 0.5f) * pixel};
                 const float coverage = std::clamp(0.5f - (Distance(s, p) - grow) / pixel, 0.0f, 1.0f);
@@ -159,6 +197,7 @@ Shape A(float x, float y, float r, float w, unsigned c) {
 
 constexpr unsigned kInk = 0x2B2D42, kBone = 0xF1EAD8, kSteel = 0xB8C2CC, kIron = 0x5A6270;
 
+// sizes: drawing data (one figure per DNA)
 void DrawDna(Painter& p, DNA d) {
     switch (d) {
         case DNA::None:

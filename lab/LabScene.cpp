@@ -281,11 +281,11 @@ void BuildSyringe(Transform* anchor, LabObjects& lab) {
     AimMarkerLook(view, *lab.aim->point);
 }
 
-// The start pad on the floor; its hit box stays off until the start button is ready.
+// The start pad on the floor; its hit box takes taps from the start, so that a tap before the pad is ready
+// is answered (the pad wobbles) rather than lost.
 void BuildStartButton(Transform* anchor, LabObjects& lab) {
     GameObject& button = Child("StartButton", anchor, kStartButtonPosition);
     auto& buttonBox = AddBox(button, {kStartPadSize, 0.3f, kStartPadSize}, {0.0f, 0.15f, 0.0f}, 0);
-    buttonBox.SetEnabled(false);
     lab.startButton = &button.AddComponent<StartButton>();
     lab.startButton->anim = &AddAnimator(button, "startbutton");
     lab.startButton->col = &buttonBox;

@@ -4,6 +4,7 @@
 #include "core/Values.h"
 #include "core/boot/Fade.h"
 #include "core/screens/CountdownScript.h"
+#include "core/screens/StartCondition.h"
 #include "core/session/GameScript.h"
 #include "lab/ContainerHolder.h"
 #include "lab/DinoSkinAnzeige.h"
@@ -14,6 +15,7 @@
 #include "lab/SyringScript.h"
 #include "lab/TutorialScript.h"
 #include "platform/physics/Physics.h"
+#include "presentation/SoundManager.h"
 
 namespace GenoSprint {
 
@@ -22,11 +24,16 @@ void StartButton::Awake() {
     if (!col) col = gameObject().GetComponent<engine::Collider>();
 }
 
+void StartButton::Start() {
+    if (StandardAssets::StartCondition* hint = StandardAssets::StartCondition::scr) hint->SetWaiting(!ready);
+}
+
 void StartButton::OnDestroy() {
     if (scr == this) scr = nullptr;
 }
 
 void StartButton::Ready() {
+    ready = true;
     if (engine::Collider* c = col.get()) c->SetEnabled(true);
     LabAnim::Play(anim.get(), "Open");
     if (mGreen) LabRender::SetMaterials(r.get(), {mGreen});
@@ -36,11 +43,21 @@ void StartButton::Ready() {
     }
     if (engine::GameObject* h = redHalo.get()) h->SetActive(false);
     if (engine::GameObject* h = greenhalo.get()) h->SetActive(true);
+    if (StandardAssets::StartCondition* hint = StandardAssets::StartCondition::scr) hint->SetWaiting(false);
 }
 
 void StartButton::OnMouseUpAsButton() {
-    if (LabLinks::SettingsShown() || LabLinks::SwitchButtonPressed()) return;
-    Press();
+    if (LabLinks::SettingsShown() || LabLinks::SwitchButtonPressed() || pressed) return;
+    if (ready)
+        Press();
+    else
+        Refuse();
+}
+
+void StartButton::Refuse() {
+    LabAnim::PlayOnLayer(anim.get(), "Wobble", 1, 0.0f);
+    SoundManager::PlaySound(SoundManager::SoundType::BeamWobble, 1.0f, 1.0f, 0.0f);
+    StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::LightImpact);
 }
 
 void StartButton::Press() {

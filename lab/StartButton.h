@@ -1,6 +1,6 @@
 #pragma once
 // The lab's 3D start button: ready after each completed transfer; pressing it ends the lab and starts the
-// race.
+// race. A press before it is ready wobbles it with a sound, so that the player sees it is not yet ready.
 #include <memory>
 
 #include "platform/object/GameObject.h"
@@ -27,17 +27,20 @@ public:
     engine::Ref<engine::GameObject> greenhalo;
     engine::Ref<engine::Collider> col;
     bool pressed = false;  // once per level
+    bool ready = false;    // a transfer is done: a press starts the race
 
     void Ready();
     void StartInvoke();
     void Change();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnMouseUpAsButton() override;
 
 private:
     void Press();
+    void Refuse();
 };
 
 }  // namespace GenoSprint

@@ -5,6 +5,7 @@
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
+#include "lab/DeltaScript.h"
 #include "lab/DinoSkinAnzeige.h"
 #include "lab/LabAnim.h"
 #include "lab/LabPlayer.h"
@@ -54,6 +55,7 @@ void SyringScript::SetColor() {
 
 void SyringScript::Update() {
     TryInject();
+    HintDragWhenIdle();
     if (gettingDNA) MoveToContainer();
     MoveToAway();
 }
@@ -61,12 +63,25 @@ void SyringScript::Update() {
 void SyringScript::TryInject() {
     RayCheck* aim = r.get();
     if (!engine::Input::GetMouseButtonUp(0) || !haveDNA || !canSyring || !aim || !aim->onBody) return;
-    if (StandardAssets::Values::currentLevel == 0 && TutorialScript::scr)
-        TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::None);
+    TutorialScript* hint = TutorialScript::scr;
+    if (hint && (StandardAssets::Values::currentLevel == 0 ||
+                 hint->currentTutorial == TutorialScript::Tutorial::Drag))
+        hint->StartTutorial(TutorialScript::Tutorial::None);
     aim->SetEnabled(false);
     canSyring = false;
     LabAnim::Play(anim.get(), "SetDNA");
     SoundManager::PlaySound(SoundManager::SoundType::SetDNA, 1.0f, 1.0f, 0.0f);
+}
+
+// On any level: a loaded syringe that waits without a drag (a tap, or nothing) gets the drag hint.
+void SyringScript::HintDragWhenIdle() {
+    const bool waiting =
+        haveDNA && canSyring && DeltaScript::DeltaX() == 0.0f && DeltaScript::DeltaY() == 0.0f;
+    undragged_ = waiting ? undragged_ + engine::Time::deltaTime() : 0.0f;
+    TutorialScript* hint = TutorialScript::scr;
+    if (undragged_ < kDragHintWait || !hint || hint->currentTutorial == TutorialScript::Tutorial::Drag)
+        return;
+    hint->StartTutorial(TutorialScript::Tutorial::Drag);
 }
 
 void SyringScript::MoveToContainer() {
@@ -95,9 +110,14 @@ void SyringScript::GetDNAOff() {
     bAnimOnce = false;
     haveDNA = true;
     gettingDNA = false;
+    Invoke<&SyringScript::CanSyring>(kAimDelay);
+}
+
+// The drag hint waits for the moment a drag can inject: a player who follows it at once succeeds.
+void SyringScript::CanSyring() {
+    canSyring = true;
     if (StandardAssets::Values::currentLevel == 0 && TutorialScript::scr)
         TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::Drag);
-    Invoke<&SyringScript::CanSyring>(kAimDelay);
 }
 
 void SyringScript::SetDNADone() {

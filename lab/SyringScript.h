@@ -20,6 +20,8 @@ class SyringScript : public engine::Behaviour {
 public:
     static constexpr float kAimDelay = 1.0f;      // after drawing, before an injection is allowed
     static constexpr float kReadyDelay = 0.675f;  // after an injection, before the start button is ready
+    static constexpr float kDragHintWait =
+        2.0f;  // a loaded syringe left undragged this long shows the drag hint
 
     static inline SyringScript* scr = nullptr;
     /// The syringe is fetching or carrying DNA: no turning, scrolling or tapping meanwhile.
@@ -51,9 +53,12 @@ public:
 
 private:
     void MoveToAway();
-    void CanSyring() { canSyring = true; }
+    void CanSyring();
     void DNADoneDelay();
     void TryInject();
+    void HintDragWhenIdle();
+
+    float undragged_ = 0.0f;  // seconds the loaded syringe has waited without a drag
 };
 
 }  // namespace GenoSprint

@@ -1,15 +1,22 @@
 #include "lab/TutorialScript.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "core/Values.h"
 #include "core/boot/Settings.h"
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
+#include "lab/ContainerScript.h"
 #include "lab/LabAnim.h"
 #include "lab/LabPlayer.h"
 #include "lab/LabRender.h"
 #include "lab/StartButton.h"
+#include "lab/SyringScript.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,20 +35,81 @@ void TutorialScript::Start() {
     if (StandardAssets::Values::currentLevel == 0) StartTutorial(Tutorial::SwipeR);
 }
 
+namespace {
+
+std::optional<engine::Vector2> OnScreen(engine::Vector3 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+    return engine::Vector2{p.x, p.y};
+}
+
+// Where a tap lands on a thing: the middle of its hit box, which is what the pointer must be over.
+engine::Vector3 HitCentre(const engine::Collider& box) {
+    const auto& b = box.bounds();
+    return (b.min + b.max) * 0.5f;
+}
+
+}  // namespace
+
+bool TutorialScript::Showing() const {
+    const engine::GameObject* finger = objFinger.get();
+    return isActiveAndEnabled() && fadeIn && LabRender::Alpha(cg.get()) > 0.5f && finger &&
+           finger->activeInHierarchy();
+}
+
 void TutorialScript::PlaceFinger(engine::Vector3 world) {
-    engine::Camera* camera = engine::Camera::main();
-    if (camera) PlaceFingerOnScreen(camera->WorldToScreenPoint(world));
+    if (const auto p = OnScreen(world)) PlaceFingerOnScreen({p->x, p->y, 0.0f});
 }
 
 void TutorialScript::PlaceFingerOnScreen(engine::Vector3 screen) {
     // A projection carries the depth in z; the hand lies on the screen plane, where the overlay draws.
     if (engine::Transform* finger = moveFinger.get()) finger->SetPosition({screen.x, screen.y, 0.0f});
+    gestureFrom = gestureTo = {screen.x, screen.y};
+}
+
+// The first container of the carousel: the hand taps the middle of its hit box, where it is on the screen.
+void TutorialScript::PointAtContainer() {
+    ContainerHolder* holder = ContainerHolder::scr;
+    if (!holder || holder->containers.empty()) return;
+    ContainerScript* first = holder->containers.front();
+    const engine::Collider* box = first->boxCollider.get();
+    PlaceFinger(box ? HitCentre(*box) : first->transform().position());
+    gesture = Gesture::Tap;
+}
+
+void TutorialScript::PointAtStartPad() {
+    StartButton* pad = StartButton::scr;
+    if (!pad) return;
+    const engine::Collider* box = pad->col.get();
+    PlaceFinger(box ? HitCentre(*box) : pad->transform().position());
+    if (engine::Transform* finger = moveFinger.get())
+        finger->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, -20.0f));
+    gesture = Gesture::Tap;
+}
+
+// The drag hint's hand goes from the syringe to the dinosaur, rests, and starts again; both ends follow
+// the syringe and the dinosaur while they move.
+void TutorialScript::SweepDrag() {
+    const SyringScript* syringe = SyringScript::scr;
+    const LabPlayer* dinosaur = LabPlayer::scr;
+    if (!syringe || !dinosaur) return;
+    const auto from = OnScreen(syringe->transform().position());
+    const auto to = OnScreen(dinosaur->transform().position() + engine::Vector3::up() * 0.5f);
+    if (!from || !to) return;
+    dragClock_ = std::fmod(dragClock_ + engine::Time::deltaTime(), kDragSweep + kDragRest);
+    const float t = engine::Mathf::SmoothStep(0.0f, 1.0f, std::min(1.0f, dragClock_ / kDragSweep));
+    const engine::Vector2 at = *from + (*to - *from) * t;
+    if (engine::Transform* finger = moveFinger.get()) finger->SetPosition({at.x, at.y, 0.0f});
+    gestureFrom = *from;
+    gestureTo = *to;
 }
 
 void TutorialScript::StartTutorial(Tutorial tut) {
     currentTutorial = tut;
     if (tut == Tutorial::None || tut == Tutorial::SwipeL) {
         if (tut == Tutorial::None) {
+            gesture = Gesture::None;
             fadeIn = false;
             fade = true;
             LabAnim::Play(arrow.get(), "Idle");
@@ -52,23 +120,27 @@ void TutorialScript::StartTutorial(Tutorial tut) {
     }
     fadeIn = true;
     fade = true;
-    if (engine::Text* t = txt.get()) LabRender::SetActive(t, true);
-    if (engine::GameObject* finger = objFinger.get()) finger->SetActive(true);
+    // The start pad's step has no header of its own: the start hint under the pad says it.
+    if (engine::Text* t = txt.get()) LabRender::SetActive(t, tut != Tutorial::TapContainer);
+    if (engine::GameObject* finger = objFinger.get()) {
+        finger->SetActive(true);
+        // Each step starts from the hand at rest: no offset or scale left from the step before.
+        finger->transform().SetLocalPosition(engine::Vector3::zero());
+        finger->transform().SetLocalScale(engine::Vector3::one());
+    }
+    if (engine::Transform* holder = moveFinger.get()) holder->SetRotation(engine::Quaternion::identity());
+    gesture = Gesture::None;
     switch (tut) {
         case Tutorial::TapContainer:
-            if (StartButton::scr) {
-                PlaceFinger(StartButton::scr->transform().position() - engine::Vector3::up() * 0.25f -
-                            engine::Vector3::right() * 0.125f);
-                if (engine::Transform* finger = moveFinger.get())
-                    finger->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, -20.0f));
-            }
+            PointAtStartPad();
             LabAnim::Play(animFinger.get(), "Tap");
             break;
         case Tutorial::Drag:
-            if (LabPlayer::scr)
-                PlaceFinger(LabPlayer::scr->transform().position() + engine::Vector3::up() * 0.5f);
+            dragClock_ = 0.0f;
+            gesture = Gesture::Drag;
+            SweepDrag();
             LabRender::SetText(txt.get(), "DRAG TO MOVE");
-            LabAnim::Play(animFinger.get(), "Drag");
+            LabAnim::Play(animFinger.get(), "Idle");
             LabAnim::SetBool(animFinger.get(), "drag", true);
             break;
         case Tutorial::DragLR:
@@ -76,19 +148,23 @@ void TutorialScript::StartTutorial(Tutorial tut) {
             LabAnim::Play(animFinger.get(), "DragLR");
             break;
         case Tutorial::SwipeR:
-            if (ContainerHolder* holder = ContainerHolder::scr; holder && !holder->containers.empty())
-                PlaceFinger(holder->containers.front()->transform().localPosition() -
-                            engine::Vector3::up() * 1.5f + engine::Vector3::left() * 0.2f);
-            LabRender::SetText(txt.get(), "SWIPE RIGHT");
+            // What the player does here is tap the first container: the hand taps it where it is on the
+            // screen, and the header says so.
+            PointAtContainer();
+            LabRender::SetText(txt.get(), "TAP THE DNA");
             dragTapTutorial = true;
             LabAnim::SetBool(animFinger.get(), "swipeRL", true);
-            LabAnim::Play(animFinger.get(), "SwipeR");
+            LabAnim::Play(animFinger.get(), "Tap");
             break;
         case Tutorial::SwipeLeftNeuSkin:
             if (CameraScroll::scr) {
                 engine::Vector3 p = CameraScroll::scr->ScreenPosition();
                 p.y -= 280.0f * ::Settings::mulY;
                 PlaceFingerOnScreen(p);
+                const engine::Vector2 half{kSwipeHalfWidth / ::Settings::mulX, 0.0f};
+                gesture = Gesture::Drag;
+                gestureFrom = gestureFrom + half;
+                gestureTo = gestureTo - half;
             }
             LabRender::SetText(txt.get(), "SWIPE LEFT");
             LabAnim::Play(arrow.get(), "Arrow");
@@ -101,6 +177,7 @@ void TutorialScript::StartTutorial(Tutorial tut) {
 }
 
 void TutorialScript::Update() {
+    if (currentTutorial == Tutorial::Drag && gesture == Gesture::Drag) SweepDrag();
     engine::CanvasGroup* group = cg.get();
     if (!fade || !group) return;
     const float target = fadeIn ? 1.0f : 0.0f;

@@ -1,6 +1,8 @@
 #pragma once
 // The hint overlay: a hand with a text during the first level, and the new-skin hint on later levels. One
-// step at a time; a new step replaces the one shown.
+// step at a time; a new step replaces the one shown. The hand points where the player acts, on the screen:
+// the container to tap, a drag from the syringe onto the dinosaur, the start pad to tap.
+#include "platform/math/Vector2.h"
 #include "platform/object/GameObject.h"
 
 namespace engine {
@@ -37,7 +39,21 @@ public:
     bool fade = false;
     engine::Ref<engine::CanvasGroup> cg;
 
+    // What the hand shows, in screen pixels from the lower left: a tap at `gestureFrom`, or a drag from it
+    // to `gestureTo`. Read by the screen probe.
+    enum class Gesture : std::uint8_t { None, Tap, Drag };
+    Gesture gesture = Gesture::None;
+    engine::Vector2 gestureFrom, gestureTo;
+
+    // How long the hand takes from the syringe to the dinosaur, and the rest before it starts again.
+    static constexpr float kDragSweep = 1.0f;
+    static constexpr float kDragRest = 0.4f;
+    // Half the new-skin swipe the probe reports, in reference pixels: the swipe test wants 100.
+    static constexpr float kSwipeHalfWidth = 150.0f;
+
     void StartTutorial(Tutorial tut);
+    /// Whether the overlay is showing (faded in far enough to be seen).
+    bool Showing() const;
 
     void Awake() override;
     void Start() override;
@@ -47,6 +63,11 @@ public:
 private:
     void PlaceFinger(engine::Vector3 world);
     void PlaceFingerOnScreen(engine::Vector3 screen);
+    void PointAtContainer();
+    void PointAtStartPad();
+    void SweepDrag();
+
+    float dragClock_ = 0.0f;
 };
 
 }  // namespace GenoSprint

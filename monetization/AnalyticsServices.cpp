@@ -29,25 +29,17 @@ std::string InDataFolder(std::string_view fileName) {
     return engine::Application::persistentDataPath() + "/" + std::string(fileName);
 }
 
-// Keeps the file of the session before, then starts this session's. Only a regular file is the session
-// before: a link (even one leading nowhere), a pipe or a folder at the name is removed, never written
-// through, so the file is always created new inside the data folder.
+// Keeps the file of the session before, then starts this session's, always as a new file in the data
+// folder: a link, a pipe or a folder left at its name is removed, never written through.
 void StartSessionFile(engine::AnalyticsEventFile& file, const std::string& path) {
-    using engine::FileSystem;
-    if (FileSystem::NameTaken(path) && !FileSystem::IsRegularFile(path)) {
+    bool removedOther = false;
+    const engine::FileResult room = engine::FileSystem::MakeRoomForNewFile(
+        path, InDataFolder(AnalyticsEventLog::kPreviousFileName), removedOther);
+    if (removedOther)
         engine::Log::Warning("SA: '" + path + "' is not a plain events file (a link, a pipe or a folder); " +
-                             "it is removed and a new events file is started");
-        if (const engine::FileResult removed = FileSystem::Remove(path); !removed) {
-            engine::Log::Error("SA: no events are written: " + removed.error);
-            return;
-        }
-    }
-    if (FileSystem::NameTaken(path)) {
-        const engine::FileResult kept =
-            FileSystem::Rename(path, InDataFolder(AnalyticsEventLog::kPreviousFileName));
-        if (!kept)
-            engine::Log::Warning("SA: the events file of the last session is overwritten: " + kept.error);
-    }
+                             (room ? "it is removed and a new events file is started" : room.error));
+    else if (!room)
+        engine::Log::Warning("SA: the events file of the last session is overwritten: " + room.error);
     file.Open(path, engine::AnalyticsEventFile::Mode::Truncate);
 }
 

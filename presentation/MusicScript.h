@@ -23,7 +23,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+    /// Hands the game's state to the output now, not at the next frame: an effect asked for in the frame the
+    /// player switched sound back on is heard.
     void Apply();
 };
 

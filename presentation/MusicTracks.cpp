@@ -244,6 +244,7 @@ void AddDrums(Song& song, float weight) {
     song.instruments[kHat] = Panned(hat, 0.3f);
 }
 
+// sizes: data table (the sound of every track)
 const std::array<Style, kMusicTrackCount>& Styles() {
     static const std::array<Style, kMusicTrackCount> styles{{
         // The lab: easy and bright, a marimba over a warm pad.

@@ -92,6 +92,7 @@ void SoundManager::Play(SoundType sound, float volume, float pitch) {
     const auto* clips = GetClip(sound);
     engine::AudioSource* source = slot < audioSource.size() ? audioSource[slot].get() : nullptr;
     if (source == nullptr) return;
+    if (MusicScript* music = MusicScript::scr.get()) music->Apply();
     source->pitch = pitch;
     // Drawing only when there is a choice keeps the game's random sequence independent of the clip table.
     if (clips != nullptr && !clips->empty()) {

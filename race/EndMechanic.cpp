@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SA.h"
+#include "core/Values.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/spline/SplineFollower.h"
 #include "presentation/SoundManager.h"
+#include "race/GameResources.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
 #include "race/RaceNames.h"
@@ -68,10 +70,7 @@ void EndMechanic::ReachedEnd(engine::Transform& dino) {
         return;
     }
     dinos[k] = &dino;
-    if (BelongsToPlayer(dino))
-        SoundManager::PlaySound(
-            k == 0 ? SoundManager::SoundType::FinishFirst : SoundManager::SoundType::FinishOther, 0.8f, 1.0f,
-            0.0f);
+    if (BelongsToPlayer(dino)) CelebratePlace(k, dino);
     dinoWalksToCylinder[k] = true;
     dinoOffset[k] = dino.position().y - cylinders[k]->position().y;
     ++counter;
@@ -132,6 +131,37 @@ void EndMechanic::Rise(std::size_t k) {
     if (!(cylinder->position() == aimPos[k]) || !(body->position() == bodyAim)) return;
     dinoAndCylinderGoUp[k] = false;
     if (BelongsToPlayer(*body)) StandardAssets::SA::End(true, 0.0f);
+}
+
+// First place gets the fanfare, a second confetti burst and the crown kept on the head up the podium;
+// second and third a smaller cue and a handful of confetti.
+void EndMechanic::CelebratePlace(std::size_t slot, engine::Transform& body) {
+    const bool first = slot == 0;
+    SoundManager::PlaySound(
+        first ? SoundManager::SoundType::FinishFirst : SoundManager::SoundType::FinishOther, 0.8f, 1.0f,
+        0.0f);
+    if (engine::ParticleSystem* ps = psConfetti.get())
+        ps->Emit(first ? kFirstPlaceConfetti : kOtherPlaceConfetti);
+    if (first) CrownOnly(body);
+    Placing placing;
+    placing.level = StandardAssets::Values::currentLevel + 1;
+    placing.place = static_cast<int>(slot) + 1;
+    playerPlace = placing.place;
+    placing.runners =
+        GameResources::scr ? static_cast<int>(GameResources::scr->players.size()) : cylinderCount;
+    placing.seconds = GameResources::scr ? GameResources::scr->RaceSeconds() : 0.0f;
+    for (const auto& listener : onPlayerPlaced)
+        if (listener) listener(placing);
+}
+
+// The crown goes to the winner's head whoever wore it last on the course.
+void EndMechanic::CrownOnly(engine::Transform& body) {
+    const AnimHandleDino* handle = body.gameObject().GetComponentInChildren<AnimHandleDino>(true);
+    const PlayerScript* winner = handle ? handle->playerScript.get() : nullptr;
+    if (!winner || !GameResources::scr) return;
+    for (const auto& ref : GameResources::scr->players)
+        if (const PlayerScript* p = ref.get())
+            if (engine::Transform* crown = p->ranking.crown.get()) crown->gameObject().SetActive(p == winner);
 }
 
 bool EndMechanic::BelongsToPlayer(engine::Transform& body) {

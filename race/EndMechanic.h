@@ -2,6 +2,8 @@
 // The finish: runners that crossed the end of the last track walk to the podium cylinders in order of
 // arrival, turn to the cylinder's facing and rise with it; when the player's dinosaur has risen the level
 // is won.
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -14,9 +16,22 @@ class SplineFollower;
 
 namespace GenoSprint {
 
+/// The player's place at the finish, told once per race the moment its dinosaur crosses the line.
+struct Placing {
+    std::int32_t level = 0;  // as shown on screen (1 for the first level)
+    int place = 1;           // 1 .. runners
+    int runners = 3;
+    float seconds = 0.0f;  // from "GO!" to the crossing
+};
+
 class EndMechanic : public engine::Behaviour {
 public:
     static inline EndMechanic* scrEnd = nullptr;
+    /// Listeners of the player's place: the celebration of the podium and the win panel, a fanfare, the
+    /// host's summary. Each is called once per race, in the order added.
+    static inline std::vector<std::function<void(const Placing&)>> onPlayerPlaced;
+    /// The player's place in the level's race once it finished (0 before), for the win panel's headline.
+    static inline int playerPlace = 0;
 
     int cylinderCount = 3;
     float dinoWalksToCylinderSpeed = 5.0f;
@@ -41,7 +56,10 @@ public:
     /// log line.
     void ReachedEnd(engine::Transform& dino);
 
-    void Awake() override { scrEnd = this; }
+    void Awake() override {
+        scrEnd = this;
+        playerPlace = 0;
+    }
     void Start() override;
     void Update() override;
     void OnDestroy() override {
@@ -54,6 +72,11 @@ private:
     void Turn(std::size_t k);
     void Rise(std::size_t k);
     static bool BelongsToPlayer(engine::Transform& body);
+    void CelebratePlace(std::size_t slot, engine::Transform& body);
+    static void CrownOnly(engine::Transform& body);
+
+    static constexpr int kFirstPlaceConfetti = 120;
+    static constexpr int kOtherPlaceConfetti = 25;
 };
 
 /// Reports its own object to the finish before its first frame, as if a runner had arrived.

@@ -1,10 +1,14 @@
 #include "race/GameResources.h"
 
+#include <algorithm>
+
 #include "core/SA.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/LabPlayer.h"
 #include "lab/StatScript.h"
+#include "platform/math/Mathf.h"
+#include "platform/runtime/Time.h"
 #include "presentation/SoundManager.h"
 #include "race/EndMechanic.h"
 #include "race/LevelValues.h"
@@ -15,6 +19,7 @@ namespace GenoSprint {
 void GameResources::StartGame() {
     if (isGame) return;
     isGame = true;
+    startTime_ = engine::Time::timeAsDouble();
     for (const auto& runner : players)
         if (PlayerScript* p = runner.get()) p->Go();
 }
@@ -65,23 +70,47 @@ int GameResources::LeaderIndex(const std::vector<float>& values) {
     return leader;
 }
 
+int GameResources::FarthestAlong(const std::vector<float>& along, int current, float margin) {
+    const bool held = current >= 0 && static_cast<std::size_t>(current) < along.size();
+    std::size_t farthest = held ? static_cast<std::size_t>(current) : 0;
+    for (std::size_t i = 0; i < along.size(); ++i)
+        if (along[i] > along[farthest]) farthest = i;
+    if (along.empty()) return -1;
+    // The farthest takes the crown only when it is clearly ahead of the holder, or, with nobody crowned
+    // yet (the start), of every other runner.
+    for (std::size_t i = 0; i < along.size(); ++i) {
+        if (i == farthest || (held && static_cast<int>(i) != current)) continue;
+        if (along[farthest] - along[i] <= margin) return held ? current : -1;
+    }
+    return static_cast<int>(farthest);
+}
+
+float GameResources::DistanceAlong(const PlayerScript& runner) {
+    const engine::Vector3 at = runner.transform().position();
+    if (!runner.roadAction.climb) return at.z;
+    // Up the wall counts as ahead of its foot: the climbed share of the wall, less than one unit.
+    const float height = std::max(runner.roadAction.v3ToClimb.y - runner.roadAction.climbStartY, 1e-3f);
+    return at.z + engine::Mathf::Clamp01((at.y - runner.roadAction.climbStartY) / height) * 0.9f;
+}
+
+float GameResources::RaceSeconds() const {
+    return startTime_ < 0.0 ? 0.0f : static_cast<float>(engine::Time::timeAsDouble() - startTime_);
+}
+
 void GameResources::CheckFirstPlace() {
-    const engine::Vector3 finish =
-        EndMechanic::scrEnd ? EndMechanic::scrEnd->transform().position() : engine::Vector3::zero();
-    const float finishValue = finish.sqrMagnitude();
     leaderValues_.clear();
     for (const auto& ref : players) {
         const PlayerScript* p = ref.get();
-        const engine::Transform* body = p ? p->links.trMesh.get() : nullptr;
-        leaderValues_.push_back(body ? finishValue - body->position().sqrMagnitude() : finishValue);
+        leaderValues_.push_back(p ? DistanceAlong(*p) : -1e9f);
     }
-    const int leader = LeaderIndex(leaderValues_);
-    if (leader == preFirst) return;
-    // The crown going to the player's head rings; the first crowning at the start does not.
+    const int leader = FarthestAlong(leaderValues_, preFirst, kLeadMargin);
+    if (leader < 0 || leader == preFirst) return;
+    // The crown going to the player's head rings, the first crowning of the race too (nobody wears it at
+    // the start line).
     const PlayerScript* crowned = static_cast<std::size_t>(leader) < players.size()
                                       ? players[static_cast<std::size_t>(leader)].get()
                                       : nullptr;
-    if (preFirst >= 0 && crowned && crowned->isPlayer)
+    if (crowned && crowned->isPlayer)
         SoundManager::PlaySound(SoundManager::SoundType::CrownTaken, 0.6f, 1.0f, 0.0f);
     preFirst = leader;
     for (std::size_t j = 0; j < players.size(); ++j) {

@@ -32,10 +32,22 @@ public:
     void SetLabPlayer(LabPlayer& lab);
     /// Sets every stat of the lab dinosaur's side to 20.
     void AddDefault(LabPlayer& lab);
-    /// Gives the crown to the runner farthest along (nearest the finish object by squared distance).
+    /// Gives the crown to the runner farthest along the course.
     void CheckFirstPlace();
     /// The index in players of the leader: smallest value wins, ties go to the runner registered first.
     static int LeaderIndex(const std::vector<float>& values);
+    /// The leader among runners `along` the course (larger is farther): the current leader keeps the crown
+    /// until another runner is more than `margin` ahead of it, so that runners side by side at a wall or in
+    /// a pack do not trade it every frame; without a current leader the farthest is crowned once it is more
+    /// than `margin` ahead of every other runner, and -1 (nobody) until then.
+    static int FarthestAlong(const std::vector<float>& along, int current, float margin);
+    /// How far along the course a runner is: the course is laid along +z, each fork's branches as long as
+    /// each other, so the distance covered is the runner's z; a climb counts the height already gained.
+    static float DistanceAlong(const PlayerScript& runner);
+    /// Seconds since "GO!" (0 before it).
+    float RaceSeconds() const;
+
+    static constexpr float kLeadMargin = 0.3f;
 
     void Awake() override { scr = this; }
     void LateUpdate() override;
@@ -45,6 +57,7 @@ public:
 
 private:
     std::vector<float> leaderValues_;
+    double startTime_ = -1.0;
 };
 
 }  // namespace GenoSprint

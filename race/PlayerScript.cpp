@@ -12,7 +12,9 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/spline/Node.h"
 #include "presentation/SoundManager.h"
@@ -207,6 +209,7 @@ void PlayerScript::SetClimb(ActionRoad& road) {
     roadAction.yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
     const engine::Vector3 at = transform().position();
     roadAction.v3ToClimb = {at.x, roadAction.yClimb, at.z};
+    roadAction.climbStartY = at.y;
     SetAnim(kClimb, true);
     SetLegsRun(false);
     SetArmPartsAnimation(kClimb, true);
@@ -440,6 +443,35 @@ void PlayerScript::SetSpeeds(const StatList& stats, float bonus) {
     speeds.flySpeed = speeds.defaultFlySpeed + bonus + value(StatType::Fly) / 50.0f;
 }
 
+// The marker takes the colour of the player's dinosaur (its skin's first material).
+void PlayerScript::PaintMarker(engine::Transform& marker) const {
+    const DinoColor* skin = links.dinoColor.get();
+    if (!skin) return;
+    std::shared_ptr<engine::Material> colour;
+    for (const DinoColor::MaterialClass& set : skin->mats)
+        if (set.color == skin->colorType && !set.m.empty()) colour = set.m.front();
+    if (!colour) return;
+    for (engine::MeshRenderer* r : marker.gameObject().GetComponentsInChildren<engine::MeshRenderer>())
+        if (const std::shared_ptr<engine::Material> m = r->sharedMaterial()) m->color = colour->color;
+}
+
+// The top of the body as drawn, in the sideways mover's space: the middle of the highest part's top.
+engine::Vector3 PlayerScript::HeadTop() const {
+    engine::Transform* body = links.trMesh.get();
+    engine::Transform* side = links.trMoveLeftRight.get();
+    if (!body || !side) return {0.0f, 1.0f, -0.5f};
+    engine::Vector3 top{0.0f, 0.0f, -0.5f};
+    bool any = false;
+    for (const engine::Renderer* r : body->gameObject().GetComponentsInChildren<engine::Renderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const engine::Bounds b = r->bounds();
+        const engine::Vector3 p = side->InverseTransformPoint({b.center.x, b.max().y, b.center.z});
+        if (!any || p.y > top.y) top = p;
+        any = true;
+    }
+    return top;
+}
+
 void PlayerScript::SetLabPlayerToGame() {
     handedOver_ = true;
     engine::Transform* body = links.trMesh.get();
@@ -452,19 +484,18 @@ void PlayerScript::SetLabPlayerToGame() {
         body->gameObject().GetComponentsInChildren(colliders, true);
         for (engine::Collider* c : colliders) c->SetEnabled(false);
     }
-    float h = 0.0f;
-    if (body)
-        VisitTree(*body, [&h](engine::Transform& part) {
-            h = std::max(h, part.position().y);
-            part.gameObject().SetLayer(0);
-        });
+    if (body) VisitTree(*body, [](engine::Transform& part) { part.gameObject().SetLayer(0); });
     const StatList& stats = OwnStats();
     SetSpeeds(stats, 0.0f);
-    bool tallHead = false;
-    if (const LabPlayer* lab = links.myLab.get())
-        for (DNA d : DnaGroups::kTallHeads) tallHead = tallHead || lab->HaveDNA(d);
-    const float b = tallHead ? 0.8f : 0.45f;
-    if (engine::Transform* c = ranking.crown.get()) c->SetLocalPosition({0.0f, h + b, -0.5f});
+    const engine::Vector3 head = HeadTop();
+    const float h = head.y;
+    // The crown sits on the head where it is drawn, and the marker floats above both.
+    if (engine::Transform* c = ranking.crown.get())
+        c->SetLocalPosition(head - engine::Vector3::up() * kCrownSink);
+    if (engine::Transform* m = ranking.marker.get()) {
+        m->SetLocalPosition({head.x, h + kMarkerAboveHead, head.z});
+        PaintMarker(*m);
+    }
     if (engine::ParticleSystem* stun = effects.psStun.get())
         stun->transform().SetLocalPosition({0.0f, h + 0.4f, 0.0f});
     SetAnimFloat(kRunSpeed, speeds.runSpeed / speeds.defaultRunSpeed);

@@ -102,6 +102,8 @@ public:
         engine::Ref<ActionRoad> climbRoad;
         float yClimb = 0.0f;
         engine::Vector3 v3ToClimb;
+        /// The height the climb started from.
+        float climbStartY = 0.0f;
         bool lauf = false;
         bool balance = false;
         bool isJumping = false;
@@ -118,7 +120,13 @@ public:
     struct Ranking {
         bool end = false;
         engine::Ref<engine::Transform> crown;
+        /// The player's marker over its head (none for rivals).
+        engine::Ref<engine::Transform> marker;
     };
+
+    /// How far the marker floats over the top of the head, and the crown sinks into it.
+    static constexpr float kMarkerAboveHead = 0.85f;
+    static constexpr float kCrownSink = 0.04f;
 
     static inline PlayerScript* scr = nullptr;
     bool isPlayer = false;
@@ -180,6 +188,9 @@ public:
 
     // [SECTION] handover
     void SetLabPlayerToGame();
+    /// The top of the body as drawn, in the sideways mover's space.
+    engine::Vector3 HeadTop() const;
+    void PaintMarker(engine::Transform& marker) const;
     bool handedOver() const { return handedOver_; }
     /// The stat list the runner's dinosaur races with: the player's or its rival side's.
     const StatList& OwnStats() const;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Values.h"
 #include "core/screens/CountdownScript.h"
 #include "lab/DinoColor.h"
 #include "lab/LabHooks.h"
@@ -29,7 +30,9 @@
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RaceProgress.h"
+#include "race/RivalPace.h"
 #include "race/RunnerSounds.h"
+#include "race/RunnerSpacing.h"
 #include "race/Zones.h"
 
 namespace GenoSprint {
@@ -42,8 +45,9 @@ using RaceLook::Child;
 using RaceLook::Hex;
 using RaceLook::Paint;
 
-// Where the rivals run beside the player, sideways from the track's middle.
-constexpr float kRivalSide = 0.9f;
+// Where the rivals start beside the player, sideways from the track's middle: far enough that the
+// runners' 1.0-wide volumes do not overlap, so nobody starts with the overlap boost it did not earn.
+constexpr float kRivalSide = 1.25f;
 // The level templates that only the first pass through the levels plays: each teaches one thing (running
 // and steering, a wall, a treadmill, water, a junction, a climb, a beam, mines and crates, jumps).
 const std::vector<std::int32_t> kTutorialLevels{0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -134,6 +138,19 @@ void GiveSwimmingTail(LabPlayer& dinosaur, GameObject& owner) {
     color->tails.push_back(t);
 }
 
+// The mark that always says which dinosaur is the player's: a diamond pointing down over its head (above
+// the rivals' heads and the crown, so that it shows when the body is hidden) and a ring on the ground, in
+// the player's colour once the dinosaur is carried into the race.
+engine::Transform& PlayerMarker(engine::Transform* side) {
+    GameObject& marker = Child("PlayerMarker", side, {0.0f, 2.5f, -0.75f});
+    auto paint = Paint("Player marker", Hex(0x2ECC71));
+    RaceLook::Shape("Arrow", &marker.transform(), PrimitiveType::Cube, {}, {0.32f, 0.32f, 0.1f}, paint,
+                    {0.0f, 0.0f, 45.0f});
+    RaceLook::Shape("Tail", &marker.transform(), PrimitiveType::Cube, {0.0f, 0.3f, 0.0f}, {0.14f, 0.3f, 0.1f},
+                    paint);
+    return marker.transform();
+}
+
 PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer* dinosaur, bool isPlayer,
                          bool right) {
     GameObject& g = Child(name, parent);
@@ -155,6 +172,7 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     if (isPlayer) g.AddComponent<RunnerSounds>();
     runner.links.trMoveLeftRight = &side.transform();
     runner.ranking.crown = &Crown(&side.transform());
+    if (isPlayer) runner.ranking.marker = &PlayerMarker(&side.transform());
     runner.effects.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
     runner.effects.psWaterSplash = &RaceLook::Splash(&side.transform(), {0.0f, 0.1f, 0.0f});
     runner.effects.psWaterLoop = &RaceLook::Ripples(&side.transform(), {0.0f, 0.1f, 0.3f});
@@ -181,12 +199,13 @@ GameObject& RaceCamera(engine::Transform* parent) {
     camera.depth = 1.0f;
     auto& follow = g.AddComponent<CameraScript>();
     follow.followPercentX = 0.5f;
-    follow.cameraValues.push_back({CameraScript::CameraValues::CameraType::Follow,
-                                   {0.0f, 7.0f, -10.5f},
-                                   {27.0f, 0.0f, 0.0f},
-                                   6.0f,
-                                   6.0f,
-                                   true});
+    follow.cameraValues.push_back(
+        {CameraScript::CameraValues::CameraType::Follow,
+         {0.0f, 7.0f, -10.5f},
+         {20.0f, 0.0f, 0.0f},  // low enough that the HUD leaves the course ahead clear
+         6.0f,
+         6.0f,
+         true});
     g.AddComponent<CameraVirtualAndNormalFOV>();
     g.SetActive(false);
     return g;
@@ -228,9 +247,12 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
     RegisterRaceAnimationEvents();
     GameObject& root = GameObject::Create("Race");
     race.registry = &root.AddComponent<GameResources>();
+    root.AddComponent<RunnerSpacing>();
     root.AddComponent<RaceProgress>();
-    race.registry->rightStats = content.rivalStartStats;
-    race.registry->leftStats = content.rivalStartStats;
+    // The rivals grow stronger with the level the player has reached.
+    const std::int32_t level = StandardAssets::Values::currentLevel;
+    race.registry->rightStats = RivalStartStats(content.rivalStartStats, level, true);
+    race.registry->leftStats = RivalStartStats(content.rivalStartStats, level, false);
 
     const int levels = CountShippedLevels();
     GameObject& loader = Child("LevelManager", &root.transform());

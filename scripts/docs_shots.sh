@@ -7,30 +7,33 @@
 # A game shot is one line of `game_shots`: the picture's name (docs/<name>.png), the play it is taken from
 # and the frame of that play. A play "LEVEL/POLICY" is autoplay's recorded play of that level by that lab
 # policy (autoplay --record: its start save and its touches as an input script, seed 1), replayed in a window;
-# every shot of one play is taken in one run. To add a picture, add a line (and link it from the README).
+# every shot of one play is taken in one run. A frame is a number or counts from a touch of the play, so
+# that it stays on its moment when the lab or the race takes longer: first+N (N frames after the first
+# touch), race+N (after the race's steering press began: the longest press of the play), end-N (before the
+# last touch, the win panel's button). To add a picture, add a line (and link it from the README).
 # Pictures that are not one frame of a play are the functions listed in `made_shots`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-#               name                      play       frame
+#               name       play       frame
 game_shots=(
-  "screenshot   1/greedy   200"   # the lab behind the menu of level 2, after an injection
-  "lab-hint     0/greedy   100"   # level 1: the swipe hint with its hand over the first containers
-  "lab-syringe  0/greedy   122"   # the syringe drawing DNA from the tapped container
-  "win-panel    1/greedy   2640"  # the win panel with the bar towards the next DNA
-  # The first level of each zone: the countdown at the start gate, the race at a road feature, the finish.
-  "world-meadow-countdown    0/greedy   398"
-  "world-meadow-race         0/greedy   1198"   # crates on the road, trees and bushes beside it
-  "world-meadow-finish       0/greedy   2141"   # the podium, confetti
-  "world-desert-countdown    10/greedy  1278"
-  "world-desert-race         10/greedy  2078"   # a treadmill, cacti and dunes
-  "world-desert-finish       10/greedy  3130"
-  "world-snow-countdown      20/greedy  1916"
-  "world-snow-race           20/greedy  2716"   # a treadmill and a brick wall, pines
-  "world-snow-finish         20/greedy  3754"
-  "world-volcano-countdown   30/greedy  2714"
-  "world-volcano-race        30/greedy  3514"   # a treadmill and brick walls, lava pools
-  "world-volcano-finish      30/greedy  4477"
+  "screenshot   1/greedy   first+90"   # the lab behind the menu of level 2, after an injection
+  "lab-hint     0/greedy   100"        # level 1: the swipe hint with its hand over the first containers
+  "lab-syringe  0/greedy   first+10"   # the syringe drawing DNA from the tapped container
+  "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
+  # The first level of each zone: the countdown under the start gate, the race at a road feature, the finish.
+  "world-meadow-countdown    0/greedy    race-79"
+  "world-meadow-race         0/greedy    race+721"   # crates on the road, trees and bushes beside it
+  "world-meadow-finish       0/greedy    end-200"    # the podium, confetti
+  "world-desert-countdown    10/greedy   race-79"
+  "world-desert-race         10/greedy   race+721"   # a beam of planks beside a treadmill, cacti and dunes
+  "world-desert-finish       10/greedy   end-200"
+  "world-snow-countdown      20/greedy   race-79"
+  "world-snow-race           20/greedy   race+721"   # a treadmill and a brick wall among the pines
+  "world-snow-finish         20/greedy   end-200"
+  "world-volcano-countdown   30/greedy   race-79"
+  "world-volcano-race        30/greedy   race+721"   # a treadmill and brick walls, lava pools
+  "world-volcano-finish      30/greedy   end-200"
 )
 made_shots=(balance design-contact-sheet quality-levels)
 
@@ -49,6 +52,23 @@ window() {
     >>"$work/runs.log" 2>&1 || { echo "docs_shots: the game failed ($*); see below" >&2; cat "$work/runs.log" >&2; exit 1; }
 }
 
+# The frame a spec names in the input script: a number, or first+N, race+N, end-N (see the top).
+frame_of() {
+  local spec=$1 script=$2 anchor offset
+  case "$spec" in
+    *[+-]*) anchor=${spec%%[+-]*}; offset=${spec#"$anchor"} ;;
+    *) echo "$spec"; return ;;
+  esac
+  awk -v anchor="$anchor" -v offset="$offset" '
+    $1 == "frame" && $3 == "down" { if (!first) first = $2; last = $2; down = $2 }
+    $1 == "frame" && $3 == "up" && $2 - down > longest { longest = $2 - down; race = down }
+    END {
+      at = anchor == "first" ? first : anchor == "race" ? race : anchor == "end" ? last : -1
+      if (at < 0) { print "docs_shots: unknown frame anchor " anchor > "/dev/stderr"; exit 1 }
+      print at + offset
+    }' "$script"
+}
+
 # Replays one recorded play and copies the frames of the named shots to docs/.
 shoot_play() {
   local play=$1 names=$2 frames=$3
@@ -56,12 +76,15 @@ shoot_play() {
   mkdir -p "$dir"
   "$build/bin/autoplay" --record "${play%%/*}" "${play#*/}" "$dir/input.txt" >/dev/null 2>&1 ||
     { echo "docs_shots: autoplay --record ${play%%/*} ${play#*/} failed" >&2; exit 1; }
-  local last
-  last=$(tr , "\n" <<<"$frames" | sort -n | tail -1)
+  local spec frame_list=()
+  IFS=, read -ra specs <<<"$frames"
+  for spec in "${specs[@]}"; do frame_list+=("$(frame_of "$spec" "$dir/input.txt")"); done
+  local list last
+  list=$(IFS=,; echo "${frame_list[*]}")
+  last=$(tr , "\n" <<<"$list" | sort -n | tail -1)
   window --data "$dir/input.txt.data" --input "$dir/input.txt" --seed 1 --frames "$last" \
-    --screenshot "$dir/shot.png" --shot-frames "$frames"
+    --screenshot "$dir/shot.png" --shot-frames "$list"
   local i=0 name frame
-  IFS=, read -ra frame_list <<<"$frames"
   for name in $names; do
     frame=${frame_list[$i]}
     cp "$dir/shot-$frame.png" "$out/$name.png"

@@ -5,8 +5,20 @@
 # The fuzz targets replay their seed corpora among the tests of both builds (fuzz_replay.*); their libFuzzer
 # runs (clang) are scripts/fuzz.sh. The whole command must stay under 30 minutes on a 2-core machine:
 # time it there (taskset -c 0,1 scripts/test.sh) before adding a step.
+#   scripts/test.sh --quick   the daily tier: the format check, the default build and its tests (minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--quick" ]; then
+  echo "=== format (clang-format over every tracked source)"
+  scripts/format.sh --check
+  echo "=== default: configure and build"
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$(nproc)"
+  echo "=== default: tests"
+  ctest --preset default -j "$(nproc)" --timeout 900
+  exit 0
+fi
 
 scripts/deps.sh build test desktop package web
 

@@ -2,8 +2,8 @@
 # Runs clang-tidy (the project's .clang-tidy) over the C++ sources changed since a base: the given revision,
 # else where this branch left main, else the previous commit. Needs the compile database of the default
 # build (build/compile_commands.json). scripts/test.sh runs it after that build and lists what it finds;
-# with --strict every finding is an error (exit 1).
-#   scripts/tidy.sh [--strict] [BASE]
+# with --strict every finding is an error (exit 1); with --all it reads every source the build compiles.
+#   scripts/tidy.sh [--strict] [--all | BASE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,8 +12,13 @@ if [ "${1:-}" = "--strict" ]; then
   strict=(--warnings-as-errors='*')
   shift
 fi
+all=false
+if [ "${1:-}" = "--all" ]; then
+  all=true
+  shift
+fi
 base="${1:-}"
-if [ -z "$base" ]; then
+if [ "$all" = false ] && [ -z "$base" ]; then
   if git rev-parse -q --verify main >/dev/null && [ "$(git merge-base main HEAD)" != "$(git rev-parse HEAD)" ]; then
     base=$(git merge-base main HEAD)
   elif git rev-parse -q --verify HEAD~1 >/dev/null; then
@@ -28,8 +33,8 @@ files=()
 while IFS= read -r f; do
   # Only sources the build compiles; the probes of the include direction are meant not to compile.
   grep -q "\"file\": \"$PWD/$f\"" "$database" && files+=("$f")
-done < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp')
+done < <(if [ "$all" = true ]; then git ls-files -- '*.cpp'; else git diff --name-only --diff-filter=d "$base" -- '*.cpp'; fi)
 [ ${#files[@]} -eq 0 ] && { echo "tidy: no changed sources since $base"; exit 0; }
 
-echo "tidy: ${#files[@]} changed source(s) since $base"
+if [ "$all" = true ]; then echo "tidy: all ${#files[@]} compiled sources"; else echo "tidy: ${#files[@]} changed source(s) since $base"; fi
 printf '%s\n' "${files[@]}" | xargs -P "$(( $(nproc) < 8 ? $(nproc) : 8 ))" -n 1 clang-tidy -p build --quiet "${strict[@]}"

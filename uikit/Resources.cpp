@@ -34,15 +34,16 @@ constexpr PaletteTable kAmur{{
 }};
 
 // The other three versions have palettes of their own, so that each looks finished:
-// Koala - calm eucalyptus-forest colours: softer faces, outlines in a deep shade of the same hue.
+// Koala - calm eucalyptus-forest colours: muted, deep faces that carry white labels (its gold stays a soft
+// sand and takes dark labels), outlines in a deep shade of the same hue.
 // Viper - neon faces on near-black outlines, a glow that slides round the colour wheel.
 // Cat - warm candy colours; outlines a little warmer than the face; grey is a warm taupe.
 // Unlike Amur's, their pink is a real pink and dark a deep night tone.
 constexpr PaletteTable kKoala{{
-    {{{205, 0.6, 0.36},
-      {205, 0.62, 0.72},
-      {205, 0.55, 0.93},
-      {205, 0.58, 0.84},
+    {{{205, 0.6, 0.29},
+      {205, 0.6, 0.47},
+      {205, 0.55, 0.64},
+      {205, 0.58, 0.56},
       {205, 0.12, 1},
       {220, 0.35, 1}}},  // blue
     {{{42, 0.6, 0.36},
@@ -51,34 +52,34 @@ constexpr PaletteTable kKoala{{
       {42, 0.58, 0.84},
       {42, 0.12, 1},
       {57, 0.35, 1}}},  // gold
-    {{{125, 0.6, 0.36},
-      {125, 0.62, 0.72},
-      {125, 0.55, 0.93},
-      {125, 0.58, 0.84},
+    {{{125, 0.6, 0.24},
+      {125, 0.6, 0.40},
+      {125, 0.55, 0.54},
+      {125, 0.58, 0.48},
       {125, 0.12, 1},
       {140, 0.35, 1}}},  // green
-    {{{355, 0.6, 0.36},
-      {355, 0.62, 0.72},
-      {355, 0.55, 0.93},
-      {355, 0.58, 0.84},
+    {{{355, 0.6, 0.35},
+      {355, 0.6, 0.58},
+      {355, 0.55, 0.78},
+      {355, 0.58, 0.69},
       {355, 0.12, 1},
       {10, 0.35, 1}}},  // red
     {{{275, 0.6, 0.36},
-      {275, 0.62, 0.72},
-      {275, 0.55, 0.93},
-      {275, 0.58, 0.84},
+      {275, 0.6, 0.59},
+      {275, 0.55, 0.80},
+      {275, 0.58, 0.70},
       {275, 0.12, 1},
       {290, 0.35, 1}}},  // purple
-    {{{22, 0.6, 0.36},
-      {22, 0.62, 0.72},
-      {22, 0.55, 0.93},
-      {22, 0.58, 0.84},
+    {{{22, 0.6, 0.29},
+      {22, 0.6, 0.48},
+      {22, 0.55, 0.65},
+      {22, 0.58, 0.57},
       {22, 0.12, 1},
       {37, 0.35, 1}}},  // orange
-    {{{330, 0.6, 0.36},
-      {330, 0.62, 0.72},
-      {330, 0.55, 0.93},
-      {330, 0.58, 0.84},
+    {{{330, 0.6, 0.34},
+      {330, 0.6, 0.56},
+      {330, 0.55, 0.76},
+      {330, 0.58, 0.67},
       {330, 0.12, 1},
       {345, 0.35, 1}}},                                                            // pink
     {{{0, 0, 0.3}, {0, 0, 0.6}, {0, 0, 0.8}, {0, 0, 0.7}, {0, 0, 1}, {0, 0, 1}}},  // grey

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameStartup.h"
+#include "app/ScreenProbe.h"
 #include "gl/GlProgram.h"
 #include "gl/GlRenderer.h"
 #include "platform/content/Resources.h"
@@ -19,11 +20,9 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
-#include "platform/sdk/EventFile.h"
 #include "platform/sdk/Sdk.h"
 #include "web/PageHaptics.h"
 #include "web/PageOverlays.h"
-#include "web/ScreenProbe.h"
 #include "web/WebAudioOut.h"
 #include "web/WebInput.h"
 
@@ -78,7 +77,6 @@ private:
 
     Engine engine_;
     HeadlessSdks sdks_{engine_};
-    AnalyticsEventFile events_;
     PageDialog dialog_;
     PageAds ads_{sdks_.ads};
     PageBrowser browser_;
@@ -125,6 +123,7 @@ void Host::FitScreen() {
 
 int Host::Start(const StartOptions& options) {
     Application::SetPersistentDataPath(kDataFolder);
+    Application::SetDataFolderBrowsable(false);  // the page's storage, which the player cannot open
     Resources::SetRoot(kResourceFolder);
     Screen::SetDpi(static_cast<float>(160.0 * emscripten_get_device_pixel_ratio()));
     FitScreen();
@@ -146,8 +145,8 @@ int Host::Start(const StartOptions& options) {
     GenoSprint::StartOptions start;
     start.seed = GenoSprint::SeedOrClock(options.seed);
     start.developmentKeys = options.developmentKeys;
-    if (events_.Open(std::string(kDataFolder) + "/events.jsonl", AnalyticsEventFile::Mode::Append))
-        start.services.events = &events_;
+    // The game writes its analytics events to the data folder's events file itself (one file a session, the
+    // session before kept beside it); a host file there as well would write every event twice.
     start.services.dialog = &dialog_;
     start.services.adOverlay = &ads_;
     start.services.browser = &browser_;
@@ -260,20 +259,21 @@ EMSCRIPTEN_KEEPALIVE void gs_set_steps_per_frame(int steps) {
     if (engine::web::host) engine::web::host->SetStepsPerFrame(steps);
 }
 
-// For the page's tests: the screen rectangle of a named thing (web/ScreenProbe.h) as x, y, width, height
+// For the page's tests: the screen rectangle of a named thing (app/ScreenProbe.h) as x, y, width, height
 // in canvas pixels from the top left (valid until the next call); null when it is not shown.
 EMSCRIPTEN_KEEPALIVE const float* gs_screen_rect(const char* name) {
     static float xywh[4];
-    const std::optional<engine::Rect> rect = engine::web::ScreenRectOf(name);
-    if (!rect) return nullptr;
-    xywh[0] = rect->x, xywh[1] = rect->y, xywh[2] = rect->width, xywh[3] = rect->height;
+    const std::optional<engine::Rect> found = GenoSprint::Probe::ScreenRectOf(name);
+    if (!found) return nullptr;
+    const engine::Rect rect = GenoSprint::Probe::FromTop(*found);
+    xywh[0] = rect.x, xywh[1] = rect.y, xywh[2] = rect.width, xywh[3] = rect.height;
     return xywh;
 }
 
 // For the page's tests: the level flow's state as JSON (valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* gs_flow_state() {
     static std::string line;
-    line = engine::web::FlowState();
+    line = GenoSprint::Probe::FlowState();
     return line.c_str();
 }
 

@@ -60,6 +60,7 @@ LoadOutcome SaveFile::Load() {
             BoundSavedNumbers(data);
             ApplyData(data);
             unreadablePending_ = false;
+            notice_.reset();
             return LoadOutcome::Loaded;
         }
         why = "cannot decode it " + error.Describe();

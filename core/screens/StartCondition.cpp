@@ -12,8 +12,13 @@ void StartCondition::Init() {
     SetVersion();
 }
 
+void StartCondition::SetWaiting(bool wait) {
+    waiting_ = wait;
+    gameObject().SetActive(!wait);
+}
+
 void StartCondition::SetVersion() {
-    gameObject().SetActive(true);
+    gameObject().SetActive(!waiting_);
     if (text != nullptr) text->SetEnabled(true);
     switch (Config::DesignSettings.version) {
         case Version::Amur:

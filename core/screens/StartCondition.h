@@ -11,13 +11,25 @@ namespace StandardAssets {
 
 class StartCondition : public engine::Behaviour {
 public:
+    static inline StartCondition* scr = nullptr;
+
     engine::Text* text = nullptr;
     engine::Image* image = nullptr;
 
+    void Awake() override { scr = this; }
+    void OnDestroy() override {
+        if (scr == this) scr = nullptr;
+    }
     void Start() override { Init(); }
 
     void Init();
     void SetVersion();
+    /// While the start pad is not ready the hint waits hidden, so that it never asks for a tap that does
+    /// not start.
+    void SetWaiting(bool wait);
+
+private:
+    bool waiting_ = false;
 };
 
 }  // namespace StandardAssets

@@ -249,6 +249,103 @@ ConditionMode ParseMode(const std::string& text, const std::string& field) {
     throw BadField(field, "unknown condition mode '" + text + "'");
 }
 
+using ClipsByName = std::map<std::string, ClipPtr>;
+
+void ReadControllerParameters(const nlohmann::json& data, AnimatorController& controller) {
+    const auto& params = Array(data, "parameters", "");
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        std::string at = Item("", "parameters", i);
+        std::string pname = String(params[i], "name", at);
+        ParameterType type = ParseParameterType(String(params[i], "type", at), at + "type");
+        float def = 0.0f;
+        if (params[i].contains("default")) {
+            const auto& d = params[i]["default"];
+            if (d.is_boolean())
+                def = d.get<bool>() ? 1.0f : 0.0f;
+            else if (d.is_number())
+                def = FiniteFloat(d, at + "default");
+            else
+                throw BadField(at + "default", "expected a number or true / false");
+        }
+        if (controller.FindParameter(HashName(pname)) >= 0) throw BadField(at + "name", "used twice");
+        controller.AddParameter(pname, type, def);
+    }
+}
+
+void ReadControllerState(const nlohmann::json& state, const std::string& s, int layer,
+                         const ClipsByName& clips, AnimatorController& controller) {
+    std::string sname = String(state, "name", s);
+    ClipPtr clip;
+    if (state.contains("clip")) {
+        std::string clipName = String(state, "clip", s);
+        auto it = clips.find(clipName);
+        if (it == clips.end()) throw BadField(s + "clip", "unknown clip '" + clipName + "'");
+        clip = it->second;
+    }
+    std::string speedParameter;
+    if (state.contains("speedParameter")) {
+        speedParameter = String(state, "speedParameter", s);
+        int p = controller.FindParameter(HashName(speedParameter));
+        if (p < 0 || controller.parameters()[static_cast<std::size_t>(p)].type != ParameterType::Float)
+            throw BadField(s + "speedParameter", "not a float parameter: '" + speedParameter + "'");
+    }
+    if (controller.FindState(layer, HashName(sname)) >= 0) throw BadField(s + "name", "used twice");
+    controller.AddState(layer, sname, clip, Number(state, "speed", s, 1.0f), Flag(state, "loop", s, false),
+                        speedParameter);
+}
+
+AnimatorController::ConditionEntry ReadControllerCondition(const nlohmann::json& entry, const std::string& c,
+                                                           const AnimatorController& controller) {
+    AnimatorController::ConditionEntry condition;
+    condition.parameter = String(entry, "parameter", c);
+    condition.mode = ParseMode(entry.contains("mode") ? String(entry, "mode", c) : "if", c + "mode");
+    condition.threshold = Number(entry, "threshold", c, 0.0f);
+    int p = controller.FindParameter(HashName(condition.parameter));
+    if (p < 0) throw BadField(c + "parameter", "unknown parameter '" + condition.parameter + "'");
+    ParameterType type = controller.parameters()[static_cast<std::size_t>(p)].type;
+    bool boolMode = condition.mode == ConditionMode::If || condition.mode == ConditionMode::IfNot;
+    if (boolMode != (type == ParameterType::Bool || type == ParameterType::Trigger))
+        throw BadField(c + "mode", "does not suit the parameter's type");
+    return condition;
+}
+
+void ReadControllerTransition(const nlohmann::json& transition, const std::string& t, int layer,
+                              AnimatorController& controller) {
+    std::string from = String(transition, "from", t);
+    std::string to = String(transition, "to", t);
+    if (from != "any" && controller.FindState(layer, HashName(from)) < 0)
+        throw BadField(t + "from", "unknown state '" + from + "'");
+    if (controller.FindState(layer, HashName(to)) < 0) throw BadField(t + "to", "unknown state '" + to + "'");
+    std::vector<AnimatorController::ConditionEntry> conditions;
+    const auto& cs = Array(transition, "conditions", t);
+    for (std::size_t ci = 0; ci < cs.size(); ++ci)
+        conditions.push_back(ReadControllerCondition(cs[ci], Item(t, "conditions", ci), controller));
+    float exitTime = Number(transition, "exitTime", t, -1.0f);
+    if (conditions.empty() && exitTime < 0.0f)
+        throw BadField(t + "conditions", "a transition needs a condition or an exit time");
+    if (!controller.AddTransition(layer, from, to, std::move(conditions), exitTime,
+                                  Flag(transition, "canTransitionToSelf", t, false)))
+        throw BadField(t.substr(0, t.size() - 1), "rejected");
+}
+
+void ReadControllerLayer(const nlohmann::json& entry, const std::string& at, const ClipsByName& clips,
+                         AnimatorController& controller) {
+    int layer = controller.AddLayer(entry.contains("name") ? String(entry, "name", at) : "");
+    const auto& states = Array(entry, "states", at);
+    if (states.empty()) throw BadField(at + "states", "needs at least one state");
+    for (std::size_t si = 0; si < states.size(); ++si)
+        ReadControllerState(states[si], Item(at, "states", si), layer, clips, controller);
+    if (entry.contains("default")) {
+        std::string def = String(entry, "default", at);
+        if (controller.FindState(layer, HashName(def)) < 0)
+            throw BadField(at + "default", "unknown state '" + def + "'");
+        controller.SetDefaultState(layer, def);
+    }
+    const auto& transitions = Array(entry, "transitions", at);
+    for (std::size_t ti = 0; ti < transitions.size(); ++ti)
+        ReadControllerTransition(transitions[ti], Item(at, "transitions", ti), layer, controller);
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& data,
@@ -258,104 +355,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     try {
         if (!data.is_object()) throw BadField("(top)", "expected an object");
         controller->name = data.contains("name") ? String(data, "name", "") : std::string(file);
-        std::map<std::string, ClipPtr> clips;
+        ClipsByName clips;
         const auto& clipList = Array(data, "clips", "");
         for (std::size_t i = 0; i < clipList.size(); ++i) {
             ClipPtr clip = ParseClip(clipList[i], Item("", "clips", i));
             clips[clip->name] = clip;
         }
-        const auto& params = Array(data, "parameters", "");
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            std::string at = Item("", "parameters", i);
-            std::string pname = String(params[i], "name", at);
-            ParameterType type = ParseParameterType(String(params[i], "type", at), at + "type");
-            float def = 0.0f;
-            if (params[i].contains("default")) {
-                const auto& d = params[i]["default"];
-                if (d.is_boolean())
-                    def = d.get<bool>() ? 1.0f : 0.0f;
-                else if (d.is_number())
-                    def = FiniteFloat(d, at + "default");
-                else
-                    throw BadField(at + "default", "expected a number or true / false");
-            }
-            if (controller->FindParameter(HashName(pname)) >= 0) throw BadField(at + "name", "used twice");
-            controller->AddParameter(pname, type, def);
-        }
+        ReadControllerParameters(data, *controller);
         const auto& layers = Array(data, "layers", "");
         if (layers.empty()) throw BadField("layers", "needs at least one layer");
-        for (std::size_t li = 0; li < layers.size(); ++li) {
-            std::string at = Item("", "layers", li);
-            int layer =
-                controller->AddLayer(layers[li].contains("name") ? String(layers[li], "name", at) : "");
-            const auto& states = Array(layers[li], "states", at);
-            if (states.empty()) throw BadField(at + "states", "needs at least one state");
-            for (std::size_t si = 0; si < states.size(); ++si) {
-                std::string s = Item(at, "states", si);
-                std::string sname = String(states[si], "name", s);
-                ClipPtr clip;
-                if (states[si].contains("clip")) {
-                    std::string clipName = String(states[si], "clip", s);
-                    auto it = clips.find(clipName);
-                    if (it == clips.end()) throw BadField(s + "clip", "unknown clip '" + clipName + "'");
-                    clip = it->second;
-                }
-                std::string speedParameter;
-                if (states[si].contains("speedParameter")) {
-                    speedParameter = String(states[si], "speedParameter", s);
-                    int p = controller->FindParameter(HashName(speedParameter));
-                    if (p < 0 ||
-                        controller->parameters_[static_cast<std::size_t>(p)].type != ParameterType::Float)
-                        throw BadField(s + "speedParameter",
-                                       "not a float parameter: '" + speedParameter + "'");
-                }
-                if (controller->FindState(layer, HashName(sname)) >= 0)
-                    throw BadField(s + "name", "used twice");
-                controller->AddState(layer, sname, clip, Number(states[si], "speed", s, 1.0f),
-                                     Flag(states[si], "loop", s, false), speedParameter);
-            }
-            if (layers[li].contains("default")) {
-                std::string def = String(layers[li], "default", at);
-                int st = controller->FindState(layer, HashName(def));
-                if (st < 0) throw BadField(at + "default", "unknown state '" + def + "'");
-                controller->layers_[static_cast<std::size_t>(layer)].defaultState = st;
-            }
-            const auto& transitions = Array(layers[li], "transitions", at);
-            for (std::size_t ti = 0; ti < transitions.size(); ++ti) {
-                std::string t = Item(at, "transitions", ti);
-                std::string from = String(transitions[ti], "from", t);
-                std::string to = String(transitions[ti], "to", t);
-                if (from != "any" && controller->FindState(layer, HashName(from)) < 0)
-                    throw BadField(t + "from", "unknown state '" + from + "'");
-                if (controller->FindState(layer, HashName(to)) < 0)
-                    throw BadField(t + "to", "unknown state '" + to + "'");
-                std::vector<ConditionEntry> conditions;
-                const auto& cs = Array(transitions[ti], "conditions", t);
-                for (std::size_t ci = 0; ci < cs.size(); ++ci) {
-                    std::string c = Item(t, "conditions", ci);
-                    ConditionEntry condition;
-                    condition.parameter = String(cs[ci], "parameter", c);
-                    condition.mode =
-                        ParseMode(cs[ci].contains("mode") ? String(cs[ci], "mode", c) : "if", c + "mode");
-                    condition.threshold = Number(cs[ci], "threshold", c, 0.0f);
-                    int p = controller->FindParameter(HashName(condition.parameter));
-                    if (p < 0)
-                        throw BadField(c + "parameter", "unknown parameter '" + condition.parameter + "'");
-                    ParameterType type = controller->parameters_[static_cast<std::size_t>(p)].type;
-                    bool boolMode =
-                        condition.mode == ConditionMode::If || condition.mode == ConditionMode::IfNot;
-                    if (boolMode != (type == ParameterType::Bool || type == ParameterType::Trigger))
-                        throw BadField(c + "mode", "does not suit the parameter's type");
-                    conditions.push_back(std::move(condition));
-                }
-                float exitTime = Number(transitions[ti], "exitTime", t, -1.0f);
-                if (conditions.empty() && exitTime < 0.0f)
-                    throw BadField(t + "conditions", "a transition needs a condition or an exit time");
-                if (!controller->AddTransition(layer, from, to, std::move(conditions), exitTime,
-                                               Flag(transitions[ti], "canTransitionToSelf", t, false)))
-                    throw BadField(t.substr(0, t.size() - 1), "rejected");
-            }
-        }
+        for (std::size_t li = 0; li < layers.size(); ++li)
+            ReadControllerLayer(layers[li], Item("", "layers", li), clips, *controller);
     } catch (const BadField& bad) {
         std::string field = bad.field;
         if (!field.empty() && field.back() == '.') field.pop_back();

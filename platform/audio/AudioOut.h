@@ -33,13 +33,22 @@ public:
     virtual void SetBusState(bool muted, bool musicPaused) { (void)muted, (void)musicPaused; }
 };
 
+// Keeps the latest plays and stops (at least kKept of each, at most twice that) and counts them all, so a
+// long run without a sound device (headless, or a device that failed to open) holds a bounded record.
 class RecordingAudioOut : public AudioOut {
 public:
-    void Play(const AudioPlay& play) override { plays_.push_back(play); }
-    void Stop(std::uint32_t voice) override { stops_.push_back(voice); }
+    static constexpr std::size_t kKept = 4096;
+
+    void Play(const AudioPlay& play) override {
+        Keep(plays_, play);
+        ++playCount_;
+    }
+    void Stop(std::uint32_t voice) override { Keep(stops_, voice); }
     void PlayMusic(std::shared_ptr<const Song> song) override { music_ = std::move(song); }
     void SetBusState(bool muted, bool musicPaused) override { muted_ = muted, musicPaused_ = musicPaused; }
     const std::vector<AudioPlay>& plays() const { return plays_; }
+    // Every play since the last Clear, also those no longer kept.
+    std::uint64_t playCount() const { return playCount_; }
     const Song* music() const { return music_.get(); }
     bool muted() const { return muted_; }
     bool musicPaused() const { return musicPaused_; }
@@ -47,12 +56,20 @@ public:
     void Clear() {
         plays_.clear();
         stops_.clear();
+        playCount_ = 0;
         music_.reset();
         muted_ = musicPaused_ = false;
     }
 
 private:
+    template <typename T>
+    static void Keep(std::vector<T>& list, const T& entry) {
+        if (list.size() >= 2 * kKept) list.erase(list.begin(), list.begin() + kKept);
+        list.push_back(entry);
+    }
+
     std::vector<AudioPlay> plays_;
+    std::uint64_t playCount_ = 0;
     std::vector<std::uint32_t> stops_;
     std::shared_ptr<const Song> music_;
     bool muted_ = false;

@@ -20,7 +20,9 @@ void MusicPlayer::SetSong(std::shared_ptr<const Song> song, int sampleRate) {
     for (SynthVoice& v : voices_) v.Silence();
     position_ = 0;
     next_ = 0;
-    samplesPerStep_ = song_ ? song_->SecondsPerStep() * sampleRate : 0.0;
+    // A whole number of samples a step (the tempo off by less than a hundredth of a percent): every step
+    // starts on the same sample in every pass of the loop.
+    samplesPerStep_ = song_ ? std::round(song_->SecondsPerStep() * sampleRate) : 0.0;
     loopSamples_ = song_ ? StepSample(song_->steps) : 0;
     nextStart_ = song_ && !song_->notes.empty() ? StepSample(song_->notes.front().step) : 0;
 }
@@ -48,8 +50,11 @@ void MusicPlayer::StartDueNotes() {
             SynthVoice& voice = FreeVoice();
             started_[static_cast<std::size_t>(&voice - voices_.data())] = ++starts_;
             const std::int64_t hold = StepSample(n.step + n.length) - StepSample(n.step);
+            // The noise of a note depends on what it is, not where: every hit of a drum sounds alike, and
+            // a note sounds the same in every pass of the loop.
+            const std::uint32_t noiseSeed = (n.key * 131u + n.instrument * 17u + 1u) * 2654435761u;
             voice.Start(song_->instruments[n.instrument], NoteFrequency(n.key), n.velocity, hold, rate_,
-                        static_cast<std::uint32_t>(next_) * 2654435761u + 12345u);
+                        noiseSeed);
         }
         ++next_;
         if (next_ < notes.size()) nextStart_ = StepSample(notes[next_].step);

@@ -174,6 +174,15 @@ FileResult FileSystem::Remove(const std::string& path) {
     return {};
 }
 
+FileResult FileSystem::MakeRoomForNewFile(const std::string& path, const std::string& previous,
+                                          bool& removedOther) {
+    removedOther = false;
+    if (!NameTaken(path)) return {};
+    if (IsRegularFile(path)) return Rename(path, previous);
+    removedOther = true;
+    return Remove(path);
+}
+
 FileResult FileSystem::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
         return FileResult::Failure(SystemError("cannot rename", from));

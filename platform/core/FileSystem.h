@@ -41,6 +41,11 @@ public:
     static bool IsRegularFile(const std::string& path);
     // Removes what stands at the name (a link itself, not what it leads to).
     static FileResult Remove(const std::string& path);
+    // Makes room for a file started anew at `path`: a regular file there (or a link to one) is kept as
+    // `previous`, replacing it; anything else at the name (a link leading nowhere, a pipe, a folder) is
+    // removed and `removedOther` set, so the new file is created in place, never through a link.
+    static FileResult MakeRoomForNewFile(const std::string& path, const std::string& previous,
+                                         bool& removedOther);
     // Replaces `to` if it exists.
     static FileResult Rename(const std::string& from, const std::string& to);
     static FileResult CreateDirectories(const std::string& path);

@@ -37,7 +37,9 @@ bool LogFile::Open(const std::string& folder, LogLevel stderrFrom) {
     stderrFrom_ = stderrFrom;
     path_ = folder + "/" + kFileName;
     FileSystem::CreateDirectories(folder);
-    if (FileSystem::Exists(path_)) FileSystem::Rename(path_, folder + "/" + kOldFileName);
+    // The log of the run before is kept; a link or a pipe at the name is removed, never written through.
+    bool removedOther = false;
+    FileSystem::MakeRoomForNewFile(path_, folder + "/" + kOldFileName, removedOther);
     file_ = std::fopen(path_.c_str(), "w");
     const std::string why = file_ ? "" : std::strerror(errno);
     if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
@@ -45,6 +47,8 @@ bool LogFile::Open(const std::string& folder, LogLevel stderrFrom) {
         WriteLine(level, message, where);
     });
     routing_ = true;
+    if (removedOther)
+        Log::Warning("Log: " + path_ + " was not a plain file (a link or a pipe); it is replaced");
     if (!file_) {
         stderrFrom_ = LogLevel::Info;
         Log::Warning("Log: cannot write " + path_ + ": " + why + "; logging to standard error");

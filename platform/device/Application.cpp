@@ -22,6 +22,7 @@ struct DeviceState {
     std::string productName = "GenoSprint";
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string persistentDataPath;  // empty: the default, computed on first use
+    bool dataFolderBrowsable = true;
     int targetFrameRate = -1;
     bool quitRequested = false;
     int systemMemoryMb = 8192;
@@ -96,6 +97,14 @@ const std::string& Application::persistentDataPath() {
 
 void Application::SetPersistentDataPath(std::string path) {
     deviceState().persistentDataPath = path.empty() ? std::string() : WithoutTrailingSlash(std::move(path));
+}
+
+bool Application::dataFolderBrowsable() {
+    return deviceState().dataFolderBrowsable;
+}
+
+void Application::SetDataFolderBrowsable(bool browsable) {
+    deviceState().dataFolderBrowsable = browsable;
 }
 
 int Application::targetFrameRate() {

@@ -55,6 +55,10 @@ public:
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
     static std::string DefaultPersistentDataPath();
+    // Whether the player can open that folder with the system's own tools (a desktop folder can be; a
+    // browser page's storage cannot), so that messages may name files in it.
+    static bool dataFolderBrowsable();
+    static void SetDataFolderBrowsable(bool browsable);
 
     // Frames per second requested of the front end (-1: the platform's default). Vertical sync is a
     // quality setting (QualitySettings::vSyncCount).

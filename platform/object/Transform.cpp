@@ -11,14 +11,30 @@ Transform& Component::transform() const {
 }
 
 void Transform::MarkDirty() {
-    ++version_;
-    if (dirty_) {
-        // A dirty node's descendants are dirty already; only their versions move.
-        for (Transform* c : children_) c->MarkDirty();
-        return;
-    }
+    ++changes_;
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    if (dirty_) return;  // its descendants are dirty already
     dirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) c->MarkSubtreeDirty();
+}
+
+// Every change on the path to the root adds one to the sum, so the sum moves with each of them; a new parent
+// sets the node's own term so that the sum moves by one as well.
+unsigned Transform::ChainSum(unsigned Transform::*term) const {
+    unsigned sum = this->*term;
+    for (const Transform* p = parent_; p; p = p->parent_) sum += p->*term;
+    return sum;
+}
+
+unsigned Transform::version() const {
+    return ChainSum(&Transform::changes_);
+}
+
+unsigned Transform::lineage() const {
+    return ChainSum(&Transform::parentings_);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -124,9 +140,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    const unsigned nextVersion = version() + 1, nextLineage = lineage() + 1;
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    changes_ += nextVersion - version();
+    parentings_ += nextLineage - lineage();
     if (worldPositionStays) {
         localPosition_ = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
         localRotation_ =
@@ -136,7 +155,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        ps.z != 0 ? worldScale.z / ps.z : 0};
     }
     dirty_ = false;  // force the full walk below
-    MarkDirty();
+    MarkSubtreeDirty();
     gameObject().OnParentChanged();
 }
 

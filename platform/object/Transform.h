@@ -66,13 +66,18 @@ public:
     // Direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
 
-    // Bumped on every change of this placement or one above it; renderers and colliders use it to skip work.
-    unsigned version() const { return version_; }
+    // Moves on every change of this placement or one above it; renderers and colliders use it to skip work.
+    // Counted on the way to the root, so that a change costs nothing below the node changed.
+    unsigned version() const;
+    // Moves whenever this object or one above it was given another parent.
+    unsigned lineage() const;
 
 private:
     friend class GameObject;
     friend class Engine;
     void MarkDirty();
+    void MarkSubtreeDirty();
+    unsigned ChainSum(unsigned Transform::*term) const;
     void DetachFromParent();
 
     Vector3 localPosition_;
@@ -82,8 +87,10 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
+    // A dirty node's descendants are all dirty: a matrix is only computed after its parent's.
     mutable bool dirty_ = true;
-    unsigned version_ = 0;
+    unsigned changes_ = 0;     // this node's term of version()
+    unsigned parentings_ = 0;  // this node's term of lineage()
 };
 
 }  // namespace engine

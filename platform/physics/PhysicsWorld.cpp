@@ -105,11 +105,11 @@ void PhysicsWorld::RefreshSlots() {
         if (!s.collider) continue;
         s.active = s.collider->isActive();
         if (s.active) {
-            unsigned version = s.collider->transform().version();
-            if (!s.bodyKnown || s.bodyRevision != bodyRevision_ || s.bodyVersion != version) {
+            const unsigned lineage = s.collider->transform().lineage();
+            if (!s.bodyKnown || s.bodyRevision != bodyRevision_ || s.bodyLineage != lineage) {
                 s.body = s.collider->attachedRigidbody();
                 s.bodyRevision = bodyRevision_;
-                s.bodyVersion = version;
+                s.bodyLineage = lineage;
                 s.bodyKnown = true;
             }
             s.collider->worldShape();

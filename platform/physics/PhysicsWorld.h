@@ -56,9 +56,9 @@ private:
     };
     struct Slot {
         Collider* collider = nullptr;
-        Rigidbody* body = nullptr;  // looked up again when the hierarchy or the set of bodies changed
+        Rigidbody* body = nullptr;  // looked up again when the parents or the set of bodies changed
         std::uint32_t bodyRevision = 0;
-        unsigned bodyVersion = 0;
+        unsigned bodyLineage = 0;
         bool bodyKnown = false;
         bool active = false;
         bool inGrid = false;

@@ -152,7 +152,9 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f || (!playing_ && particles_.empty())) return;
 
     Vector3 gravity = Vector3::down() * (kGravity * main.gravityModifier * dt);
-    if (main.simulationSpace == ParticleSimulationSpace::Local)
+    // Turned into local space only when it moves something: that reads the world placement.
+    if (main.simulationSpace == ParticleSimulationSpace::Local && main.gravityModifier != 0.0f &&
+        !particles_.empty())
         gravity = transform().InverseTransformDirection(gravity);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < particles_.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
-// The seam to a drawing back end. After each engine step the host calls RenderPipeline::Render, which
-// gathers what is visible into a SceneView and hands it to the back end. Headless, the back end draws
+// The seam to a drawing back end. After each engine step a host with a window calls RenderPipeline::Render,
+// which gathers what is visible into a SceneView and hands it to the back end; a host without one gathers
 // nothing. The view's lists are reused from frame to frame (no allocation once they have grown).
 #include <cstdint>
 #include <vector>
@@ -44,7 +44,7 @@ public:
     virtual void EndFrame() = 0;
 };
 
-// Draws nothing; counts frames so hosts and tests can see the seam is driven.
+// Draws nothing; counts frames so tests can see the seam is driven.
 class HeadlessRenderer : public RendererBackend {
 public:
     void BeginFrame(const FrameInfo&) override { ++frames_; }

@@ -5,12 +5,12 @@
 namespace engine {
 
 void HeadlessHost::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine_.Step(step_);
+    for (int i = 0; i < frames; ++i) Step(step_);
 }
 
 bool HeadlessHost::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        engine_.Step(step_);
+        Step(step_);
         if (condition()) return true;
     }
     return false;

@@ -21,18 +21,31 @@ Canvas::Canvas(const Canvas& other)
       planeDistance(other.planeDistance),
       manualScaleFactor(other.manualScaleFactor) {
     Registry<Canvas>::Add(this);
+    ++census_;
+}
+
+const std::vector<Canvas*>& Canvas::CanvasesAbove() const {
+    const unsigned lineage = transform().lineage();
+    if (aboveKnown_ && aboveLineage_ == lineage && aboveCensus_ == census_) return above_;
+    above_.clear();
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) above_.push_back(c);
+    aboveLineage_ = lineage;
+    aboveCensus_ = census_;
+    aboveKnown_ = true;
+    return above_;
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) return false;
+    for (const Canvas* c : CanvasesAbove())
+        if (c->enabled()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
-    for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) root = c;
+    for (Canvas* c : CanvasesAbove())
+        if (c->enabled()) root = c;
     return root;
 }
 

@@ -19,9 +19,15 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
 public:
-    Canvas() { Registry<Canvas>::Add(this); }
+    Canvas() {
+        Registry<Canvas>::Add(this);
+        ++census_;
+    }
     Canvas(const Canvas& other);
-    ~Canvas() override { Registry<Canvas>::Remove(this); }
+    ~Canvas() override {
+        Registry<Canvas>::Remove(this);
+        ++census_;
+    }
     static const std::vector<Canvas*>& all() { return Registry<Canvas>::all(); }
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -58,6 +64,15 @@ public:
 private:
     template <typename F>
     void Visit(const GameObject& object, F&& f) const;
+    // The first canvas of each object above, nearest first; looked up again only when the parents or the
+    // set of canvases changed.
+    const std::vector<Canvas*>& CanvasesAbove() const;
+
+    static inline unsigned census_ = 0;  // moves whenever a canvas comes or goes
+    mutable std::vector<Canvas*> above_;
+    mutable unsigned aboveLineage_ = 0;
+    mutable unsigned aboveCensus_ = 0;
+    mutable bool aboveKnown_ = false;
 
     // What the last fit was made for.
     int fitWidth_ = -1;

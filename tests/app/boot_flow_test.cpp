@@ -6,20 +6,24 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "app/SaveNotice.h"
 #include "app/Scenes.h"
 #include "app/Subsystems.h"
 #include "core/SA.h"
 #include "core/Values.h"
 #include "core/boot/Fade.h"
 #include "core/boot/LoadScript.h"
+#include "core/save/NrbfWriter.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
 #include "core/screens/CanvasChecker.h"
+#include "core/session/GameScript.h"
 #include "core/session/SessionHooks.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/core/save/SaveTestSupport.h"
 #include "uikit/Buttons.h"
 
@@ -188,5 +192,68 @@ TEST(BootFlow, AnotherLevelReloadsTheGameSceneBehindTheFade) {
     EXPECT_NE(engine::GameObject::Find("GameScript"), nullptr);
     EXPECT_EQ(SavedData().currentLevel, 1);
 }
+
+// A save the game cannot read is told to the player in the game scene, over the menu: what happened, where
+// the old file is kept and that a new game starts. The button closes it for the rest of the process.
+struct UnreadableSave {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* what;
+};
+
+class BootWithUnreadableSave : public testing::TestWithParam<UnreadableSave> {};
+
+TEST_P(BootWithUnreadableSave, TellsThePlayerInTheGameSceneUntilTheButtonIsPressed) {
+    SaveTest::TempFolder folder;
+    SaveTest::WriteBytes(folder / "data.dat", GetParam().bytes);
+    GameProcess game(folder.path());
+    game.Answer(engine::DialogAnswer::Positive, "accepted");
+    ASSERT_TRUE(game.RunUntilMenu(5.0));
+    engine::GameObject* canvas = engine::GameObject::Find("NoticeCanvas");
+    ASSERT_NE(canvas, nullptr) << "no notice in the game scene";
+    engine::Transform* message = canvas->transform().Find("Dialog/Panel/Message");
+    ASSERT_NE(message, nullptr);
+    const std::string text = message->gameObject().GetComponent<engine::Text>()->text();
+    EXPECT_NE(text.find(GetParam().what), std::string::npos) << text;
+    EXPECT_NE(text.find("kept as data.dat.unreadable in\n" + folder.path()), std::string::npos) << text;
+    EXPECT_NE(text.find("A new game starts now."), std::string::npos) << text;
+    EXPECT_EQ(SaveTest::ReadBytes(folder / "data.dat.unreadable"), GetParam().bytes)
+        << "the old file is kept";
+
+    engine::Transform* button = canvas->transform().Find("Dialog/Panel/Close");
+    ASSERT_NE(button, nullptr);
+    button->gameObject().GetComponent<StandardAssets::ButtonClick>()->Click();
+    game.Step();
+    EXPECT_FALSE(canvas->transform().Find("Dialog")->gameObject().activeInHierarchy());
+    SA::StartGame();
+    SA::End(false, 0.0f);
+    StandardAssets::GameScript::scr->Option(0.0f);
+    game.menuOpen = false;
+    ASSERT_TRUE(game.RunUntilMenu(game.now() + 3.0));
+    EXPECT_EQ(engine::GameObject::Find("NoticeCanvas"), nullptr) << "told once";
+}
+
+std::vector<UnreadableSave> UnreadableSaves() {
+    StandardAssets::Nrbf::NrbfWriter newer;
+    newer.Header(1, -1, 2, 0);
+    newer.MessageEnd();
+    return {
+        {"Damaged", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}, "is damaged and could not be read"},
+        {"FromANewerVersion", newer.bytes(), "is from a newer version and cannot be read here"}};
+}
+
+// Where the player cannot open the data folder (a browser page's storage), the notice says the old file is
+// kept without naming a place the player cannot reach.
+TEST(SaveNoticeText, NamesTheKeptFileOnlyWhereThePlayerCanOpenTheFolder) {
+    const StandardAssets::SaveNotice notice{false, "/data/data.dat.unreadable"};
+    EXPECT_NE(GenoSprint::SaveNoticeText(notice, true).message.find("kept as data.dat.unreadable in\n/data"),
+              std::string::npos);
+    const std::string hidden = GenoSprint::SaveNoticeText(notice, false).message;
+    EXPECT_NE(hidden.find("The old file is kept."), std::string::npos) << hidden;
+    EXPECT_EQ(hidden.find("/data"), std::string::npos) << hidden;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BootWithUnreadableSave, testing::ValuesIn(UnreadableSaves()),
+                         [](const auto& file) { return std::string(file.param.name); });
 
 }  // namespace

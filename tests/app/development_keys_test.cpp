@@ -11,6 +11,7 @@
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/core/save/SaveTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ TEST_P(DevelopmentKeysTest, KeyEndsTheLevelOnlyWhenEnabled) {
 INSTANTIATE_TEST_SUITE_P(Keys, DevelopmentKeysTest,
                          ::testing::Values(KeyCase{true, "g", true}, KeyCase{true, "h", false},
                                            KeyCase{false, "g", std::nullopt},
-                                           KeyCase{false, "h", std::nullopt}));
+                                           KeyCase{false, "h", std::nullopt}),
+                         [](const ::testing::TestParamInfo<KeyCase>& p) {
+                             return CaseNames::Joined(
+                                 {CaseNames::YesNo(p.param.developmentKeys, "enabled", "disabled"), "key",
+                                  p.param.key});
+                         });
 
 }  // namespace

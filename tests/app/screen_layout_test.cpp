@@ -19,8 +19,10 @@
 #include "core/config/EnumNames.h"
 #include "core/save/SaveRecord.h"
 #include "core/screens/CanvasChecker.h"
+#include "core/screens/CountdownScript.h"
 #include "core/screens/StaticObjects.h"
 #include "lab/ContainerHolder.h"
+#include "lab/StartButton.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Screen.h"
@@ -191,6 +193,25 @@ protected:
                 }
     }
 
+    // The screen rectangle of everything drawn under the object named `name` (empty when it shows nothing).
+    static bool DrawnRect(const char* name, ScreenRect& out) {
+        engine::GameObject* root = engine::GameObject::Find(name);
+        if (root == nullptr || !root->activeInHierarchy()) return false;
+        bool any = false;
+        for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(false)) {
+            engine::Canvas* canvas = g->canvas() ? g->canvas()->rootCanvas() : nullptr;
+            if (canvas == nullptr || !g->isActiveAndEnabled() || g->InheritedAlpha() < 0.02f) continue;
+            for (const engine::Vector3& c : g->rectTransform()->GetWorldCorners()) {
+                const engine::Vector2 p = canvas->WorldToScreen(c);
+                out = any ? ScreenRect{std::min(out.x0, p.x), std::min(out.y0, p.y), std::max(out.x1, p.x),
+                                       std::max(out.y1, p.y)}
+                          : ScreenRect{p.x, p.y, p.x, p.y};
+                any = true;
+            }
+        }
+        return any;
+    }
+
     struct Game {
         engine::Engine engine;
         engine::HeadlessSdks sdks{engine};
@@ -218,11 +239,23 @@ TEST_P(ScreenLayout, NoTappableElementsOverlapAndNothingLeavesTheScreen) {
     Check("settings");
     StaticObjects::scr->OpenMenu();
     Settle(1.0f);
+    // The start as the lab's start pad makes it: the level starts, the runners take over behind the fade
+    // and the countdown runs.
     SA::StartGame();
+    ASSERT_NE(GenoSprint::StartButton::scr, nullptr);
+    GenoSprint::StartButton::scr->Change();
     Settle(0.6f);
+    ASSERT_NE(CountdownScript::scr, nullptr);
+    EXPECT_TRUE(CountdownScript::scr->transform().GetChild(0)->gameObject().activeInHierarchy())
+        << "the countdown's number shows";
     Check("countdown");
     Settle(4.0f);
     Check("race HUD");
+    SA::SetFill(0.5f);
+    Settle(0.2f);
+    ScreenRect plate{}, bar{};
+    ASSERT_TRUE(DrawnRect("LevelDisplay", plate) && DrawnRect("LevelFillBar", bar));
+    EXPECT_GE(plate.y0 - bar.y1, 8.0f) << "the level plate touches the fill bar below it";
     SA::End(true, 0.0f);
     Settle(6.0f);
     Check("win panel, an item given");

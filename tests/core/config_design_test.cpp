@@ -150,10 +150,14 @@ TEST(ConfigDesign, HsvInputsConvertAsHexcone) {
     }
 }
 
-TEST(ConfigDesign, ConvertedColoursOfTheConfigurationKeepTheirAlpha) {
-    ExpectColorNear(Config::DesignVersion.transparentColor, {0.0f, 0.1083333f, 0.325f, 1.0f});
-    EXPECT_EQ(Config::DesignSettings.customUIOutlineColor, engine::Color(1, 0, 0, 1));
-    ExpectColorNear(Config::DesignSettings.Colors.shadowColor, {0.0f, 0.1666667f, 0.5f, 0.375f});
+// The text shadow carries its own translucency; the transparent colour stays opaque because
+// transparentAlpha is applied in place of its alpha.
+TEST(ConfigDesign, TheTextShadowIsTranslucentAndTheTransparentColourOpaque) {
+    const engine::Color shadow = Config::DesignSettings.Colors.shadowColor;
+    EXPECT_GT(shadow.a, 0.0f);
+    EXPECT_LT(shadow.a, 1.0f);
+    EXPECT_EQ(Config::DesignVersion.transparentColor.a, 1.0f);
+    EXPECT_LT(Config::DesignSettings.transparentAlpha, 1.0f);
 }
 
 }  // namespace

@@ -86,14 +86,24 @@ TEST_F(Skins, GetNextIsZeroWhenNoPageIsLeftToUnlock) {
     EXPECT_EQ(lab.pages->GetNext(), 2);  // a page that opens at the next level counts
 }
 
-TEST_F(Skins, ArrowRuleWithTwoPages) {
+// With two pages there is no middle page: reaching either end hides only that end's arrow, and an arrow
+// hidden before stays hidden (only a middle page shows both again).
+TEST_F(Skins, WithTwoPagesEachEndHidesItsOwnArrowAndShowsNone) {
     LabContent two = SmallContent();
     two.pages.resize(2);
     Build(two, 10);
-    lab.cameraScroll->leftArrow->SetActive(false);
-    lab.cameraScroll->Scroll(false);
-    EXPECT_FALSE(lab.cameraScroll->rightArrow->activeSelf());
-    EXPECT_FALSE(lab.cameraScroll->leftArrow->activeSelf());  // left as it was
+    CameraScroll& scroll = *lab.cameraScroll;
+    scroll.leftArrow->SetActive(false);
+    scroll.rightArrow->SetActive(true);
+    scroll.Scroll(false);
+    EXPECT_EQ(CameraScroll::index, 1);
+    EXPECT_FALSE(scroll.rightArrow->activeSelf()) << "the last page hides the arrow towards it";
+    EXPECT_FALSE(scroll.leftArrow->activeSelf()) << "no middle page shows the other arrow";
+    scroll.leftArrow->SetActive(true);
+    scroll.Scroll(true);
+    EXPECT_EQ(CameraScroll::index, 0);
+    EXPECT_FALSE(scroll.leftArrow->activeSelf()) << "the first page hides its arrow";
+    EXPECT_FALSE(scroll.rightArrow->activeSelf()) << "left as it was";
 }
 
 TEST_F(Skins, APageIndexBeyondThePagesShowsTheLastPage) {

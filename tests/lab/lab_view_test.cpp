@@ -133,32 +133,47 @@ TEST_F(LabView, OnAnOpenPageOnlyTheShownListStandsAndTakesTaps) {
 
 // [SECTION] the hint's hand and the unlock button on the screen
 
-TEST_F(LabView, TheHintHandLiesOnTheScreenWhereEachStepPutsIt) {
+// What a tap at a screen point reaches first in the lab.
+const engine::Collider* TappedAt(engine::Vector2 screen) {
+    engine::RaycastHit hit;
+    const engine::Ray ray = engine::Camera::main()->ScreenPointToRay({screen.x, screen.y, 0.0f});
+    return engine::Physics::Raycast(ray, hit, 100.0f) ? hit.collider : nullptr;
+}
+
+TEST_F(LabView, EachHintsHandPointsAtTheThingThePlayerMustUse) {
     Build(SmallContent());
     ASSERT_EQ(lab.tutorial->currentTutorial, T::SwipeR);
     Seconds(1.0f);  // the row has settled, the overlay faded in
     lab.tutorial->StartTutorial(T::SwipeR);
     Seconds(0.5f);  // the hand's animation runs
-    const Vector3 swipe = lab.carousel->containers.front()->transform().localPosition() -
-                          Vector3::up() * 1.5f + Vector3::left() * 0.2f;
-    EXPECT_LT((Finger().position() - Projected(swipe)).magnitude(), 0.5f)
-        << "the animation moves the hand under its holder, not the holder";
-    ExpectOnScreenPlane(Finger(), "the SwipeR hand");
+    using G = TutorialScript::Gesture;
+    EXPECT_EQ(lab.tutorial->gesture, G::Tap);
+    EXPECT_EQ(TappedAt(lab.tutorial->gestureFrom), lab.carousel->containers.front()->boxCollider.get())
+        << "the container hint's tap lands on the first container";
+    EXPECT_NE(lab.tutorial->txt->text(), "SWIPE RIGHT") << "the header asks for what the hand shows";
+    ExpectOnScreenPlane(Finger(), "the container hand");
     EXPECT_TRUE(Drawn(GraphicIn<engine::Image>(lab.tutorial->objFinger.get())));
 
     lab.tutorial->StartTutorial(T::Drag);
-    Seconds(0.5f);
+    EXPECT_EQ(lab.tutorial->gesture, G::Drag);
+    const Vector3 syringe = Projected(lab.syringe->transform().position());
+    EXPECT_LT((Finger().position() - syringe).magnitude(), 1.0f) << "the drag starts at the syringe";
+    Seconds(TutorialScript::kDragSweep);
+    const engine::Collider* end = TappedAt(lab.tutorial->gestureTo);
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->transform().IsChildOf(lab.player->transform())) << "the drag ends on the dinosaur";
     EXPECT_LT((Finger().position() - Projected(lab.player->transform().position() + Vector3::up() * 0.5f))
                   .magnitude(),
-              0.5f);
-    ExpectOnScreenPlane(Finger(), "the Drag hand");
+              1.0f);
+    ExpectOnScreenPlane(Finger(), "the drag hand");
 
     lab.tutorial->StartTutorial(T::TapContainer);
     Seconds(0.5f);
-    const Vector3 pad =
-        lab.startButton->transform().position() - Vector3::up() * 0.25f - Vector3::right() * 0.125f;
-    EXPECT_LT((Finger().position() - Projected(pad)).magnitude(), 0.5f);
-    ExpectOnScreenPlane(Finger(), "the TapContainer hand");
+    EXPECT_EQ(lab.tutorial->gesture, G::Tap);
+    EXPECT_EQ(TappedAt(lab.tutorial->gestureFrom), lab.startButton->col.get()) << "the pad hint's tap";
+    EXPECT_FALSE(lab.tutorial->txt->gameObject().activeSelf())
+        << "no header of its own: the start hint under the pad speaks";
+    ExpectOnScreenPlane(Finger(), "the start pad hand");
     EXPECT_TRUE(Drawn(GraphicIn<engine::Image>(lab.tutorial->objFinger.get())));
 }
 

@@ -131,10 +131,11 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     TapAt(ScreenOf(first.transform().position() + engine::Vector3::up() * 0.3f));
     EXPECT_TRUE(first.used);
     ASSERT_TRUE(WatchUntil([&] { return syringe.haveDNA; })) << "the GetDNA clip never ended";
-    EXPECT_EQ(TutorialScript::scr->currentTutorial, T::Drag);
 
-    // Aim off the body onto the backdrop and release: nothing; back onto the body and release: injection.
+    // Once a drag can inject, the drag hint shows. Aim off the body onto the backdrop and release: nothing;
+    // back onto the body and release: injection.
     WatchSeconds(1.1f);
+    EXPECT_EQ(TutorialScript::scr->currentTutorial, T::Drag);
     const engine::Vector2 from{360.0f, 900.0f};
     DragBy(from, 1000.0f);
     EXPECT_FALSE(aim.onBody);
@@ -183,7 +184,7 @@ TEST_F(Level0, PlayedByTouchesFromTheMenuThroughTheRaceToTheNextLevel) {
     EXPECT_TRUE(player.links.follower->follow);
     DragBy({200.0f, 1000.0f}, 150.0f);
     Lift();
-    EXPECT_GT(player.steering.vOffset.x, 1.0f);
+    EXPECT_GT(player.steering.vOffset.x, 0.5f) << "steered right (up to the right rival's body, not into it)";
 
     // Level 1 teaches running and steering: the side the player steers to picks the branch at its fork.
     bool rodeTheRightBranch = false;

@@ -109,7 +109,7 @@ TEST_F(Syringe, TransferGrowsThePartAndTheStartButtonIsReadyAfter0675Seconds) {
     EXPECT_EQ(SyringScript::scr->currentContainer, nullptr);
     for (ContainerScript* c : lab.carousel->containers) EXPECT_EQ(c->m, ContainerScript::DownType::Normal);
     Seconds(0.65f);
-    EXPECT_FALSE(lab.startButton->col->enabled());
+    EXPECT_FALSE(lab.startButton->ready);
     EXPECT_FALSE(LabPlayer::scr->canRotate);
     Seconds(0.05f);
     EXPECT_TRUE(lab.startButton->col->enabled());

@@ -2,13 +2,16 @@
 // flows with every outcome, and the ad events.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "tests/monetization/MonetizationTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 using namespace StandardAssets;
 using engine::AdFormat;
@@ -100,10 +103,12 @@ TEST_F(AdControllerTest, TheBannerShowsAfterItsFirstLoadOnly) {
     EXPECT_TRUE(AdScript::bannerOnce);
 }
 
-TEST(RetryDelay, DoublesFromTwoSecondsUpToSixtyFour) {
-    const std::vector<float> expected{2, 4, 8, 16, 32, 64, 64, 64};
-    for (int attempt = 1; attempt <= 8; ++attempt)
-        EXPECT_EQ(AdScript::RetryDelaySeconds(attempt), expected[attempt - 1]);
+// The doubling itself shows in the load-failure test below; here the counts it never reaches there.
+TEST(RetryDelay, StaysWithinOneToSixtyFourSecondsForAnyAttemptCount) {
+    const std::pair<std::int32_t, float> cases[] = {
+        {-3, 1}, {0, 1}, {1, 2}, {6, 64}, {7, 64}, {std::numeric_limits<std::int32_t>::max(), 64}};
+    for (const auto& [attempt, seconds] : cases)
+        EXPECT_EQ(AdScript::RetryDelaySeconds(attempt), seconds) << attempt;
 }
 
 TEST_F(AdControllerTest, ConsecutiveLoadFailuresWaitLongerAndTheSixthAndLaterWaitSixtyFourSeconds) {
@@ -174,7 +179,10 @@ TEST_P(FirstInterstitialTest, ShowsAfterAWonFirstLevelButNotAfterALostOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NewPlayer, FirstInterstitialTest,
-                         ::testing::Values(FirstLevelCase{"win", 1, true}, FirstLevelCase{"lose", 0, false}));
+                         ::testing::Values(FirstLevelCase{"win", 1, true}, FirstLevelCase{"lose", 0, false}),
+                         [](const ::testing::TestParamInfo<FirstLevelCase>& p) {
+                             return CaseNames::Word(p.param.outcome);
+                         });
 
 TEST_F(AdControllerTest, WithinTheCooldownAfterAnInterstitialRequestsSkipSilentlyAndRunTheirFollowUp) {
     StartAndLoad();

@@ -15,6 +15,7 @@
 #include "race/LevelSpawnManager.h"
 #include "race/RaceScene.h"
 #include "tests/monetization/MonetizationTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 using namespace StandardAssets;
 using engine::ParameterMap;
@@ -167,7 +168,10 @@ TEST_P(LevelEndResultTest, TrueAndWinCountAsCompletedAndBothOutcomesAreOneEvent)
 
 INSTANTIATE_TEST_SUITE_P(Results, LevelEndResultTest,
                          ::testing::Values(ResultCase{"win", true}, ResultCase{"True", true},
-                                           ResultCase{"lose", false}, ResultCase{"False", false}));
+                                           ResultCase{"lose", false}, ResultCase{"False", false}),
+                         [](const ::testing::TestParamInfo<ResultCase>& p) {
+                             return CaseNames::Word(p.param.result);
+                         });
 
 TEST_F(LevelEventsTest, DebugLogListsEveryParameterInMapOrderAndNothingWhenSwitchedOff) {
     ParameterMap infos;
@@ -218,7 +222,11 @@ TEST_P(LevelFinishEventsTest, LevelDataCarriesTheStoredOutcomeOrNoValue) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, LevelFinishEventsTest,
                          ::testing::Values(FinishCase{true, "True"}, FinishCase{false, "False"},
-                                           FinishCase{std::nullopt, ""}));
+                                           FinishCase{std::nullopt, ""}),
+                         [](const ::testing::TestParamInfo<FinishCase>& p) {
+                             return p.param.outcome ? CaseNames::Word(p.param.completedText)
+                                                    : std::string("NoValue");
+                         });
 
 TEST_F(LevelEventsTest, WithLogEventsOffOnlyTheFinishAndFirstStartEventsAreHeldBack) {
     ConfigOverride off(Config::Settings.logEvents, false);

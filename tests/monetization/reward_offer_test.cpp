@@ -2,6 +2,7 @@
 // and the payout through a rewarded video.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/session/GameScript.h"
@@ -10,9 +11,11 @@
 #include "monetization/RewardOfferPanel.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/IconMover.h"
 #include "tests/monetization/MonetizationTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 using namespace StandardAssets;
 using engine::AdFormat;
@@ -141,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, OfferChoiceTest,
                          ::testing::Values(ChoiceCase{10, 0, true, false}, ChoiceCase{10, 3, true, false},
                                            ChoiceCase{10, 9, true, false}, ChoiceCase{10, 1, false, true},
                                            ChoiceCase{10, 4, false, true}, ChoiceCase{0, 3, false, true},
-                                           ChoiceCase{0, 0, false, true}));
+                                           ChoiceCase{0, 0, false, true}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& p) {
+                             return CaseNames::Joined({"value" + CaseNames::Number(p.param.value),
+                                                       "level" + CaseNames::Number(p.param.currentLevel)});
+                         });
 
 TEST_F(RewardOfferTest, TheNoThanksLinkAppearsOneAndAHalfSecondsAfterEveryActivation) {
     ShowOffer(10);
@@ -281,6 +288,28 @@ TEST_F(RewardOfferTest, TheWinPanelsOfferSwingsItsNeedleOverTheDial) {
     const int multi = built.currentMulti;
     built.Click();
     EXPECT_EQ(Values::money, GenoSprint::kOfferBaseCoins * multi);
+}
+
+// The needle turns about its hub; every dial number lies wholly beyond its tip, so it never covers one.
+TEST_F(RewardOfferTest, TheNeedleEndsShortOfEveryNumberOnTheDial) {
+    GameObject& panel = engine::RectTransform::CreateObject("WinPanel 3").gameObject();
+    GenoSprint::BuildRewardOffer(panel);
+    engine::Transform* needle = panel.transform().Find("RewardOffer")->Find("Needle");
+    ASSERT_NE(needle, nullptr);
+    const auto tip = engine::RectTransform::Of(needle->gameObject()).GetWorldCorners();
+    const engine::Vector3 hub = needle->position();
+    const float reach = std::fmax((tip[0] - hub).magnitude(), (tip[1] - hub).magnitude());
+    int numbers = 0;
+    for (engine::Text* text : panel.GetComponentsInChildren<engine::Text>(true)) {
+        if (text->gameObject().name() != "Multiplier") continue;
+        ++numbers;
+        const auto box = text->rectTransform()->GetWorldCorners();
+        // The box's nearest point to the hub.
+        const engine::Vector3 nearest{std::fmin(std::fmax(hub.x, box[0].x), box[2].x),
+                                      std::fmin(std::fmax(hub.y, box[0].y), box[2].y), hub.z};
+        EXPECT_GT((nearest - hub).magnitude(), reach) << text->text();
+    }
+    EXPECT_EQ(numbers, 4);
 }
 
 }  // namespace

@@ -187,6 +187,31 @@ TEST(AudioSource, OneShotsOverlapAndEveryPlayIsRecorded) {
     EXPECT_NE(plays[0].voice, plays[1].voice);
 }
 
+// Without a sound device every play goes to the recorder; over a long run (an autoplay of many races) it
+// keeps a bounded record of the latest plays and stops and still counts them all.
+TEST(AudioRecorder, ALongRunKeepsTheLatestPlaysAndCountsThemAll) {
+    Audio::SetOut(nullptr);
+    Audio::recorder().Clear();
+    auto hit = std::make_shared<AudioClip>("hit", std::vector<float>(8, 0.0f), 1, 8000);
+    constexpr int kPlays = 50'000;
+    for (int i = 0; i < kPlays; ++i) {
+        AudioPlay play;
+        play.voice = Audio::NextVoice();
+        play.clip = hit;
+        play.at.frame = i;
+        Audio::out().Play(play);
+        Audio::out().Stop(play.voice);
+    }
+    const RecordingAudioOut& r = Audio::recorder();
+    EXPECT_EQ(r.playCount(), static_cast<std::uint64_t>(kPlays));
+    EXPECT_LE(r.plays().size(), 2 * RecordingAudioOut::kKept);
+    EXPECT_LE(r.stops().size(), 2 * RecordingAudioOut::kKept);
+    ASSERT_GE(r.plays().size(), RecordingAudioOut::kKept);
+    EXPECT_EQ(r.plays().back().at.frame, kPlays - 1);
+    EXPECT_EQ(r.stops().back(), r.plays().back().voice);
+    Audio::recorder().Clear();
+}
+
 TEST(AudioSource, PlayRestartsTheClipAndDisablingStopsEverything) {
     Engine engine;
     HeadlessHost host(engine, 0.1f);

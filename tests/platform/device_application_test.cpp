@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/device/Application.h"
 #include "platform/runtime/HeadlessHost.h"
@@ -54,23 +55,24 @@ TEST_F(DeviceTest, AddressesGoToTheBrowserOrAreRecorded) {
     EXPECT_EQ(Application::recordingBrowser().opened().size(), 1u);
 }
 
-TEST_F(DeviceTest, DeviceIdentityAndRequestsAreSettableAndRecorded) {
-    EXPECT_NE(Application::platform(), RuntimePlatform::Android);
-    Application::SetPlatform(RuntimePlatform::Android);
-    SystemInfo::SetSystemMemorySize(4499);
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
-    Application::SetTargetFrameRate(60);
-    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
-    EXPECT_TRUE(Application::isMobilePlatform());
-    EXPECT_EQ(SystemInfo::systemMemorySize(), 4499);
-    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
-    EXPECT_EQ(Application::targetFrameRate(), 60);
+TEST_F(DeviceTest, OnlyAndroidAndIPhoneCountAsMobile) {
+    const std::pair<RuntimePlatform, bool> cases[] = {{RuntimePlatform::Android, true},
+                                                      {RuntimePlatform::IPhonePlayer, true},
+                                                      {RuntimePlatform::LinuxPlayer, false},
+                                                      {RuntimePlatform::WindowsPlayer, false},
+                                                      {RuntimePlatform::OSXPlayer, false}};
+    for (const auto& [platform, mobile] : cases) {
+        Application::SetPlatform(platform);
+        EXPECT_EQ(Application::isMobilePlatform(), mobile) << static_cast<int>(platform);
+    }
+}
+
+TEST_F(DeviceTest, AQuitIsOnlyRequestedAndAVibrationRemembersItsFrame) {
+    Engine engine;
+    HeadlessHost host(engine);
     EXPECT_FALSE(Application::quitRequested());
     Application::Quit();
     EXPECT_TRUE(Application::quitRequested());
-
-    Engine engine;
-    HeadlessHost host(engine);
     host.RunFrames(3);
     Handheld::Vibrate();
     ASSERT_EQ(Handheld::vibrations().size(), 1u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/HeadlessHost.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"frame 3 key a\nframe -1 key x\n", 2}, MalformedCase{"frame 2.5 key x\n", 1},
         MalformedCase{"frame 99999999999 key x\n", 1}, MalformedCase{"time 1e400 key x\n", 1},
         MalformedCase{"time -0.5 down 1 1\n", 1}, MalformedCase{"time 1e300 down 1 1\n", 1},
-        MalformedCase{"time 1 down 1e39 1\n", 1}, MalformedCase{"frame 1 down 1 1 extra\n", 1}));
+        MalformedCase{"time 1 down 1e39 1\n", 1}, MalformedCase{"frame 1 down 1 1 extra\n", 1}),
+    [](const ::testing::TestParamInfo<MalformedCase>& p) { return CaseNames::Word(p.param.text); });
 
 // A line that fails to parse must not leave a stray event behind: nothing fires before its frame.
 TEST(ScriptedInput, HugeFrameNumbersNeverWrapIntoEarlyEvents) {

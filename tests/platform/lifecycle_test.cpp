@@ -110,9 +110,15 @@ TEST_P(SpawnAnywhere, FirstFrameStepPrecedesEveryPerFrameStep) {
     EXPECT_NE(IndexOf(n, "n.Update"), -1);
 }
 
+std::string SpawnAnywhereName(const ::testing::TestParamInfo<SpawnPhase>& p) {
+    constexpr const char* phases[] = {"Update", "LateUpdate", "Sequence", "DelayedCall", "FixedUpdate"};
+    return std::string(phases[static_cast<int>(p.param)]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phases, SpawnAnywhere,
                          ::testing::Values(SpawnPhase::Update, SpawnPhase::LateUpdate, SpawnPhase::Sequence,
-                                           SpawnPhase::DelayedCall, SpawnPhase::FixedUpdate));
+                                           SpawnPhase::DelayedCall, SpawnPhase::FixedUpdate),
+                         SpawnAnywhereName);
 
 TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesChildrenAlong) {
     Engine engine;

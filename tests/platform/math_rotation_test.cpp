@@ -4,6 +4,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "tests/platform/math_print.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -17,6 +18,10 @@ float AngleGap(float a, float b) {
 // Same rotation within the engine's tolerance, whichever of the two quaternion signs each side uses.
 bool SameRotation(Quaternion a, Quaternion b) {
     return std::fabs(Quaternion::Dot(a, b)) > 0.999999f;
+}
+
+std::string AnglesName(const ::testing::TestParamInfo<Vector3>& p) {
+    return CaseNames::Xyz(p.param);
 }
 
 void ExpectSameDirection(Vector3 actual, Vector3 expected) {
@@ -45,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
                          ::testing::Values(Vector3{0, 0, 0}, Vector3{10, 20, 30}, Vector3{0, 180, 0},
                                            Vector3{45, 270, 90}, Vector3{350, 45, 300}, Vector3{300, 359, 1},
                                            Vector3{80, 10, 350}, Vector3{89, 120, 45}, Vector3{271, 200, 170},
-                                           Vector3{0, 0, 180}, Vector3{30, 0, 270}, Vector3{15, 90, 0}));
+                                           Vector3{0, 0, 180}, Vector3{30, 0, 270}, Vector3{15, 90, 0}),
+                         AnglesName);
 
 // Near the poles the split between y and z is free; the rotation itself must survive.
 class EulerNearPoles : public ::testing::TestWithParam<Vector3> {};
@@ -61,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Poles, EulerNearPoles,
                          ::testing::Values(Vector3{90, 0, 0}, Vector3{90, 30, 0}, Vector3{270, 45, 0},
                                            Vector3{90, 10, 40}, Vector3{89.8f, 0, 30}, Vector3{89.9f, 20, 60},
                                            Vector3{89.75f, 20, 120}, Vector3{270.2f, 0, 45},
-                                           Vector3{270.2f, 20, 120}, Vector3{89.5f, 200, 100}));
+                                           Vector3{270.2f, 20, 120}, Vector3{89.5f, 200, 100}),
+                         AnglesName);
 
 struct OrderCase {
     Vector3 euler;
@@ -77,14 +84,18 @@ TEST_P(EulerOrder, TurnsVectorsZThenXThenY) {
     ExpectSameDirection(Quaternion::Euler(c.euler) * c.input, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EulerOrder,
-                         ::testing::Values(OrderCase{{90, 0, 0}, Vector3::forward(), Vector3::down()},
-                                           OrderCase{{0, 90, 0}, Vector3::forward(), Vector3::right()},
-                                           OrderCase{{0, 0, 90}, Vector3::up(), Vector3::left()},
-                                           OrderCase{{90, 90, 0}, Vector3::forward(), Vector3::down()},
-                                           OrderCase{{0, 90, 90}, Vector3::up(), Vector3::forward()},
-                                           OrderCase{{90, 0, 90}, Vector3::up(), Vector3::left()},
-                                           OrderCase{{90, 0, 90}, Vector3::right(), Vector3::forward()}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EulerOrder,
+    ::testing::Values(OrderCase{{90, 0, 0}, Vector3::forward(), Vector3::down()},
+                      OrderCase{{0, 90, 0}, Vector3::forward(), Vector3::right()},
+                      OrderCase{{0, 0, 90}, Vector3::up(), Vector3::left()},
+                      OrderCase{{90, 90, 0}, Vector3::forward(), Vector3::down()},
+                      OrderCase{{0, 90, 90}, Vector3::up(), Vector3::forward()},
+                      OrderCase{{90, 0, 90}, Vector3::up(), Vector3::left()},
+                      OrderCase{{90, 0, 90}, Vector3::right(), Vector3::forward()}),
+    [](const ::testing::TestParamInfo<OrderCase>& p) {
+        return CaseNames::Joined({CaseNames::Xyz(p.param.euler), "turns", CaseNames::Xyz(p.param.input)});
+    });
 
 TEST(EulerOrderComposition, EqualsYTimesXTimesZ) {
     Quaternion composed = Quaternion::AngleAxis(70, Vector3::up()) *
@@ -116,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{{0, -1, 1}, Vector3::up(), Quaternion::Euler(45, 0, 0)},
                       LookCase{{3, 0, 3}, Vector3::up(), Quaternion::Euler(0, 45, 0)},
                       LookCase{Vector3::forward(), Vector3::right(), Quaternion::Euler(0, 0, 270)},
-                      LookCase{Vector3::forward(), {0, 1, 1}, Quaternion::identity()}));
+                      LookCase{Vector3::forward(), {0, 1, 1}, Quaternion::identity()}),
+    [](const ::testing::TestParamInfo<LookCase>& p) {
+        return CaseNames::Joined(
+            {"forward", CaseNames::Xyz(p.param.forward), "up", CaseNames::Xyz(p.param.up)});
+    });
 
 TEST(LookRotation, UpAlongForwardStillFacesForward) {
     for (Vector3 f : {Vector3::up(), Vector3::down()}) {
@@ -151,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RotateTowards,
                                            TowardsCase{{0, 0, 0}, {0, 90, 0}, 500, 90},
                                            TowardsCase{{0, 350, 0}, {0, 10, 0}, 5, 5},  // the short way round
                                            TowardsCase{{10, 20, 30}, {60, 200, 10}, 12.5f, 12.5f},
-                                           TowardsCase{{0, 0, 0}, {0, 90, 0}, 0, 0}));
+                                           TowardsCase{{0, 0, 0}, {0, 90, 0}, 0, 0}),
+                         [](const ::testing::TestParamInfo<TowardsCase>& p) {
+                             return CaseNames::Joined({"from", CaseNames::Xyz(p.param.fromEuler), "to",
+                                                       CaseNames::Xyz(p.param.toEuler), "by",
+                                                       CaseNames::Number(p.param.maxDegrees)});
+                         });
 
 TEST(RotateTowards, LandsOnTheTargetOnceWithinReach) {
     Quaternion to = Quaternion::Euler(0, 90, 0);
@@ -201,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RotationEquality,
                                            RotationEqualityCase{0.12f, true},
                                            RotationEqualityCase{0.2f, false},
                                            RotationEqualityCase{1.0f, false},
-                                           RotationEqualityCase{180.0f, false}));
+                                           RotationEqualityCase{180.0f, false}),
+                         [](const ::testing::TestParamInfo<RotationEqualityCase>& p) {
+                             return CaseNames::Number(p.param.degreesApart) + "_degrees_apart";
+                         });
 
 TEST(RotationEquality, ComparesTheDotProductWithItsSign) {
     // q and -q turn alike, but the tolerance is on the plain dot product, so they compare unequal.

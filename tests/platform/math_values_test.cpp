@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Random.h"
 #include "platform/math/Vector3.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -31,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, VectorEquality,
                          ::testing::Values(VectorEqualityCase{0.0f, true}, VectorEqualityCase{1e-6f, true},
                                            VectorEqualityCase{6e-6f, true},
                                            VectorEqualityCase{7.5e-6f, false},
-                                           VectorEqualityCase{1e-3f, false}));
+                                           VectorEqualityCase{1e-3f, false}),
+                         [](const ::testing::TestParamInfo<VectorEqualityCase>& p) {
+                             return "offset_" + CaseNames::Number(p.param.offset);
+                         });
 
 struct ScalarCase {
     const char* name;
@@ -92,16 +96,19 @@ TEST_P(HsvToRgb, ConvertsToFourDecimals) {
     EXPECT_EQ(got.a, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HsvToRgb,
-                         ::testing::Values(HsvCase{0.6111111f, 1, 0.325f, {0, 0.1083f, 0.325f, 1}},
-                                           HsvCase{0.6111111f, 1, 0.5f, {0, 0.1667f, 0.5f, 1}},
-                                           HsvCase{1, 1, 1, {1, 0, 0, 1}},  // hue 1 converts like hue 0
-                                           HsvCase{0, 1, 1, {1, 0, 0, 1}},
-                                           HsvCase{1.0f / 3.0f, 1, 1, {0, 1, 0, 1}},
-                                           HsvCase{2.0f / 3.0f, 1, 1, {0, 0, 1, 1}},
-                                           HsvCase{0.5f, 0.5f, 1, {0.5f, 1, 1, 1}},
-                                           HsvCase{0.9f, 0.8f, 0.6f, {0.6f, 0.12f, 0.408f, 1}},
-                                           HsvCase{0.25f, 0, 0.4f, {0.4f, 0.4f, 0.4f, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HsvToRgb,
+    ::testing::Values(HsvCase{0.6111111f, 1, 0.325f, {0, 0.1083f, 0.325f, 1}},
+                      HsvCase{0.6111111f, 1, 0.5f, {0, 0.1667f, 0.5f, 1}},
+                      HsvCase{1, 1, 1, {1, 0, 0, 1}},  // hue 1 converts like hue 0
+                      HsvCase{0, 1, 1, {1, 0, 0, 1}}, HsvCase{1.0f / 3.0f, 1, 1, {0, 1, 0, 1}},
+                      HsvCase{2.0f / 3.0f, 1, 1, {0, 0, 1, 1}}, HsvCase{0.5f, 0.5f, 1, {0.5f, 1, 1, 1}},
+                      HsvCase{0.9f, 0.8f, 0.6f, {0.6f, 0.12f, 0.408f, 1}},
+                      HsvCase{0.25f, 0, 0.4f, {0.4f, 0.4f, 0.4f, 1}}),
+    [](const ::testing::TestParamInfo<HsvCase>& p) {
+        return CaseNames::Joined({"h" + CaseNames::Number(p.param.h), "s" + CaseNames::Number(p.param.s),
+                                  "v" + CaseNames::Number(p.param.v)});
+    });
 
 TEST(HsvToRgb, HueOneEqualsHueZeroAtEverySaturationAndValue) {
     for (float s : {0.0f, 0.3f, 1.0f})

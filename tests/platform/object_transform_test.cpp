@@ -93,6 +93,31 @@ TEST_F(Hierarchy, CachedWorldPlacementFollowsEveryAncestor) {
     ExpectCloseTo(t.TransformPoint(Vector3::zero()), t.position());
 }
 
+// Each change above a node moves its version, however many come before its world placement is read again;
+// only a change of parents moves its lineage.
+TEST_F(Hierarchy, VersionMovesWithEveryChangeAboveAndLineageWithEveryNewParent) {
+    Transform& t = child.transform();
+    t.SetParent(&parent.transform(), false);
+    t.position();
+    std::vector<unsigned> versions{t.version()};
+    const unsigned lineage = t.lineage();
+    for (int i = 1; i <= 3; ++i) {
+        parent.transform().SetLocalPosition({0, static_cast<float>(i), 0});
+        EXPECT_NE(t.version(), versions.back()) << "change " << i;
+        versions.push_back(t.version());
+    }
+    t.SetLocalScale({2, 2, 2});
+    EXPECT_NE(t.version(), versions.back());
+    EXPECT_EQ(t.lineage(), lineage);
+    const unsigned parentVersion = parent.transform().version();
+    t.SetLocalPosition({4, 0, 0});
+    EXPECT_EQ(parent.transform().version(), parentVersion);
+
+    parent.transform().SetParent(&other.transform(), true);
+    EXPECT_NE(t.lineage(), lineage);
+    ExpectCloseTo(t.position(), parent.transform().TransformPoint({4, 0, 0}));
+}
+
 TEST_F(Hierarchy, TransformPointRoundTrips) {
     child.transform().SetParent(&parent.transform());
     for (const Transform* t : {&parent.transform(), &child.transform()})

@@ -186,6 +186,26 @@ TEST_F(TriggerContacts, ColliderOnScaledRotatedObjectUsesItsWorldPlacement) {
     EXPECT_EQ(log, (std::vector<std::string>{"wall.exit:runner", "runner.exit:wall"}));
 }
 
+// The body a volume reports for is looked up again when the volume is given another parent, also when the
+// volume itself does not move.
+TEST_F(TriggerContacts, AVolumeReportsForTheBodyItIsCarriedBy) {
+    GameObject& crate = GameObject::Create("crate");
+    crate.transform().SetPosition({0.5f, 0, 0});
+    auto& crateBox = crate.AddComponent<BoxCollider>();
+    crateBox.isTrigger = true;
+    Step();
+    EXPECT_TRUE(log.empty());  // two volumes without bodies
+
+    crate.transform().SetParent(&runner->transform(), true);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"wall.enter:crate", "runner.enter:wall"}));
+    crate.transform().SetParent(nullptr, true);  // let go: the runner no longer hears for it
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"wall.exit:crate"}));
+    Step();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(TriggerShapes, EveryPairOfShapeKindsMeetsAndParts) {
     Engine engine;
     auto makeVolume = [](const char* name, int kind) -> GameObject& {

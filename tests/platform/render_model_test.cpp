@@ -44,13 +44,19 @@ TEST_P(Primitives, AreClosedAroundTheirSizeAndFaceOutwards) {
     for (const Vector3& normal : n) EXPECT_NEAR(normal.magnitude(), 1.0f, 1e-4f);
 }
 
+std::string PrimitivesName(const ::testing::TestParamInfo<PrimitiveCase>& p) {
+    constexpr const char* names[] = {"Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"};
+    return std::string(names[static_cast<int>(p.param.type)]);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Primitives,
                          ::testing::Values(PrimitiveCase{PrimitiveType::Cube, {1, 1, 1}},
                                            PrimitiveCase{PrimitiveType::Sphere, {1, 1, 1}},
                                            PrimitiveCase{PrimitiveType::Cylinder, {1, 2, 1}},
                                            PrimitiveCase{PrimitiveType::Capsule, {1, 2, 1}},
                                            PrimitiveCase{PrimitiveType::Plane, {10, 0, 10}},
-                                           PrimitiveCase{PrimitiveType::Quad, {1, 1, 0}}));
+                                           PrimitiveCase{PrimitiveType::Quad, {1, 1, 0}}),
+                         PrimitivesName);
 
 TEST(MeshData, RefusesTrianglesThatNameMissingVertices) {
     LogCapture log;
@@ -194,19 +200,20 @@ TEST(RenderPipeline, LeavesOutMeshesScaledToNothingButKeepsFlatOnes) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"grown", "floor", "squashed flat", "skinned"}));
 }
 
-TEST(SettingsRecords, KeepWhatTheBootStepWritesUntilReset) {
+TEST(SettingsRecords, ResetRestoresTheDefaultsOfWhatTheBootStepWrote) {
     QualitySettings::vSyncCount = 0;
     QualitySettings::antiAliasing = 2;
     QualitySettings::shadowDistance = 50;
     QualitySettings::SetQualityLevel(0, "Low");
     RenderSettings::fog = true;
-    EXPECT_EQ(QualitySettings::current.vSyncCount, 0);
-    EXPECT_EQ(QualitySettings::current.antiAliasing, 2);
-    EXPECT_EQ(QualitySettings::levelName, "Low");
+    EXPECT_EQ(QualitySettings::current.vSyncCount, 0) << "the named settings write the one recorded set";
     QualitySettings::Reset();
     RenderSettings::Reset();
-    EXPECT_EQ(QualitySettings::vSyncCount, 1);
-    EXPECT_EQ(QualitySettings::levelName, "High");
+    const QualityValues defaults;
+    EXPECT_EQ(QualitySettings::vSyncCount, defaults.vSyncCount);
+    EXPECT_EQ(QualitySettings::antiAliasing, defaults.antiAliasing);
+    EXPECT_EQ(QualitySettings::shadowDistance, defaults.shadowDistance);
+    EXPECT_EQ(QualitySettings::levelName, defaults.levelName);
     EXPECT_FALSE(RenderSettings::fog);
 }
 

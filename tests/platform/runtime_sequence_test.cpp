@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/runtime/HeadlessHost.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -214,7 +215,10 @@ TEST_P(SelfStop, SequenceThatStopsItselfEndsAtItsNextWait) {
     EXPECT_EQ(engine.liveSequenceCount(), GetParam() ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ViaHandleOrAll, SelfStop, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ViaHandleOrAll, SelfStop, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return CaseNames::YesNo(p.param, "ViaHandle", "ViaStopAll");
+                         });
 
 TEST_F(Sequences, SequenceThatDestroysItsOwnObjectEndsWithIt) {
     int released = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/CanvasScaler.h"
 #include "tests/platform/ui_test_support.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 using uitest::UiWorld;
@@ -46,6 +47,13 @@ TEST_P(CanvasScalerFactor, FollowsTheReferenceResolution) {
 }
 
 using Match = CanvasScaler::ScreenMatchMode;
+std::string CanvasScalerFactorName(const ::testing::TestParamInfo<ScalerCase>& p) {
+    constexpr const char* modes[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
+    return CaseNames::Joined({CaseNames::Number(p.param.width) + "x" + CaseNames::Number(p.param.height),
+                              modes[static_cast<int>(p.param.mode)],
+                              "match" + CaseNames::Number(p.param.match)});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PhoneScreens, CanvasScalerFactor,
     ::testing::Values(ScalerCase{720, 1280, Match::MatchWidthOrHeight, 0.0f, 1.0f},
@@ -58,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalerCase{1200, 1920, Match::MatchWidthOrHeight, 0.5f, std::sqrt(2.5f)},
                       ScalerCase{1200, 1920, Match::MatchWidthOrHeight, 1.0f, 1.5f},
                       ScalerCase{1080, 2340, Match::Expand, 0.0f, 1.5f},
-                      ScalerCase{1080, 2340, Match::Shrink, 0.0f, 1.828125f}));
+                      ScalerCase{1080, 2340, Match::Shrink, 0.0f, 1.828125f}),
+    CanvasScalerFactorName);
 
 struct RectCase {
     const char* name;
@@ -211,6 +220,38 @@ TEST(CanvasFit, ACameraCanvasFillsTheViewAtItsPlaneDistance) {
     EXPECT_NEAR(topRight.x, 720.0f, 1e-2f);
     EXPECT_NEAR(topRight.y, 1280.0f, 1e-2f);
     EXPECT_NEAR(bottomLeft.z, 20.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Which canvas a nested one answers to follows new parents, canvases added and removed above it and their
+// being switched off, each seen at once.
+TEST(CanvasNesting, TheRootFollowsEveryChangeAbove) {
+    UiWorld world;
+    Canvas& outer = world.MakeCanvas("Outer");
+    GameObject& middle = RectTransform::CreateObject("Middle", &outer.transform()).gameObject();
+    Canvas& inner =
+        RectTransform::CreateObject("Inner", &middle.transform()).gameObject().AddComponent<Canvas>();
+    EXPECT_FALSE(inner.isRootCanvas());
+    EXPECT_EQ(inner.rootCanvas(), &outer);
+
+    Canvas& between = middle.AddComponent<Canvas>();
+    EXPECT_EQ(inner.rootCanvas(), &outer);
+    outer.SetEnabled(false);
+    EXPECT_EQ(inner.rootCanvas(), &between);
+    outer.SetEnabled(true);
+
+    middle.transform().SetParent(nullptr);
+    EXPECT_EQ(inner.rootCanvas(), &between);
+    GameObject::Destroy(between);
+    world.Step();
+    EXPECT_TRUE(inner.isRootCanvas());
+    EXPECT_EQ(inner.rootCanvas(), &inner);
+
+    middle.transform().SetParent(&outer.transform());
+    EXPECT_EQ(inner.rootCanvas(), &outer);
 }
 
 }  // namespace

@@ -43,13 +43,6 @@ double RmsDb(const std::vector<float>& s, std::size_t from, std::size_t to) {
     return 10.0 * std::log10(std::max(sum / static_cast<double>(to - from), 1e-20));
 }
 
-float LargestStep(const std::vector<float>& s, std::size_t from, std::size_t to) {
-    float largest = 0.0f;
-    for (std::size_t i = std::max<std::size_t>(from, 2); i < to; ++i)
-        largest = std::max(largest, std::fabs(s[i] - s[i - 2]));
-    return largest;
-}
-
 class MusicLoop : public testing::TestWithParam<MusicTrack> {};
 
 TEST_P(MusicLoop, HoldsTheBusLoudnessAndNeverFallsSilent) {
@@ -78,16 +71,33 @@ TEST_P(MusicLoop, HoldsTheBusLoudnessAndNeverFallsSilent) {
     EXPECT_LE(reading->truePeakDb, kPeakCeilingDb);
 }
 
-TEST_P(MusicLoop, ComesRoundWithoutAClick) {
+// Played round, the loop sounds exactly as the same notes written out twice in a row would: its end rings on
+// into its start, nothing is cut or restarted at the loop point.
+TEST_P(MusicLoop, ComesRoundWithoutASeam) {
     const auto song = MusicSong(GetParam());
-    const double loop = song->LoopSeconds();
-    const std::vector<float> out = RenderTrack(GetParam(), loop + 1.0);
-    const std::size_t seam = 2 * static_cast<std::size_t>(std::llround(loop * kRate));
-    const std::size_t around = 2 * kRate / 100;  // 10 ms either side
-    const float atSeam = LargestStep(out, seam - around, seam + around);
-    const float inBody = LargestStep(out, 2 * kRate, seam - 2 * kRate);
-    EXPECT_LE(atSeam, inBody) << "the loop point jumps further than anything inside the loop";
-    EXPECT_GT(RmsDb(out, seam, seam + 2 * kRate / 2), -45.0) << "the loop starts over into silence";
+    auto twice = std::make_shared<engine::Song>(*song);
+    twice->steps = 2 * song->steps;
+    for (engine::SongNote n : song->notes) {
+        n.step += song->steps;
+        twice->notes.push_back(n);
+    }
+    twice->SortNotes();
+    const std::size_t seam = static_cast<std::size_t>(std::llround(song->LoopSeconds() * kRate));
+    const std::size_t frames = seam + kRate;
+    auto render = [frames](std::shared_ptr<const engine::Song> s) {
+        engine::MusicPlayer player;
+        player.SetSong(std::move(s), kRate);
+        std::vector<float> out(2 * frames, 0.0f);
+        player.Render(out.data(), static_cast<int>(frames));
+        return out;
+    };
+    const std::vector<float> round = render(song);
+    const std::vector<float> written = render(twice);
+    float largest = 0.0f;
+    for (std::size_t i = 2 * (seam - kRate); i < 2 * frames; ++i)
+        largest = std::max(largest, std::fabs(round[i] - written[i]));
+    EXPECT_LT(largest, 1e-6f) << "the loop point differs from the same music written out";
+    EXPECT_GT(RmsDb(round, 2 * seam, 2 * (seam + kRate / 2)), -45.0) << "the loop starts over into silence";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicLoop,

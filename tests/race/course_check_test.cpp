@@ -72,7 +72,11 @@ TEST(CourseChecker, PassesASoundCourseAndReportsEveryFaultOfSeveralFiles) {
     const ToolRun run =
         RunChecker("--resources " + kFixtures + " Levels/Good Levels/NoLength Levels/MinesAcross");
     EXPECT_EQ(run.exit, 2);
-    EXPECT_EQ(run.lines.size(), 2u) << "one line per fault, none for the sound course";
+    EXPECT_EQ(run.lines,
+              (std::vector<std::string>{"Levels/NoLength.json: sections[1].length: missing",
+                                        "Levels/MinesAcross.json: sections[1].mines[0]: no lane is "
+                                        "left free past the hazards at 5"}))
+        << "one line per fault in the order of the files, none for the sound course";
 }
 
 TEST(CourseChecker, FilesGivenByTheirOwnPathAreCheckedAndNamedSo) {

@@ -13,6 +13,7 @@
 #include "race/LevelChoice.h"
 #include "race/LevelManager.h"
 #include "race/PlayerScript.h"
+#include "race/RivalPace.h"
 #include "race/RoadTypes.h"
 
 namespace GenoSprint::testing {
@@ -59,6 +60,31 @@ TEST(RaceRules, TheLeaderIsTheSmallestValueAndTiesGoToTheFirstRegistered) {
     EXPECT_EQ(GameResources::LeaderIndex({5.0f, 5.0f, 7.0f}), 0);
     EXPECT_EQ(GameResources::LeaderIndex({5.0f, 3.0f, 3.0f}), 1);
     EXPECT_EQ(GameResources::LeaderIndex({9.0f, 8.0f, -1.0f}), 2);
+}
+
+TEST(RaceRules, TheRivalsAreTwoOpponentsThatGrowWithTheLevel) {
+    const StatList base{{StatType::Strength, 30},
+                        {StatType::Climb, 20},
+                        {StatType::Swim, 20},
+                        {StatType::Fly, 20},
+                        {StatType::Run, 20}};
+    for (std::int32_t level = 0; level < 60; ++level) {
+        const StatList left = RivalStartStats(base, level, false);
+        const StatList right = RivalStartStats(base, level, true);
+        EXPECT_NE(RivalStrongStat(level, false), RivalStrongStat(level, true)) << "level " << level;
+        EXPECT_NE(RivalStrongStat(level, false), StatType::Run) << "level " << level;
+        EXPECT_NE(RivalStrongStat(level, true), StatType::Run) << "level " << level;
+        const StatList later = RivalStartStats(base, level + 8, false);
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            EXPECT_NE(left[i].value, right[i].value)
+                << "level " << level << " stat " << i << ": no stat alike";
+            EXPECT_GE(left[i].value, base[i].value);
+            if (left[i].type != RivalStrongStat(level, false) &&
+                later[i].type != RivalStrongStat(level + 8, false)) {
+                EXPECT_GT(later[i].value, left[i].value) << "level " << level << " stat " << i;
+            }
+        }
+    }
 }
 
 TEST(RaceRules, EachBranchSideHasItsSteeringRange) {

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "rewards/CoinBar.h"
 #include "rewards/IconMover.h"
+#include "tests/support/CaseNames.h"
 #include "uikit/KitWidgets.h"
 
 namespace GenoSprint::testing {
@@ -141,7 +142,9 @@ TEST_P(CoinCounter, IsShownOnlyWhenCoinsAreOn) {
     }
     ResetProcess();
 }
-INSTANTIATE_TEST_SUITE_P(CoinOn, CoinCounter, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CoinOn, CoinCounter, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& p) {
+    return CaseNames::YesNo(p.param, "CoinsOn", "CoinsOff");
+});
 
 }  // namespace
 }  // namespace GenoSprint::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "race/EndMechanic.h"
 #include "tests/core/save/SaveTestSupport.h"
 
 namespace {
@@ -22,7 +23,30 @@ TEST_P(AutopilotPlay, InjectsAndFinishesLevelOne) {
     EXPECT_TRUE(r.reloaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"));
+INSTANTIATE_TEST_SUITE_P(Policies, AutopilotPlay, testing::Values("greedy", "random", "brute"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// The place the game tells at the finish (the headless summary prints it) is the one the runners' arrivals
+// give, and its time the one from GO! to the player's crossing.
+TEST(AutopilotPlace, TheToldPlaceIsTheArrivalOrder) {
+    for (const char* policy : {"idle", "greedy"}) {
+        SaveTest::TempFolder folder;
+        std::vector<GenoSprint::Placing> told;
+        GenoSprint::EndMechanic::onPlayerPlaced.push_back(
+            [&told](const GenoSprint::Placing& p) { told.push_back(p); });
+        Autopilot::PlayRequest request;
+        request.level = 9;
+        request.policy = policy;
+        const Autopilot::PlayResult r = Autopilot::Play(request, folder.path());
+        GenoSprint::EndMechanic::onPlayerPlaced.pop_back();
+        ASSERT_TRUE(r.finished) << policy << ": " << r.stuck;
+        ASSERT_EQ(told.size(), 1u) << policy;
+        EXPECT_EQ(told[0].level, 10) << "the level as the screen shows it";
+        EXPECT_EQ(told[0].place, r.place) << policy;
+        EXPECT_EQ(told[0].runners, 3);
+        EXPECT_NEAR(told[0].seconds, r.time, 2.0 / 60.0) << policy;
+    }
+}
 
 // A play's outcome depends on its request alone, not on the plays the same process ran before it: a worker
 // runs many plays in turn, and the report must not change with how they are shared out among workers.

@@ -167,7 +167,7 @@ std::string ResourcesWithCourse(const std::string& folder, const std::string& co
 TEST_F(SoundRun, ACourseWithEverythingPlaysEveryCue) {
     engine::Resources::SetRoot(ResourcesWithCourse(folder_.path(), kEverySoundCourse));
     Autopilot::PlayRequest request;
-    request.level = 1;
+    request.level = 0;          // the first level: the runner build gets clearly ahead and so takes the crown
     request.policy = "runner";  // no wings: it walks the beam instead of flying over it
     request.takeReward = true;
     // The haptic toggle, off and on again, in the lab.

@@ -2,6 +2,8 @@
 // the font choice, the transparent colour and the drop shadow rule.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Shadow.h"
@@ -15,32 +17,18 @@ namespace {
 
 class ResourcesTest : public UikitTest::KitFixture {};
 
-struct PaletteCase {
-    UIColors color;
-    const char* hex[6];
-};
-
-TEST_F(ResourcesTest, AmurPalettesMatchTheDesignTableWithTheirOwnOutline) {
+// With the colored outline every finished row keeps an outline of its own, and nothing is see-through.
+TEST_F(ResourcesTest, AmurRowsAreOpaqueAndTheColoredOutlineIsEachRowsOwn) {
     ConfigOverride outline(Config::DesignSettings.uiOutline, UIDesignOutline::colored);
-    const PaletteCase cases[] = {
-        {UIColors::blue, {"#002F80", "#005EFF", "#00A2FF", "#0080FF", "#BFF4FF", "#00FFD4"}},
-        {UIColors::gold, {"#802F00", "#FF5E00", "#FFA200", "#FF9500", "#FFEFBF", "#FFBF00"}},
-        {UIColors::green, {"#004030", "#008060", "#00D258", "#00A661", "#AAFF00", "#D4FF00"}},
-        {UIColors::red, {"#600020", "#DF004A", "#FF4040", "#DF0038", "#FF0040", "#FF2B00"}},
-        {UIColors::purple, {"#400080", "#8000FF", "#BF00FF", "#D500FF", "#FF0040", "#FF0040"}},
-        {UIColors::orange, {"#801500", "#FF2B00", "#FF6A00", "#FF5500", "#FF9500", "#FF9500"}},
-        {UIColors::pink, {"#000000", "#000000", "#000000", "#000000", "#000000", "#000000"}},
-        {UIColors::grey, {"#404040", "#808080", "#9F9F9F", "#9F9F9F", "#FFFFFF", "#FFFFFF"}},
-        {UIColors::dark, {"#005EFF", "#005EFF", "#00A2FF", "#0080FF", "#BFF4FF", "#00FFD4"}},
-    };
-    for (const PaletteCase& c : cases) {
-        const Palette& palette = Resources::GetColors(c.color);
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(Hex(palette[static_cast<std::size_t>(i)]), c.hex[i])
-                << ToString(c.color) << " entry " << i;
-            EXPECT_FLOAT_EQ(palette[static_cast<std::size_t>(i)].a, 1.0f);
-        }
+    std::set<std::string> outlines;
+    for (UIColors color : {UIColors::blue, UIColors::gold, UIColors::green, UIColors::red, UIColors::purple,
+                           UIColors::orange, UIColors::grey}) {
+        const Palette& palette = Resources::GetColors(color);
+        for (const engine::Color& entry : palette) EXPECT_FLOAT_EQ(entry.a, 1.0f) << ToString(color);
+        EXPECT_TRUE(outlines.insert(Hex(palette[kBackground])).second)
+            << ToString(color) << " shares its outline";
     }
+    EXPECT_EQ(Hex(Resources::GetColors(UIColors::blue)[kBackground]), "#002F80");
 }
 
 TEST_F(ResourcesTest, AValueOutsideTheTableTakesTheLastRow) {

@@ -50,6 +50,9 @@ constexpr float kPixelsPerUnit = 100.0f;            // steering: drag pixels per
 constexpr float kMaxPixelsPerFrame = 40.0f;
 constexpr float kSteerY = 1000.0f;
 constexpr float kLookAhead = 7.0f;  // hazards this far ahead are steered around
+// ... and this far behind the runner's middle: the body trails it by 0.75 and its volume reaches 1.2 back,
+// so a crate just passed still stuns a runner that steers back too soon.
+constexpr float kLookBehind = 2.2f;
 constexpr float kRunnerClearance = 0.65f;
 constexpr float kForkLead = 16.0f;  // the junction side is taken this far before a fork
 constexpr float kBranchOffset = 1.4f;
@@ -238,7 +241,7 @@ private:
         build_stats_ = BuildOf(build_);
         GenoSprint::StartButton* start = GenoSprint::StartButton::scr;
         if (!start) return Stuck("the lab has no start button");
-        if (!Until([start] { return start->col && start->col->enabled(); }, 600))
+        if (!Until([start] { return start->ready; }, 600))
             return Stuck("the start button never became ready");
         Tap(ScreenOf(start->transform().position()));
         if (!Until([] { return GenoSprint::GameResources::scr && GenoSprint::GameResources::scr->isGame; },
@@ -276,6 +279,7 @@ private:
                     int side = 0;
                     ForkSeconds(s, build_stats_, side);
                     if (request_.policy == "random") side = std::bernoulli_distribution(0.5)(rng_) ? 1 : -1;
+                    if (IsPassive(request_.policy)) side = 0;
                     forks_.push_back({z, z + s.length, static_cast<float>(side)});
                 }
                 z += s.length;
@@ -294,7 +298,7 @@ private:
             const engine::GameObject* g = t.object.get();
             if (!g || !g->activeInHierarchy()) continue;
             const Vector3 p = g->transform().position();
-            if (p.z < z - 0.8f || p.z > z + kLookAhead) continue;
+            if (p.z < z - kLookBehind || p.z > z + kLookAhead) continue;
             if (const auto* box = g->GetComponent<engine::BoxCollider>(); box && !box->enabled()) continue;
             if (std::fabs(worldX - p.x) < t.halfWidth + kRunnerClearance) return true;
         }
@@ -334,15 +338,16 @@ private:
         const double go = engine::Time::unscaledTimeAsDouble();
         double wallSince = -1.0;
         int finishedBefore = 0;
-        for (;;) {
+        for (int frame = 0;; ++frame) {
             const double now = engine::Time::unscaledTimeAsDouble() - go;
             if (!result_.finished) {
                 if (player->ranking.end) {
                     result_.finished = true;
                     result_.time = now;
+                    result_.frame = frame;
                     result_.place = finishedBefore + 1;
                     if (finger_.down()) finger_.Release();
-                } else {
+                } else if (request_.policy != "idle") {
                     Steer(*player);
                 }
                 const bool atWall = !player->contacts.currentBrickwalls.empty();
@@ -354,6 +359,7 @@ private:
             for (std::size_t i = 0; i < rivals.size() && i < 2; ++i)
                 if (rivals[i]->ranking.end && result_.rivals[i] < 0.0) {
                     result_.rivals[i] = now;
+                    result_.rivalFrames[i] = frame;
                     if (!result_.finished) ++finishedBefore;
                 }
             const bool rivalsDone =

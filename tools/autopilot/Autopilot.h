@@ -15,9 +15,13 @@ class AudioOut;
 namespace Autopilot {
 
 /// The lab policies: "greedy" (the build the course ahead asks for), "random" and the fixed builds
-/// "runner", "swimmer", "climber", "brute", "flyer" (each takes what the lab offers of its parts). Every
-/// policy injects at least once, as the start control waits for a first injection.
+/// "runner", "swimmer", "climber", "brute", "flyer" (each takes what the lab offers of its parts), and the
+/// passive players "idle" (the first container, never steers) and "steer" (the first container, steers
+/// around hazards but picks no side at forks). Every policy injects at least once, as the start control
+/// waits for a first injection.
 const std::vector<std::string>& PolicyNames();
+/// Whether the policy takes the first container and nothing else ("idle", "steer").
+bool IsPassive(const std::string& policy);
 
 struct PlayRequest {
     int level = 0;
@@ -40,6 +44,8 @@ struct PlayResult {
     double time = 0.0;                // seconds from GO! to the player's finish
     int place = 0;                    // 1 .. 3; 0 when the player did not finish
     double rivals[2] = {-1.0, -1.0};  // the rivals' finish times, -1 when they did not finish in time
+    int frame = -1;                   // the frame of the player's finish, counted from GO!
+    int rivalFrames[2] = {-1, -1};    // the frames of the rivals' finishes, -1 when they did not finish
     double longestWallStop = 0.0;     // the longest the player stood at one wall, seconds
     std::string stuck;                // where the play stopped making progress; empty when it did not
     std::string script;               // the touches of the play as the game's input script

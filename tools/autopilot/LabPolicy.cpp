@@ -145,9 +145,13 @@ std::vector<const Offer*> ChooseRandom(const std::vector<Offer>& offers, std::mt
 
 }  // namespace
 
+bool IsPassive(const std::string& policy) {
+    return policy == "idle" || policy == "steer";
+}
+
 const std::vector<std::string>& PolicyNames() {
-    static const std::vector<std::string> names{"greedy",  "random", "runner", "swimmer",
-                                                "climber", "brute",  "flyer"};
+    static const std::vector<std::string> names{"greedy", "random", "runner", "swimmer", "climber",
+                                                "brute",  "flyer",  "idle",   "steer"};
     return names;
 }
 
@@ -157,9 +161,13 @@ std::vector<const Offer*> ChooseOffers(const std::string& policy, const std::vec
     const auto it = std::find(names.begin(), names.end(), policy);
     const std::size_t fixed = static_cast<std::size_t>(it - names.begin());
     std::vector<const Offer*> chosen;
+    if (IsPassive(policy)) {
+        if (!offers.empty()) chosen.push_back(&offers.front());
+        return chosen;
+    }
     if (policy == "random")
         chosen = ChooseRandom(offers, rng);
-    else if (fixed >= 2 && fixed < names.size())
+    else if (fixed >= 2 && fixed - 2 < FixedBuilds().size())
         chosen = ChooseFixed(offers, FixedBuilds()[fixed - 2]);
     // Greedy, and a fixed build whose parts the lab does not offer yet: the start needs one injection.
     if (chosen.empty() && course) chosen = ChooseGreedy(offers, *course);

@@ -14,6 +14,7 @@ std::string ToJsonLine(const PlayResult& r) {
                      {"time", r.time},
                      {"place", r.place},
                      {"rivals", {r.rivals[0], r.rivals[1]}},
+                     {"frames", {r.frame, r.rivalFrames[0], r.rivalFrames[1]}},
                      {"wallStop", r.longestWallStop},
                      {"stuck", r.stuck}};
     return j.dump();
@@ -32,6 +33,9 @@ bool FromJsonLine(const std::string& line, PlayResult& r) {
         r.place = j.at("place");
         r.rivals[0] = j.at("rivals").at(0);
         r.rivals[1] = j.at("rivals").at(1);
+        r.frame = j.at("frames").at(0);
+        r.rivalFrames[0] = j.at("frames").at(1);
+        r.rivalFrames[1] = j.at("frames").at(2);
         r.longestWallStop = j.at("wallStop");
         r.stuck = j.at("stuck");
     } catch (const nlohmann::json::exception&) {

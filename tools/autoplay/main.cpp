@@ -1,6 +1,6 @@
 // autoplay: plays every level many times through the real game, headless, and reports the game's balance.
 //   autoplay [--levels A-B] [--plays N] [--jobs J] [--out DIR]
-// Each level is played N times (default 16), the lab policies taking turns; the plays run in J worker
+// Each level is played N times (default 16) by every lab policy; the plays run in J worker
 // processes (default: every core) with the progress on standard error. Prints the report as a table and
 // writes DIR/autoplay.json, the chart DIR/autoplay.png and the page DIR/autoplay.html (default DIR:
 // build/autoplay).
@@ -10,10 +10,14 @@
 //   autoplay --verdict COURSE.json [LEVEL]
 //                                     the quick verdict on a course file: plays it once with each lab policy
 //                                     at LEVEL (default: the n of its name L<n>.json, else 0), one line each
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +37,7 @@
 #include "race/RaceScene.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/autoplay/Report.h"
+#include "tools/autoplay/Stakes.h"
 
 namespace {
 
@@ -58,16 +63,22 @@ void Quiet() {
     engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
 }
 
+constexpr int kWorkerFailed = 3;
+
+// Fails (kWorkerFailed) when its queue cannot be read or a result cannot be written: the run counts on every
+// line of the queue coming back.
 int Worker(const std::string& queue, const std::string& results) {
     Quiet();
     std::ifstream in(queue);
     std::ofstream out(results, std::ios::app);
+    if (!in || !out) return kWorkerFailed;
     const std::string folder = results + ".data";
     Autopilot::PlayRequest request;
     while (in >> request.level >> request.policy >> request.seed) {
         out << Autopilot::ToJsonLine(Autopilot::Play(request, folder)) << std::endl;
+        if (!out) return kWorkerFailed;
     }
-    return 0;
+    return in.eof() ? 0 : kWorkerFailed;
 }
 
 // One play written as an input script, to watch it in the desktop build started from the same save and seed.
@@ -170,30 +181,62 @@ std::string SelfPath(const char* argv0) {
     return ec ? std::string(argv0) : p.string();
 }
 
-std::vector<Autopilot::PlayResult> RunWorkers(const Options& o, const std::string& self) {
+// Runs `self --worker QUEUE RESULTS` without a shell (paths are passed as they are, whatever they hold), its
+// output to /dev/null; true when it exits with 0.
+bool RunWorker(const std::string& self, const std::string& queue, const std::string& results) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {self, "--worker", queue, results};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct WorkerRun {
+    std::vector<Autopilot::PlayResult> plays;
+    std::size_t asked = 0;
+    int failedWorkers = 0;
+};
+
+WorkerRun RunWorkers(const Options& o, const std::string& self) {
     const auto& policies = Autopilot::PolicyNames();
     std::vector<std::ostringstream> shards(static_cast<std::size_t>(std::max(1, o.jobs)));
     std::size_t total = 0;
     for (int level = o.first; level <= o.last; ++level)
-        for (int i = 0; i < o.plays; ++i)
-            shards[total++ % shards.size()] << level << ' '
-                                            << policies[static_cast<std::size_t>(i) % policies.size()] << ' '
-                                            << (level * 7919 + i * 104729 + 1) << '\n';
+        for (std::size_t p = 0; p < policies.size(); ++p)
+            for (int i = 0; i < o.plays; ++i)
+                shards[total++ % shards.size()]
+                    << level << ' ' << policies[p] << ' '
+                    << (level * 7919 +
+                        (i * static_cast<int>(policies.size()) + static_cast<int>(p)) * 104729 + 1)
+                    << '\n';
     std::filesystem::create_directories(o.out + "/work");
     std::vector<std::string> results;
     std::vector<std::thread> threads;
     std::atomic<int> running{0};
+    std::atomic<int> failed{0};
     for (std::size_t k = 0; k < shards.size(); ++k) {
         const std::string base = o.out + "/work/shard" + std::to_string(k);
         std::ofstream(base + ".queue") << shards[k].str();
-        std::filesystem::remove(base + ".results");
+        std::error_code ignored;
+        std::filesystem::remove(base + ".results", ignored);
         results.push_back(base + ".results");
-        const std::string command =
-            "'" + self + "' --worker '" + base + ".queue' '" + base + ".results' >/dev/null 2>&1";
         ++running;
-        threads.emplace_back([command, &running] {
-            if (std::system(command.c_str()) != 0)
-                std::cerr << "autoplay: a worker failed: " << command << "\n";
+        threads.emplace_back([self, base, &running, &failed] {
+            if (!RunWorker(self, base + ".queue", base + ".results")) {
+                std::cerr << "\nautoplay: the worker of " << base << ".queue failed\n";
+                ++failed;
+            }
             --running;
         });
     }
@@ -208,15 +251,17 @@ std::vector<Autopilot::PlayResult> RunWorkers(const Options& o, const std::strin
     }
     for (std::thread& t : threads) t.join();
     std::cerr << "\n";
-    std::vector<Autopilot::PlayResult> plays;
+    WorkerRun run;
+    run.asked = total;
+    run.failedWorkers = failed;
     for (const std::string& r : results) {
         std::ifstream in(r);
         for (std::string line; std::getline(in, line);) {
             Autopilot::PlayResult p;
-            if (Autopilot::FromJsonLine(line, p)) plays.push_back(std::move(p));
+            if (Autopilot::FromJsonLine(line, p)) run.plays.push_back(std::move(p));
         }
     }
-    return plays;
+    return run;
 }
 
 std::map<int, std::string> CourseNames(int first, int last) {
@@ -256,10 +301,19 @@ int main(int argc, char** argv) {
     if (o.plays < 1 || o.jobs < 1) return Usage();
     if (o.last < 0) o.last = GenoSprint::CountShippedLevels() - 1;
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Autopilot::PlayResult> plays = RunWorkers(o, SelfPath(argv[0]));
+    const WorkerRun run = RunWorkers(o, SelfPath(argv[0]));
+    if (run.failedWorkers > 0 || run.plays.size() != run.asked) {
+        std::cerr << "autoplay: " << run.failedWorkers << " worker(s) failed; " << run.plays.size() << " of "
+                  << run.asked << " plays came back, so no report is written\n";
+        return kWorkerFailed;
+    }
+    const std::vector<Autopilot::PlayResult>& plays = run.plays;
     Autoplay::Report report = Autoplay::Summarise(plays, CourseNames(o.first, o.last));
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << Autoplay::ToText(report);
+    const Autoplay::Stakes stakes = Autoplay::JudgeStakes(plays);
+    std::cout << Autoplay::StakesText(stakes);
+    std::ofstream(o.out + "/stakes.json") << Autoplay::StakesJson(stakes) << "\n";
     std::ofstream(o.out + "/autoplay.json") << Autoplay::ToJson(report) << "\n";
     const std::vector<std::uint8_t> png = Autoplay::ChartPng(report);
     std::ofstream(o.out + "/autoplay.png", std::ios::binary)

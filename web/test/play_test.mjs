@@ -50,6 +50,8 @@ function check(ok, what) {
 const isSky = ([r, g, b]) => b > 220 && g > 200 && r > 110 && r < 210;
 const isOrange = ([r, g, b]) => r > 230 && g > 130 && g < 190 && b < 60;
 const isWhite = ([r, g, b]) => r > 235 && g > 235 && b > 235;
+// A label's deep shade of its face's own hue, where white would not read (the start hint on its orange).
+const isDeepInk = ([r, g, b]) => r < 110 && g < 80 && b < 40;
 
 async function shot(page, name) {
   const file = path.join(shots, name + ".png");
@@ -99,6 +101,18 @@ async function readSave(page) {
     return null;
   }
   return JSON.parse(dump.stdout);
+}
+
+// The analytics events an events file of the page's data folder holds, one object a line.
+async function readEvents(page, file) {
+  const text = await page.evaluate((f) => {
+    try {
+      return Module.FS.readFile("/data/" + f, {encoding: "utf8"});
+    } catch (e) {
+      return "";
+    }
+  }, file);
+  return text.split("\n").filter((line) => line.trim() !== "").map((line) => JSON.parse(line));
 }
 
 // A finger down for a few frames, then up, as a person taps.
@@ -189,16 +203,13 @@ async function playLab(page) {
   check(await page.$eval("#events", (b) => b.hidden), "without ?dev the page shows no developer button");
   check(await waitForFlow(page, (s) => s.scene === 1 && s.menu, 60), "the game scene opens its menu");
   await waitForGameSeconds(page, 2.5);  // the fade
-  await checkSound(page);
 
   const dinosaur = await screenRect(page, "dinosaur");
   const container = await screenRect(page, "container 0");
-  const hint = await screenRect(page, "StartCondition");
-  check(dinosaur && container && hint, "the game shows the dinosaur, the first container and the start hint");
+  check(dinosaur && container, "the game shows the dinosaur and the first container");
+  check(await screenRect(page, "StartCondition") === null, "the start hint waits until the pad is ready");
   const lab = await shot(page, "2-lab");
   check((await share(page, lab, dinosaur, isSky)) < 0.7, "the dinosaur stands in front of the lab's backdrop");
-  check((await share(page, lab, hint, isOrange)) > 0.3, "the start hint shows in its orange");
-  check((await share(page, lab, hint, isWhite)) > 0.03, "the start hint's text is white");
   check(await screenRect(page, "part 0") === null, "the dinosaur has not grown the first container's part yet");
   if (!container || !dinosaur) return null;
 
@@ -213,6 +224,14 @@ async function playLab(page) {
   check(part !== null, "the dinosaur shows the part of the first container");
   const change = part ? await pixelChange(page, lab, grown, part) : 0;
   check(change > 0.15, `the screen shows the grown part where the game says it is (${fmt(change)} changed)`);
+  const hint = await screenRect(page, "StartCondition");
+  check(hint !== null, "the start hint shows once the pad is ready");
+  if (hint) {
+    check((await share(page, grown, hint, isOrange)) > 0.3, "the start hint shows in its orange");
+    check((await share(page, grown, hint, isDeepInk)) > 0.03,
+          "the start hint's text shows in the deep ink that reads on its orange");
+  }
+  await checkSound(page);
   return hint;
 }
 
@@ -314,6 +333,11 @@ try {
   check(saved !== null, "the save file is in the data folder");
   check(saved && saved.privacyPolicyAccepted === true, "the save holds the consent");
   if (won) check(saved && saved.currentLevel === 1, `the won level is saved (level ${saved && saved.currentLevel})`);
+  // The first session of a fresh page: its events are written once, to the session's file, and there is no
+  // session before whose file could hold any of them.
+  const events = [...await readEvents(page, "events.jsonl"), ...await readEvents(page, "events.previous.jsonl")];
+  const starts = events.filter((e) => e.name === "levelStart" && e.service === "device_analytics").length;
+  check(starts === 1, `the data folder's events files hold the level's start once (${starts} times)`);
 
   // Reload: the consent is remembered, and the save comes back from the page's storage.
   await waitForGameSeconds(page, 0.5);  // the storage write after the last save

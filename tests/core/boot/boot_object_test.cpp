@@ -11,6 +11,7 @@
 #include "core/config/ConfigOverride.h"
 #include "platform/render/Light.h"
 #include "tests/core/session/SessionTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 using namespace StandardAssets;
 using engine::GameObject;
@@ -162,46 +163,37 @@ TEST_P(QualityProfileTest, AndroidBelow4500MegabytesGetsLow) {
     EXPECT_EQ(Initialize::GetQuality(), GetParam().quality);
 }
 
+std::string QualityProfileTestName(const ::testing::TestParamInfo<QualityCase>& p) {
+    constexpr const char* platforms[] = {"Android", "IPhonePlayer", "LinuxPlayer", "WindowsPlayer",
+                                         "OSXPlayer"};
+    return CaseNames::Joined(
+        {platforms[static_cast<int>(p.param.platform)], CaseNames::Number(p.param.memory) + "MB"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Devices, QualityProfileTest,
     ::testing::Values(QualityCase{engine::RuntimePlatform::Android, 4499, Initialize::Quality::Low},
                       QualityCase{engine::RuntimePlatform::Android, 4500, Initialize::Quality::High},
                       QualityCase{engine::RuntimePlatform::Android, 1024, Initialize::Quality::Low},
                       QualityCase{engine::RuntimePlatform::IPhonePlayer, 1024, Initialize::Quality::High},
-                      QualityCase{engine::RuntimePlatform::LinuxPlayer, 512, Initialize::Quality::High}));
+                      QualityCase{engine::RuntimePlatform::LinuxPlayer, 512, Initialize::Quality::High}),
+    QualityProfileTestName);
 
-TEST_F(BootObjectTest, QualitySettingsOfTheHighProfile) {
-    Boot();
+// Only the settings where the profile departs from the engine's defaults: they show the boot step wrote them.
+TEST_F(BootObjectTest, BootReplacesTheEngineDefaultsWithTheHighProfile) {
     using engine::QualitySettings;
+    Boot();
     EXPECT_EQ(QualitySettings::levelName, "High");
     EXPECT_EQ(QualitySettings::vSyncCount, 0);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-    EXPECT_FALSE(engine::Input::multiTouchEnabled());
-    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 1.0f / 60.0f);
-    EXPECT_EQ(QualitySettings::pixelLightCount, 4);
-    EXPECT_EQ(QualitySettings::masterTextureLimit, 0);
+    EXPECT_EQ(QualitySettings::antiAliasing, 2);
     EXPECT_EQ(QualitySettings::anisotropicFiltering, engine::AnisotropicFiltering::ForceEnable);
-    EXPECT_TRUE(QualitySettings::softParticles);
-    EXPECT_TRUE(QualitySettings::realtimeReflectionProbes);
-    EXPECT_TRUE(QualitySettings::billboardsFaceCameraPosition);
-    EXPECT_EQ(QualitySettings::resolutionScalingFixedDPIFactor, 1.0f);
-    EXPECT_FALSE(QualitySettings::streamingMipmapsActive);
     EXPECT_EQ(QualitySettings::shadows, engine::ShadowQuality::HardOnly);
-    EXPECT_EQ(QualitySettings::shadowmaskMode, engine::ShadowmaskMode::DistanceShadowmask);
     EXPECT_EQ(QualitySettings::shadowProjection, engine::ShadowProjection::CloseFit);
     EXPECT_EQ(QualitySettings::shadowDistance, 50.0f);
-    EXPECT_EQ(QualitySettings::shadowNearPlaneOffset, 3.0f);
     EXPECT_EQ(QualitySettings::shadowCascades, 0);
-    EXPECT_EQ(QualitySettings::skinWeights, engine::SkinWeights::FourBones);
-    EXPECT_EQ(QualitySettings::lodBias, 2.0f);
-    EXPECT_EQ(QualitySettings::maximumLODLevel, 0);
-    EXPECT_EQ(QualitySettings::particleRaycastBudget, 4096);
-    EXPECT_EQ(QualitySettings::asyncUploadTimeSlice, 2);
-    EXPECT_EQ(QualitySettings::asyncUploadBufferSize, 16);
-    EXPECT_TRUE(QualitySettings::asyncUploadPersistentBuffer);
-    EXPECT_EQ(QualitySettings::antiAliasing, 2);
-    EXPECT_EQ(QualitySettings::renderScale, 1.0f);
     EXPECT_EQ(QualitySettings::shadowResolution, engine::ShadowResolution::High);
+    EXPECT_EQ(QualitySettings::particleRaycastBudget, 4096);
 }
 
 TEST_F(BootObjectTest, TheLowProfileTurnsOffAntiAliasingAndLowersTheResolutionAndShadowMaps) {

@@ -286,8 +286,13 @@ TEST(SaveReaderDamaged, EveryFlippedByteOfARecordDecodesOrFailsCleanly) {
             damaged[at] = value;
             Data decoded;
             DecodeError error;
-            if (!DecodeData(damaged, decoded, error)) {
-                EXPECT_LE(error.offset, damaged.size());
+            const bool decodes = DecodeData(damaged, decoded, error);
+            if (at == 0 && value != whole[0]) {
+                EXPECT_FALSE(decodes) << "a stream without its header decoded";
+            }
+            if (!decodes) {
+                EXPECT_LE(error.offset, damaged.size()) << "byte " << at;
+                EXPECT_FALSE(error.reason.empty()) << "byte " << at << " failed without a reason";
             }
         }
     }

@@ -37,9 +37,15 @@ TEST_P(StartHintTest, ShowsTheConfiguredTextAndTheImageOnlyInTheAmurDesign) {
     EXPECT_EQ(hint.image->enabled(), GetParam().imageEnabled);
 }
 
+std::string StartHintTestName(const ::testing::TestParamInfo<HintCase>& p) {
+    constexpr const char* versions[] = {"Amur", "Koala", "Viper", "Cat"};
+    return std::string(versions[static_cast<int>(p.param.version)]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, StartHintTest,
                          ::testing::Values(HintCase{Version::Amur, true}, HintCase{Version::Koala, false},
-                                           HintCase{Version::Viper, false}, HintCase{Version::Cat, false}));
+                                           HintCase{Version::Viper, false}, HintCase{Version::Cat, false}),
+                         StartHintTestName);
 
 TEST(VersionLine, ReadsVersionAndTheApplicationVersion) {
     engine::Engine engine;

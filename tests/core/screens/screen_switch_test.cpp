@@ -10,6 +10,7 @@
 #include "core/screens/MenuScript.h"
 #include "core/screens/StaticObjects.h"
 #include "platform/runtime/HeadlessHost.h"
+#include "tests/support/CaseNames.h"
 
 using namespace StandardAssets;
 using engine::GameObject;
@@ -138,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, MenuVariantTest,
                                            VariantCase{Version::Koala, "Koala"},
                                            VariantCase{Version::Viper, "Viper"},
                                            VariantCase{Version::Cat, "Cat"},
-                                           VariantCase{static_cast<Version>(7), "Amur Koala Viper Cat"}));
+                                           VariantCase{static_cast<Version>(7), "Amur Koala Viper Cat"}),
+                         [](const ::testing::TestParamInfo<VariantCase>& p) {
+                             return "shows_" + CaseNames::Word(p.param.active);
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/session/CameraScale.h"
 #include "platform/render/Camera.h"
 #include "tests/core/session/SessionTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 using namespace StandardAssets;
 
@@ -34,7 +35,11 @@ TEST_P(CameraScaleTest, FollowsTheMainCameraAspectOfTheScreen) {
 INSTANTIATE_TEST_SUITE_P(ListedScreens, CameraScaleTest,
                          ::testing::Values(ScreenCase{720, 1280, 1.0f}, ScreenCase{1080, 1920, 1.0f},
                                            ScreenCase{1080, 2340, 1.21875f}, ScreenCase{720, 1600, 1.25f},
-                                           ScreenCase{1200, 1920, 1.0f}, ScreenCase{1536, 2048, 1.0f}));
+                                           ScreenCase{1200, 1920, 1.0f}, ScreenCase{1536, 2048, 1.0f}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) {
+                             return CaseNames::Number(p.param.width) + "x" +
+                                    CaseNames::Number(p.param.height);
+                         });
 
 TEST(CameraScaleRule, AspectsFromNineSixteenthsUpToSixTenthsTakeTheFormulaBelowOne) {
     // 0.59 rounds down to 0.5: the formula applies and gives slightly less than 1.
@@ -94,11 +99,15 @@ TEST_P(HapticGateTest, PlaysOnlyWhenAvailableSwitchedOnAndReady) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gates, HapticGateTest,
-                         ::testing::Values(GateCase{true, true, true, true},
-                                           GateCase{false, true, true, false},
-                                           GateCase{true, false, true, false},
-                                           GateCase{true, true, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Gates, HapticGateTest,
+    ::testing::Values(GateCase{true, true, true, true}, GateCase{false, true, true, false},
+                      GateCase{true, false, true, false}, GateCase{true, true, false, false}),
+    [](const ::testing::TestParamInfo<GateCase>& p) {
+        return CaseNames::Joined({CaseNames::YesNo(p.param.available, "available", "unavailable"),
+                                  CaseNames::YesNo(p.param.on, "on", "off"),
+                                  CaseNames::YesNo(p.param.ready, "ready", "throttled")});
+    });
 
 TEST_F(HapticTest, AtMostOnePulsePerThrottleIntervalAndRequestsBetweenAreDropped) {
     SA::PlayHaptic(HapticKind::LightImpact);

@@ -1,7 +1,8 @@
-#include "web/ScreenProbe.h"
+#include "app/ScreenProbe.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -12,19 +13,27 @@
 #include "lab/ContainerScript.h"
 #include "lab/LabPlayer.h"
 #include "lab/StartButton.h"
+#include "lab/SyringScript.h"
+#include "lab/TutorialScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "race/EndMechanic.h"
 #include "race/GameResources.h"
+#include "race/PlayerScript.h"
 
-namespace engine::web {
+namespace GenoSprint::Probe {
+
+using namespace engine;
 
 namespace {
 
-// Collects screen points (y up, as the game has them) into a rectangle with y down.
+// Collects screen points (y up, as the game has them) into a rectangle.
 class ScreenBox {
 public:
     void Add(Vector2 p) {
@@ -34,8 +43,11 @@ public:
     }
     std::optional<Rect> rect() const {
         if (!any_) return std::nullopt;
-        const float height = static_cast<float>(Screen::height());
-        return Rect(lo_.x, height - hi_.y, hi_.x - lo_.x, hi_.y - lo_.y);
+        return Rect(lo_.x, lo_.y, hi_.x - lo_.x, hi_.y - lo_.y);
+    }
+    void Add(const Rect& r) {
+        Add(r.min());
+        Add(r.max());
     }
 
 private:
@@ -65,6 +77,17 @@ std::optional<Rect> DrawnRect(const GameObject& object) {
             const Vector3 s = camera->WorldToScreenPoint(p);
             if (s.z > 0.0f) box.Add({s.x, s.y});
         }
+    }
+    return box.rect();
+}
+
+// What a UI group draws: the union of its visible graphics (a bare holder draws nothing itself).
+std::optional<Rect> DrawnUiRect(GameObject& group) {
+    ScreenBox box;
+    for (Graphic* graphic : group.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->InheritedAlpha() <= 0.0f) continue;
+        if (RectTransform* rect = graphic->gameObject().GetComponent<RectTransform>())
+            if (auto r = UiRect(graphic->gameObject(), *rect)) box.Add(*r);
     }
     return box.rect();
 }
@@ -99,16 +122,48 @@ GameObject* GrownPart(std::size_t containerIndex) {
     return part ? &part->gameObject() : nullptr;
 }
 
+GameObject* HintPart(bool hand) {
+    const GenoSprint::TutorialScript* hint = GenoSprint::TutorialScript::scr;
+    if (!hint || !hint->Showing()) return nullptr;
+    if (hand) return hint->objFinger.get();
+    Text* text = hint->txt.get();
+    return text ? &text->gameObject() : nullptr;
+}
+
+GameObject* PodiumPlace(std::size_t place) {
+    const GenoSprint::EndMechanic* podium = GenoSprint::EndMechanic::scrEnd;
+    if (!podium || place < 1 || place > podium->dinos.size() || static_cast<int>(place) > podium->counter)
+        return nullptr;
+    Transform* body = podium->dinos[place - 1].get();
+    return body ? &body->gameObject() : nullptr;
+}
+
+// The player's body in the race (its marker and crown apart).
+GameObject* RunnerBody() {
+    const GenoSprint::PlayerScript* runner = GenoSprint::PlayerScript::scr;
+    if (!runner || !runner->handedOver()) return nullptr;
+    Transform* body = runner->links.trMesh.get();
+    return body ? &body->gameObject() : nullptr;
+}
+
+template <typename T>
+GameObject* ObjectOf(T* component) {
+    return component ? &component->gameObject() : nullptr;
+}
+
 GameObject* Named(std::string_view name) {
     if (auto index = Numbered(name, "container ")) {
         GenoSprint::ContainerScript* container = Container(*index);
         return container ? &container->gameObject() : nullptr;
     }
     if (auto index = Numbered(name, "part ")) return GrownPart(*index);
-    if (name == "dinosaur")
-        return GenoSprint::LabPlayer::scr ? &GenoSprint::LabPlayer::scr->gameObject() : nullptr;
-    if (name == "start pad")
-        return GenoSprint::StartButton::scr ? &GenoSprint::StartButton::scr->gameObject() : nullptr;
+    if (auto place = Numbered(name, "podium ")) return PodiumPlace(*place);
+    if (name == "dinosaur") return ObjectOf(GenoSprint::LabPlayer::scr);
+    if (name == "start pad") return ObjectOf(GenoSprint::StartButton::scr);
+    if (name == "syringe") return ObjectOf(GenoSprint::SyringScript::scr);
+    if (name == "hint text" || name == "hint hand") return HintPart(name == "hint hand");
+    if (name == "runner") return RunnerBody();
+    if (name == "marker") return GameObject::Find("PlayerMarker");
     return GameObject::Find(name);
 }
 
@@ -123,7 +178,15 @@ bool Shown(const Ref<GameObject>& screen) {
 }  // namespace
 
 std::optional<Rect> ScreenRectOf(std::string_view name) {
+    if (name == "hud") {
+        GameObject* hud = GameObject::Find("LevelHud");
+        return hud && hud->activeInHierarchy() ? DrawnUiRect(*hud) : std::nullopt;
+    }
     return RectOf(Named(name));
+}
+
+Rect FromTop(Rect rect) {
+    return Rect(rect.x, static_cast<float>(Screen::height()) - rect.yMax(), rect.width, rect.height);
 }
 
 std::string FlowState() {
@@ -133,6 +196,7 @@ std::string FlowState() {
     const GenoSprint::GameResources* race = GenoSprint::GameResources::scr;
     const GameObject* winPanel = GameObject::Find("WinPanel");
     std::string line = "{\"scene\":" + std::to_string(SceneManager::activeSceneIndex());
+    line += ",\"level\":" + std::to_string(Values::currentLevel);
     line += std::string(",\"menu\":") + Flag(screens && Shown(screens->menu));
     line += std::string(",\"countdown\":") + Flag(countdown && countdown->isCountdown);
     line += std::string(",\"race\":") + Flag(race && race->isGame);
@@ -141,4 +205,50 @@ std::string FlowState() {
     return line;
 }
 
-}  // namespace engine::web
+namespace {
+
+// Whole pixels are finer than any test needs and keep the lines short and stable.
+std::string Pixels(float v) {
+    return std::to_string(static_cast<long>(std::lround(v)));
+}
+
+std::string Point(Vector2 p) {
+    return "[" + Pixels(p.x) + "," + Pixels(p.y) + "]";
+}
+
+std::string Hint() {
+    using Gesture = GenoSprint::TutorialScript::Gesture;
+    const GenoSprint::TutorialScript* hint = GenoSprint::TutorialScript::scr;
+    if (!hint || !hint->Showing() || hint->gesture == Gesture::None) return "null";
+    const bool drag = hint->gesture == Gesture::Drag;
+    return std::string("{\"gesture\":\"") + (drag ? "drag" : "tap") +
+           "\",\"from\":" + Point(hint->gestureFrom) +
+           ",\"to\":" + Point(drag ? hint->gestureTo : hint->gestureFrom) + "}";
+}
+
+void AddRect(std::string& out, std::string_view name) {
+    const std::optional<Rect> r = ScreenRectOf(name);
+    if (!r) return;
+    if (out.back() != '{') out += ',';
+    out += '"';
+    out += name;
+    out +=
+        "\":[" + Pixels(r->x) + "," + Pixels(r->y) + "," + Pixels(r->width) + "," + Pixels(r->height) + "]";
+}
+
+}  // namespace
+
+std::string ProbeLine(std::int64_t frame) {
+    std::string line =
+        "{\"frame\":" + std::to_string(frame) + ",\"flow\":" + FlowState() + ",\"hint\":" + Hint();
+    line += ",\"rects\":{";
+    for (std::string_view name : {"hint text", "hint hand", "dinosaur", "syringe", "start pad", "runner",
+                                  "marker", "hud", "podium 1", "podium 2", "podium 3"})
+        AddRect(line, name);
+    const GenoSprint::ContainerHolder* carousel = GenoSprint::ContainerHolder::scr;
+    for (std::size_t i = 0; carousel && i < carousel->containers.size(); ++i)
+        AddRect(line, "container " + std::to_string(i));
+    return line + "}}";
+}
+
+}  // namespace GenoSprint::Probe
