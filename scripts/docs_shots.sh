@@ -21,18 +21,19 @@ game_shots=(
   "lab-hint     0/greedy   100"        # level 1: the swipe hint with its hand over the first containers
   "lab-syringe  0/greedy   first+10"   # the syringe drawing DNA from the tapped container
   "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
-  # The first level of each zone: the countdown under the start gate, the race at a road feature, the finish.
-  "world-meadow-countdown    0/greedy    race-79"
-  "world-meadow-race         0/greedy    race+721"   # crates on the road, trees and bushes beside it
+  # The first level of each zone: the countdown under the start gate (100 frames after the start press), the
+  # race at a road feature (900 frames after it), the podium.
+  "world-meadow-countdown    0/greedy    398"
+  "world-meadow-race         0/greedy    1198"   # crates on the road, trees and bushes beside it
   "world-meadow-finish       0/greedy    end-200"    # the podium, confetti
-  "world-desert-countdown    10/greedy   race-79"
-  "world-desert-race         10/greedy   race+721"   # a beam of planks beside a treadmill, cacti and dunes
+  "world-desert-countdown    10/greedy   1386"
+  "world-desert-race         10/greedy   2186"   # a treadmill on one branch, a mine on the other, cacti
   "world-desert-finish       10/greedy   end-200"
-  "world-snow-countdown      20/greedy   race-79"
-  "world-snow-race           20/greedy   race+721"   # a treadmill and a brick wall among the pines
+  "world-snow-countdown      20/greedy   1850"
+  "world-snow-race           20/greedy   2650"   # a treadmill, a brick wall, a climbing wall with holds
   "world-snow-finish         20/greedy   end-200"
-  "world-volcano-countdown   30/greedy   race-79"
-  "world-volcano-race        30/greedy   race+721"   # a treadmill and brick walls, lava pools
+  "world-volcano-countdown   30/greedy   2714"
+  "world-volcano-race        30/greedy   3514"   # a treadmill and brick walls, lava pools
   "world-volcano-finish      30/greedy   end-200"
 )
 made_shots=(balance design-contact-sheet quality-levels)
