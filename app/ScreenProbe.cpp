@@ -158,9 +158,9 @@ GameObject* Named(std::string_view name) {
     }
     if (auto index = Numbered(name, "part ")) return GrownPart(*index);
     if (auto place = Numbered(name, "podium ")) return PodiumPlace(*place);
-    if (name == "dinosaur") return ObjectOf(GenoSprint::LabPlayer::scr);
-    if (name == "start pad") return ObjectOf(GenoSprint::StartButton::scr);
-    if (name == "syringe") return ObjectOf(GenoSprint::SyringScript::scr);
+    if (name == "dinosaur") return ObjectOf(GenoSprint::LabPlayer::scr.get());
+    if (name == "start pad") return ObjectOf(GenoSprint::StartButton::scr.get());
+    if (name == "syringe") return ObjectOf(GenoSprint::SyringScript::scr.get());
     if (name == "hint text" || name == "hint hand") return HintPart(name == "hint hand");
     if (name == "runner") return RunnerBody();
     if (name == "marker") return GameObject::Find("PlayerMarker");

@@ -35,7 +35,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The game scene's menu is up and no fade runs: the race can start.
 bool MenuReady() {
-    const auto* screens = StandardAssets::CanvasChecker::scr;
+    const StandardAssets::CanvasChecker* screens = StandardAssets::CanvasChecker::scr;
     return SceneManager::activeSceneIndex() == GenoSprint::kGameScene && screens && screens->menu &&
            screens->menu->activeSelf() && screens->game && !screens->game->activeSelf() &&
            StandardAssets::Fade::scr && !StandardAssets::Fade::scr->animate;
@@ -65,7 +65,8 @@ void CourseLoop::Load() {
     findings_.clear();
     std::vector<std::string> errors;
     std::optional<GenoSprint::Course> course = GenoSprint::ReadCourseFile(file_, errors);
-    if (course) {
+    const bool read = course.has_value();
+    if (read) {
         GenoSprint::LevelManager::designedCourse = std::move(course);
         const std::string checker = Tool("coursecheck");
         if (checker.empty())
@@ -82,7 +83,7 @@ void CourseLoop::Load() {
               (findings_.empty() ? std::string("the checker finds nothing")
                                  : std::to_string(findings_.size()) + " finding(s)"));
     for (const std::string& f : findings_) Log::Warning("Course: " + f);
-    if (!course) return;
+    if (!read) return;
     startPending_ = true;
     // The first read comes before the game scene; a later one builds the scene again around the new course.
     if (SceneManager::activeSceneIndex() == GenoSprint::kGameScene) StandardAssets::SA::LoadScene(-1);

@@ -78,7 +78,7 @@ std::string SdlAudioOut::OpenDevice() {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) {
-        const std::string why = std::string("no sound device (") + SDL_GetError() + ")";
+        std::string why = std::string("no sound device (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return why;
     }

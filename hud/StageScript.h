@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace StandardAssets {
 
@@ -30,7 +31,7 @@ private:
 class StageScript : public engine::Behaviour {
 public:
     /// The registered row.
-    static inline StageScript* scr = nullptr;
+    static inline engine::SceneSingleton<StageScript> scr;
 
     /// The template in use, chosen by the design version when the row is created.
     engine::Ref<engine::GameObject> stagePoint;

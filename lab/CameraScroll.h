@@ -5,12 +5,13 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace GenoSprint {
 
 class CameraScroll : public engine::Behaviour {
 public:
-    static inline CameraScroll* scr = nullptr;
+    static inline engine::SceneSingleton<CameraScroll> scr;
     /// The page in force; outlives the scene, so the page carries over from level to level (not saved).
     static inline std::int32_t index = 0;
 

@@ -6,6 +6,7 @@
 #include "lab/ContainerScript.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +17,7 @@ namespace GenoSprint {
 
 class ContainerHolder : public engine::Behaviour {
 public:
-    static inline ContainerHolder* scr = nullptr;
+    static inline engine::SceneSingleton<ContainerHolder> scr;
     static constexpr float kForwardRange = 0.175f;
 
     bool moved = false;

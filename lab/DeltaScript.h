@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace GenoSprint {
 
 class DeltaScript : public engine::Behaviour {
 public:
-    static inline DeltaScript* scr = nullptr;
+    static inline engine::SceneSingleton<DeltaScript> scr;
 
     /// The drag delta of the current frame; 0 when not dragging. Read through DeltaX / DeltaY, which bring
     /// them up to date first, so a reader never sees last frame's movement, whatever runs first in a frame.

@@ -7,6 +7,7 @@
 #include "lab/DinoColorType.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Text;
@@ -33,7 +34,7 @@ public:
     /// aim's backdrop all step by it.
     static constexpr float kPageSpacing = 6.0f;
 
-    static inline DinoCondition* scr = nullptr;
+    static inline engine::SceneSingleton<DinoCondition> scr;
 
     std::string lvl = "\nLEVEL";
     bool tutonce = false;

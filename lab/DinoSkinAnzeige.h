@@ -5,6 +5,7 @@
 #include "lab/DinoColorType.h"
 #include "lab/DinoCondition.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +23,7 @@ public:
         float posX = 0.0f;
     };
 
-    static inline DinoSkinAnzeige* scr = nullptr;
+    static inline engine::SceneSingleton<DinoSkinAnzeige> scr;
 
     engine::Ref<engine::Transform> trMove;
     float xPos = 0.0f;

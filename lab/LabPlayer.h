@@ -8,6 +8,7 @@
 #include "lab/DNA.h"
 #include "platform/core/Assert.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Animator;
@@ -35,7 +36,7 @@ public:
 
     static constexpr float kRestYaw = 310.0f;
 
-    static inline LabPlayer* scr = nullptr;
+    static inline engine::SceneSingleton<LabPlayer> scr;
 
     bool isPlayer = false;
     bool right = false;

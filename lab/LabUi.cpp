@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "uikit/Buttons.h"
 #include "uikit/KitWidgets.h"
+#include "uikit/LabelContrast.h"
 #include "uikit/VersionLook.h"
 
 namespace GenoSprint::LabBuild {
@@ -245,8 +246,10 @@ void ListSwitch(Transform* ui, LabObjects& lab) {
     auto& mover = knob.AddComponent<SwitchKnob>();
     mover.anim = &animator;
     mover.face = &face;
-    mover.common = Resources::GetColors(UIColors::blue)[StandardAssets::kFront];
-    mover.epic = Resources::GetColors(UIColors::purple)[StandardAssets::kFront];
+    // The knob in the deeper thickness shades of the lists' colours: the white names read on it as on the
+    // dark track.
+    mover.common = Resources::GetColors(StandardAssets::kListSwitchCommon)[StandardAssets::kBack];
+    mover.epic = Resources::GetColors(StandardAssets::kListSwitchEpic)[StandardAssets::kBack];
     engine::RectTransform::Of(knob).SetAnchoredPosition({-mover.travel, 0.0f});
     auto& toggle = root.AddComponent<ButtonSwitch>();
     auto& input = root.AddComponent<SwitchInput>();

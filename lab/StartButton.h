@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +19,7 @@ class StartButton : public engine::Behaviour {
 public:
     static constexpr float kCoverDelay = 0.25f;
 
-    static inline StartButton* scr = nullptr;
+    static inline engine::SceneSingleton<StartButton> scr;
 
     engine::Ref<engine::Animator> anim;
     std::shared_ptr<engine::Material> mGreen;

@@ -6,6 +6,7 @@
 
 #include "lab/DNA.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace GenoSprint {
 
@@ -15,7 +16,7 @@ class StatScript : public engine::Behaviour {
 public:
     using Stats = GenoSprint::Stats;
 
-    static inline StatScript* scr = nullptr;
+    static inline engine::SceneSingleton<StatScript> scr;
 
     StatList myStats;
     StatList rightStats;

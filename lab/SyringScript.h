@@ -5,6 +5,7 @@
 #include "lab/DNA.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Animator;
@@ -23,7 +24,7 @@ public:
     static constexpr float kDragHintWait =
         2.0f;  // a loaded syringe left undragged this long shows the drag hint
 
-    static inline SyringScript* scr = nullptr;
+    static inline engine::SceneSingleton<SyringScript> scr;
     /// The syringe is fetching or carrying DNA: no turning, scrolling or tapping meanwhile.
     static bool Busy() { return scr && (scr->haveDNA || scr->gettingDNA); }
 

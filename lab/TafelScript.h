@@ -7,6 +7,7 @@
 #include "lab/DNA.h"
 #include "lab/TafelValue.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace GenoSprint {
 
@@ -14,7 +15,7 @@ class ContainerScript;
 
 class TafelScript : public engine::Behaviour {
 public:
-    static inline TafelScript* scr = nullptr;
+    static inline engine::SceneSingleton<TafelScript> scr;
 
     std::vector<ContainerScript*> nextContainer;
     StatList nextStats;

@@ -4,6 +4,7 @@
 // the container to tap, a drag from the syringe onto the dinosaur, the start pad to tap.
 #include "platform/math/Vector2.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +26,7 @@ public:
         SwipeLeftNeuSkin = 6,
     };
 
-    static inline TutorialScript* scr = nullptr;
+    static inline engine::SceneSingleton<TutorialScript> scr;
 
     engine::Ref<engine::Text> txt;
     engine::Ref<engine::Animator> animFinger;

@@ -4,6 +4,7 @@
 
 #include "lab/DNA.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace GenoSprint {
 
@@ -18,7 +19,7 @@ public:
         std::vector<DNAClass> dnas;
     };
 
-    static inline ValuesScript* scr = nullptr;
+    static inline engine::SceneSingleton<ValuesScript> scr;
 
     std::vector<Body> bodys;
 

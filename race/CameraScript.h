@@ -5,6 +5,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Camera;
@@ -26,7 +27,7 @@ public:
         bool lerp = false;
     };
 
-    static inline CameraScript* scr = nullptr;
+    static inline engine::SceneSingleton<CameraScript> scr;
     engine::Transform* tr = nullptr;
     CameraValues currentValues;
     float followPercentX = 0.0f;

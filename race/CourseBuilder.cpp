@@ -454,9 +454,12 @@ private:
         finish.cylinderHolder = &holder.transform();
         finish.psConfetti = &RaceLook::Confetti(&holder.transform(), {0.0f, 0.5f, 1.5f});
 
+        // The finish camera stands before the finish line and high above the track, so that no runner, crown
+        // or marker passes through it and its view of the podium clears the gate's banner; from there all
+        // three places fit across a portrait screen, below the HUD.
         GameObject& camera = RaceLook::Child("FinishCamera", root_);
-        const Vector3 eye = end + Vector3(0.0f, 3.6f, 1.0f);
-        const Vector3 podium = end + Vector3(0.0f, 1.6f, kPodiumDistance);
+        const Vector3 eye = end + Vector3(0.0f, 6.5f, -1.5f);
+        const Vector3 podium = end + Vector3(0.0f, 1.0f, kPodiumDistance);
         camera.transform().SetPosition(eye);
         camera.transform().SetRotation(engine::Quaternion::LookRotation(podium - eye));
         auto& c = camera.AddComponent<engine::Camera>();

@@ -8,6 +8,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class ParticleSystem;
@@ -26,7 +27,7 @@ struct Placing {
 
 class EndMechanic : public engine::Behaviour {
 public:
-    static inline EndMechanic* scrEnd = nullptr;
+    static inline engine::SceneSingleton<EndMechanic> scrEnd;
     /// Listeners of the player's place: the celebration of the podium and the win panel, a fanfare, the
     /// host's summary. Each is called once per race, in the order added.
     static inline std::vector<std::function<void(const Placing&)>> onPlayerPlaced;

@@ -5,6 +5,7 @@
 
 #include "lab/DNA.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace GenoSprint {
 
@@ -13,7 +14,7 @@ class PlayerScript;
 
 class GameResources : public engine::Behaviour {
 public:
-    static inline GameResources* scr = nullptr;
+    static inline engine::SceneSingleton<GameResources> scr;
 
     std::vector<engine::Ref<PlayerScript>> players;
     std::vector<engine::Ref<LabPlayer>> labPlayers;

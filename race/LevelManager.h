@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "race/Course.h"
 
 namespace GenoSprint {
 
 class LevelManager : public engine::Behaviour {
 public:
-    static inline LevelManager* scr = nullptr;
+    static inline engine::SceneSingleton<LevelManager> scr;
     static inline engine::GameObject* currentLevel = nullptr;
     /// The course a designer works on (genosprint --dev --course FILE, autoplay --verdict FILE): raced at
     /// every level in place of the level's template while set.

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "race/Course.h"
 
 namespace GenoSprint {
 
 class LevelSpawnManager : public engine::Behaviour {
 public:
-    static inline LevelSpawnManager* scr = nullptr;
+    static inline engine::SceneSingleton<LevelSpawnManager> scr;
 
     // Scene data.
     std::int32_t levelCount = 1;

@@ -83,6 +83,9 @@ void LevelValues::LevelValues_onUserCross(engine::SplineFollower& follower) {
     runner->ranking.end = true;
     runner->SetEnabled(false);
     if (engine::Transform* crown = runner->ranking.crown.get(); crown && body) crown->SetParent(body, true);
+    // The player's marker goes with the body onto the podium.
+    if (engine::Transform* marker = runner->ranking.marker.get(); marker && body)
+        marker->SetParent(body, true);
     EndMechanic* finish = EndMechanic::scrEnd;
     if (runner->isPlayer) {
         if (finish)

@@ -5,6 +5,7 @@
 
 #include "lab/DNA.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class SplineComputer;
@@ -15,7 +16,7 @@ namespace GenoSprint {
 
 class LevelValues : public engine::Behaviour {
 public:
-    static inline LevelValues* scr = nullptr;
+    static inline engine::SceneSingleton<LevelValues> scr;
 
     engine::Ref<engine::SplineComputer> firstSpline;
     engine::Ref<engine::SplineComputer> lastSpline;

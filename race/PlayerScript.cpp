@@ -493,7 +493,9 @@ void PlayerScript::SetLabPlayerToGame() {
     if (engine::Transform* c = ranking.crown.get())
         c->SetLocalPosition(head - engine::Vector3::up() * kCrownSink);
     if (engine::Transform* m = ranking.marker.get()) {
-        m->SetLocalPosition({head.x, h + kMarkerAboveHead, head.z});
+        // Over the body's pivot, so that it stays over the body when the body turns on the podium.
+        const engine::Vector3 pivot = body ? body->localPosition() : engine::Vector3::zero();
+        m->SetLocalPosition({pivot.x, h + kMarkerAboveHead, pivot.z});
         PaintMarker(*m);
     }
     if (engine::ParticleSystem* stun = effects.psStun.get())

@@ -10,6 +10,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/spline/SplineFollower.h"
 #include "race/RoadTypes.h"
 
@@ -128,7 +129,7 @@ public:
     static constexpr float kMarkerAboveHead = 0.85f;
     static constexpr float kCrownSink = 0.04f;
 
-    static inline PlayerScript* scr = nullptr;
+    static inline engine::SceneSingleton<PlayerScript> scr;
     bool isPlayer = false;
     /// For rivals: the right one, else the left one.
     bool right = false;

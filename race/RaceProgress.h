@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace GenoSprint {
 
@@ -17,7 +18,7 @@ struct Course;
 
 class RaceProgress : public engine::Behaviour {
 public:
-    static inline RaceProgress* scr = nullptr;
+    static inline engine::SceneSingleton<RaceProgress> scr;
 
     void Awake() override { scr = this; }
     /// After every runner has moved this frame.

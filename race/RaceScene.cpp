@@ -49,7 +49,8 @@ using RaceLook::Paint;
 // runners' 1.0-wide volumes do not overlap, so nobody starts with the overlap boost it did not earn.
 constexpr float kRivalSide = 1.25f;
 // The level templates that only the first pass through the levels plays: each teaches one thing (running
-// and steering, a wall, a treadmill, water, a junction, a climb, a beam, mines and crates, jumps).
+// and steering, a wall, a treadmill, water, a junction, a climb, a beam, mines and crates, stepping round
+// crates).
 const std::vector<std::int32_t> kTutorialLevels{0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 // Grows the crown's jewel back each time the crown changes heads (the leader check shrinks it to nothing).

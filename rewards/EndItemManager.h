@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Image;
@@ -39,7 +40,7 @@ public:
         std::shared_ptr<engine::Sprite> spriteFront;
     };
 
-    static inline EndItemManager* scr = nullptr;
+    static inline engine::SceneSingleton<EndItemManager> scr;
     /// Working values of the search (0: none yet); reset when the manager goes and before each lab unlock.
     static inline std::int32_t nextLevel = 0;
     static inline std::int32_t preLevel = 0;

@@ -20,6 +20,7 @@ game_shots=(
   "screenshot   1/greedy   first+90"   # the lab behind the menu of level 2, after an injection
   "lab-hint     0/greedy   100"        # level 1: the swipe hint with its hand over the first containers
   "lab-syringe  0/greedy   first+10"   # the syringe drawing DNA from the tapped container
+  "podium-third-view 2/brute end-120"    # a third place: all three places and the player's marker in view
   "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
   # The first level of each zone: the countdown under the start gate (100 frames after the start press), the
   # race at a road feature (900 frames after it), the podium.
@@ -36,7 +37,7 @@ game_shots=(
   "world-volcano-race        30/greedy   3514"   # a treadmill and brick walls, lava pools
   "world-volcano-finish      30/greedy   end-200"
 )
-made_shots=(balance design-contact-sheet quality-levels)
+made_shots=(balance design-contact-sheet quality-levels hint-steps)
 
 out=docs
 build=build
@@ -116,6 +117,19 @@ shot_quality-levels() {
   done
   "$build/bin/contact_sheet" 2 1 "$out/quality-levels.png" "$work/quality-8000.png" "$work/quality-3000.png"
   echo "docs_shots: $out/quality-levels.png (--phone 8000 and --phone 3000)"
+}
+
+# Level 1 played as the hint's hand shows (desktop/hint-input.txt): each hint step, and the race with the
+# player's marker.
+shot_hint-steps() {
+  local dir=$work/hints
+  window --data "$dir" --input desktop/hint-input.txt --seed 1 --frames 1300 --screenshot "$dir.png" \
+    --shot-frames 180,330,500,1300
+  cp "$dir-180.png" "$out/hint-1-container.png"
+  cp "$dir-330.png" "$out/hint-2-syringe.png"
+  cp "$dir-500.png" "$out/hint-3-start-pad.png"
+  cp "$dir-1300.png" "$out/race-marker.png"
+  echo "docs_shots: $out/hint-1-container.png hint-2-syringe.png hint-3-start-pad.png race-marker.png"
 }
 
 wanted() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }

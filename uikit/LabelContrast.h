@@ -38,6 +38,10 @@ engine::Color LabelFace(UIColors color);
 /// palette's deep outline colour, whichever reads better.
 engine::Color LabelColorOn(UIColors color);
 
+/// The palettes of the lab's list switch knob (its thickness shade), under white names.
+inline constexpr UIColors kListSwitchCommon = UIColors::blue;
+inline constexpr UIColors kListSwitchEpic = UIColors::purple;
+
 /// How much the veil behind a panel dims the screen (its colour is the panel palette's deep outline).
 inline constexpr float kVeilAlpha = 0.72f;
 

@@ -9,6 +9,7 @@
 #include "core/config/DesignEnums.h"
 #include "platform/math/Color.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/ui/Graphic.h"
 #include "uikit/KitEnums.h"
 
@@ -39,7 +40,7 @@ public:
             timer;
     };
 
-    static inline Resources* scr = nullptr;
+    static inline engine::SceneSingleton<Resources> scr;
 
     /// Index 0: every font but Valken; index 1: Valken.
     std::vector<std::shared_ptr<engine::Font>> fonts;

@@ -5,6 +5,7 @@
 #include "platform/core/Action.h"
 #include "platform/math/Color.h"
 #include "platform/object/Component.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Image;
@@ -15,7 +16,7 @@ namespace StandardAssets {
 class Fade : public engine::Behaviour {
 public:
     /// The fade of the scene currently shown: the most recently enabled one.
-    static inline Fade* scr = nullptr;
+    static inline engine::SceneSingleton<Fade> scr;
 
     engine::Image* image = nullptr;
     engine::Color color;  // r, g, b from the image

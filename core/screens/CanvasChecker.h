@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace StandardAssets {
 
 class CanvasChecker : public engine::Behaviour {
 public:
-    static inline CanvasChecker* scr = nullptr;
+    static inline engine::SceneSingleton<CanvasChecker> scr;
 
     /// The canvas objects to classify (scene data).
     std::vector<engine::Ref<engine::GameObject>> c;

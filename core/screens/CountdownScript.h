@@ -6,6 +6,7 @@
 #include "platform/core/Action.h"
 #include "platform/math/Color.h"
 #include "platform/object/Component.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +17,7 @@ namespace StandardAssets {
 
 class CountdownScript : public engine::Behaviour {
 public:
-    static inline CountdownScript* scr = nullptr;
+    static inline engine::SceneSingleton<CountdownScript> scr;
 
     engine::Animator* anim = nullptr;
     engine::Color startColor;

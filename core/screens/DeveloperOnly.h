@@ -2,12 +2,13 @@
 // DeveloperOnly: development aids for a caller that runs them every frame. Keys drive the level flow:
 // F start, G win, H lose, J reload, X next stage, Y three stages.
 #include "platform/object/Component.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace StandardAssets {
 
 class DeveloperOnly : public engine::Behaviour {
 public:
-    static inline DeveloperOnly* scr = nullptr;
+    static inline engine::SceneSingleton<DeveloperOnly> scr;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #pragma once
 // StartCondition: the "TAP TO START" hint of the lab. The image behind the text belongs to the Amur design.
 #include "platform/object/Component.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace engine {
 class Image;
@@ -11,7 +12,7 @@ namespace StandardAssets {
 
 class StartCondition : public engine::Behaviour {
 public:
-    static inline StartCondition* scr = nullptr;
+    static inline engine::SceneSingleton<StartCondition> scr;
 
     engine::Text* text = nullptr;
     engine::Image* image = nullptr;

@@ -2,6 +2,7 @@
 // GameScript: the level flow of the game scene. Starts a level, counts its time, runs the end-of-level wait,
 // shows the win or lose panel of the current Version and reloads the scene for the next level.
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace StandardAssets {
 
@@ -14,7 +15,7 @@ public:
         engine::Ref<engine::GameObject> losePanel;
     };
 
-    static inline GameScript* scr = nullptr;
+    static inline engine::SceneSingleton<GameScript> scr;
 
     Version currentVersion;
     Version Amur;

@@ -90,7 +90,7 @@ private:
     // [SECTION] boot
 
     static bool MenuOpen() {
-        const auto* screens = StandardAssets::CanvasChecker::scr;
+        const StandardAssets::CanvasChecker* screens = StandardAssets::CanvasChecker::scr;
         return engine::SceneManager::activeSceneIndex() == GenoSprint::kGameScene && screens &&
                screens->menu && screens->menu->activeSelf() && screens->game &&
                !screens->game->activeSelf() && StandardAssets::Fade::scr &&
