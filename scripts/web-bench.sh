@@ -14,7 +14,7 @@ node web/test/bench.mjs build-web/site "$@"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-printf 'frame 100 down 505 506\nframe 102 up 505 506\n' > "$data/input.txt"
+printf 'frame 100 down 505 176\nframe 102 up 505 176\n' > "$data/input.txt"
 echo "desktop (Xvfb, llvmpipe), 720 x 1280, consent then the lab, 600 frames:"
 xvfb-run -a -s "-screen 0 720x1280x24" build/bin/genosprint --window 720x1280 --benchmark --frames 600 \
   --seed 1 --input "$data/input.txt" --data "$data/save" --quiet 2>/dev/null | grep '^benchmark' || true

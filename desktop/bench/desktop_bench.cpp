@@ -85,7 +85,7 @@ std::string RaceScript() {
 }
 
 std::vector<Scene> Scenes() {
-    const std::string consent = "frame 100 down 505 506\nframe 102 up 505 506\n";
+    const std::string consent = "frame 100 down 505 176\nframe 102 up 505 176\n";
     return {
         {"lab", consent, 200, kMidRangePhone},
         {"race", consent + RaceScript(), 760, kMidRangePhone},

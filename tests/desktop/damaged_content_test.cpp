@@ -111,7 +111,7 @@ TEST_F(DamagedContent, APipeAsTheSaveAndLinksAsTheEventsAndLogFilesAreLoggedAndL
     fs::create_symlink(outsideLog, data + "/genosprint.log");
     // The defaults ask for consent (OK pressed), then F starts a level, whose events open the events file.
     const std::string input = folder_ / "input.txt";
-    SaveTest::WriteText(input, "frame 100 down 505 506\nframe 102 up 505 506\nframe 220 key f\n");
+    SaveTest::WriteText(input, "frame 100 down 505 176\nframe 102 up 505 176\nframe 220 key f\n");
     const ProcessResult r = Game(Resources(""), data, {"--dev", "--input", input});
     ExpectARunningGame(r);
     EXPECT_NE(r.output.find("is not a readable file"), std::string::npos) << r.output;
