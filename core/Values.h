@@ -6,22 +6,41 @@
 
 namespace StandardAssets {
 
-class Values {
-public:
+// Every field of Values with its value at process start, written once.
+struct ValuesState {
     // Saved.
-    static inline bool privacyPolicyAccepted = false;
-    static inline std::int32_t currentLevel = 0;  // zero-based; shown as currentLevel + 1
-    static inline std::int32_t allLevels = 0;     // level starts over the life of the installation
-    static inline std::int32_t money = 0;
-    static inline bool soundOn = true;
-    static inline bool hapticOn = true;
-    static inline bool firstStart = true;  // the first-time-start event has not been sent yet
+    bool privacyPolicyAccepted = false;
+    std::int32_t currentLevel = 0;  // zero-based; shown as currentLevel + 1
+    std::int32_t allLevels = 0;     // level starts over the life of the installation
+    std::int32_t money = 0;
+    bool soundOn = true;
+    bool hapticOn = true;
+    bool firstStart = true;  // the first-time-start event has not been sent yet
 
     // Not saved.
-    static inline bool hapticAvailable = false;
-    static inline float neededTime = 0.0f;             // unscaled seconds in play in the current level
-    static inline std::optional<bool> levelCompleted;  // no value while the level is undecided
-    static inline float fillBar = 0.0f;
+    bool hapticAvailable = false;
+    float neededTime = 0.0f;             // unscaled seconds in play in the current level
+    std::optional<bool> levelCompleted;  // no value while the level is undecided
+    float fillBar = 0.0f;
+};
+
+class Values {
+public:
+    static inline ValuesState state;
+    // Saved.
+    static inline bool& privacyPolicyAccepted = state.privacyPolicyAccepted;
+    static inline std::int32_t& currentLevel = state.currentLevel;
+    static inline std::int32_t& allLevels = state.allLevels;
+    static inline std::int32_t& money = state.money;
+    static inline bool& soundOn = state.soundOn;
+    static inline bool& hapticOn = state.hapticOn;
+    static inline bool& firstStart = state.firstStart;
+
+    // Not saved.
+    static inline bool& hapticAvailable = state.hapticAvailable;
+    static inline float& neededTime = state.neededTime;
+    static inline std::optional<bool>& levelCompleted = state.levelCompleted;
+    static inline float& fillBar = state.fillBar;
 
     // Every field back to its value at process start.
     static void ResetToDefaults();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lab/ContainerScript.h"
 #include "lab/LabBuild.h"
@@ -18,6 +19,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "presentation/MeshBaker.h"
+#include "presentation/WorldMesh.h"
 
 namespace GenoSprint::LabBuild {
 namespace {
@@ -121,11 +123,91 @@ void PartLook(GameObject& part, BodyType where, engine::Color color, DinoLook& l
 }
 
 // The room behind and below the lab set, its lamp and the sky seen above it.
+// [SECTION] the room's back wall: panels, pillars, shelves of lab things, in the wall's own frame (its front
+// face at z = -0.1, the floor line at y = -2.2)
+
+constexpr float kWallFront = -0.1f;
+constexpr float kShelfHalfSpan = 1.5f;
+
+void Flask(WorldMesh& m, Vector3 foot, engine::Color liquid) {
+    m.Sphere(foot + Vector3(0.0f, 0.2f, 0.0f), {0.2f, 0.2f, 0.2f}, liquid, 7, 4);
+    m.Cylinder(foot + Vector3(0.0f, 0.34f, 0.0f), 0.07f, 0.06f, 0.22f, Hex(0xE8F6FF), 6);
+    m.Cylinder(foot + Vector3(0.0f, 0.56f, 0.0f), 0.075f, 0.075f, 0.05f, Hex(0xA0522D), 6);
+}
+
+void Beaker(WorldMesh& m, Vector3 foot, engine::Color liquid) {
+    m.Cylinder(foot, 0.14f, 0.14f, 0.26f, liquid, 8);
+    m.Cylinder(foot + Vector3(0.0f, 0.26f, 0.0f), 0.15f, 0.15f, 0.12f, Hex(0xE8F6FF), 8);
+}
+
+void Books(WorldMesh& m, Vector3 foot) {
+    static constexpr unsigned kCovers[] = {0xE63946, 0x3A86FF, 0xFFBE0B, 0x8338EC, 0x06D6A0};
+    float x = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        const float h = 0.32f + 0.05f * static_cast<float>((i * 3) % 4),
+                    w = 0.09f + 0.02f * static_cast<float>(i % 2);
+        m.Box(foot + Vector3(x + w * 0.5f, h * 0.5f, 0.0f), {w, h, 0.26f}, Hex(kCovers[i]));
+        x += w + 0.01f;
+    }
+}
+
+// A shelf board on two brackets, carrying a row of lab things.
+void Shelf(WorldMesh& m, float middleX, float y, int variant) {
+    static constexpr unsigned kLiquids[] = {0x06D6A0, 0xFF4FA3, 0xFFD23F, 0x4D9DE0, 0xA66CFF, 0xFF7B00};
+    const float z = kWallFront - 0.2f;
+    m.Box({middleX, y, z}, {2.0f * kShelfHalfSpan, 0.08f, 0.42f}, Hex(0xE9EEF6));
+    for (float side : {-1.0f, 1.0f})
+        m.Box({middleX + side * (kShelfHalfSpan - 0.3f), y - 0.16f, z + 0.08f}, {0.07f, 0.26f, 0.26f},
+              Hex(0x9AA9BF));
+    const float top = y + 0.04f;
+    float x = middleX - kShelfHalfSpan + 0.25f;
+    for (int i = 0; i < 6; ++i) {
+        const int kind = (i + variant) % 4;
+        const engine::Color liquid = Hex(kLiquids[static_cast<std::size_t>((i * 5 + variant) % 6)]);
+        if (kind == 0) Flask(m, {x, top, z}, liquid);
+        if (kind == 1) Beaker(m, {x, top, z}, liquid);
+        if (kind == 2) {
+            Books(m, {x - 0.1f, top, z});
+            x += 0.25f;
+        }
+        if (kind == 3) m.Sphere({x, top + 0.14f, z}, {0.14f, 0.14f, 0.14f}, liquid, 6, 4);  // a sample jar
+        x += 0.45f;
+    }
+}
+
+// The panelled band along the floor, then one mesh per bay between two pillars (each its own draw, so the
+// bays out of view cost nothing).
+std::vector<std::shared_ptr<engine::Mesh>> WallDressingMeshes() {
+    constexpr float kSpan = 20.0f, kFloorLine = -2.2f;
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    WorldMesh band;
+    band.Box({0.0f, kFloorLine + 0.75f, kWallFront - 0.03f}, {2.0f * kSpan, 1.5f, 0.06f}, Hex(0x5FAEE3));
+    band.Box({0.0f, kFloorLine + 1.52f, kWallFront - 0.08f}, {2.0f * kSpan, 0.1f, 0.12f}, Hex(0xE9EEF6));
+    for (float x = -kSpan; x <= kSpan; x += 1.2f)
+        band.Quad({x - 0.025f, kFloorLine + 0.1f, kWallFront - 0.061f},
+                  {x + 0.025f, kFloorLine + 0.1f, kWallFront - 0.061f},
+                  {x + 0.025f, kFloorLine + 1.4f, kWallFront - 0.061f},
+                  {x - 0.025f, kFloorLine + 1.4f, kWallFront - 0.061f}, {0.0f, 0.0f, -1.0f}, Hex(0x4F9ED6));
+    meshes.push_back(band.Build("Lab wall band"));
+    int variant = 0;
+    for (float x = -18.0f; x <= 18.0f; x += 4.5f) {
+        WorldMesh bay;
+        bay.Box({x, 3.0f, kWallFront - 0.15f}, {0.5f, 12.0f, 0.3f}, Hex(0x6CBCF0));
+        bay.Box({x, kFloorLine + 0.15f, kWallFront - 0.2f}, {0.7f, 0.3f, 0.4f}, Hex(0x3A4A8C));
+        Shelf(bay, x + 2.25f, 0.45f, variant++);
+        meshes.push_back(bay.Build("Lab wall bay"));
+    }
+    return meshes;
+}
+
 void RoomLook(GameObject& backdrop, Transform* anchor) {
     Shape("Wall", &backdrop.transform(), PrimitiveType::Cube, {0.0f, 4.0f, 0.0f}, {40.0f, 16.0f, 0.2f},
           MakeMaterial("Lab wall", Hex(0x7FC8F8)));
     Shape("Stripe", &backdrop.transform(), PrimitiveType::Cube, {0.0f, -2.2f, -0.12f}, {40.0f, 0.5f, 0.05f},
           MakeMaterial("Lab stripe", Hex(0xFFB703)));
+    auto painted = MakeMaterial("Lab dressing", engine::Color::white());
+    for (auto& mesh : WallDressingMeshes())
+        Draw(Child("Wall dressing", &backdrop.transform()), mesh, painted);
     Shape("Floor", anchor, PrimitiveType::Cube, {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f},
           MakeMaterial("Lab floor", Hex(0x8FA9C9)));
     Shape("Table", anchor, PrimitiveType::Cube, {0.0f, 0.17f, -2.2f}, {40.0f, 0.34f, 0.9f},

@@ -227,6 +227,7 @@ void BuildCameraRig(const LabContent& content, GameObject& root, engine::Camera*
     cameraObject.transform().SetLocalRotation(
         engine::Quaternion::LookRotation(kCameraLookAt - kCameraOffset));
     lab.labCamera = sceneCamera ? sceneCamera : &cameraObject.AddComponent<engine::Camera>();
+    lab.labCamera->cullingMask &= ~(1u << LabLayers::kRaceOnly);
     lab.labCamera->depth = 1.0f;
     lab.labCamera->fieldOfView = kLabFieldOfView;
     lab.cameraScroll->leftArrow = &engine::RectTransform::CreateObject("ArrowLeft", ui).gameObject();

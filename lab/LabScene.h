@@ -25,6 +25,8 @@ class TutorialScript;
 namespace LabLayers {
 inline constexpr int kBody = 8;
 inline constexpr int kBackdrop = 9;
+/// What the lab camera leaves out: the race course and its world, behind the lab's walls.
+inline constexpr int kRaceOnly = 10;
 }  // namespace LabLayers
 
 struct LabObjects {

@@ -57,16 +57,7 @@ void AdScript::SetSettings(AdSettings s) {
 }
 
 void AdScript::ResetClassState() {
-    placement.clear();
-    startInterstitialLevel = 1;
-    interTimerReady = false;
-    afterInter = nullptr;
-    rewardAction = nullptr;
-    rewardCanceledAction = nullptr;
-    bannerOnce = false;
-    adsActive = false;
-    free = false;
-    rewardedOnScreen = false;
+    classState = {};
 }
 
 float AdScript::RetryDelaySeconds(std::int32_t attempt) {

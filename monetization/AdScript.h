@@ -21,23 +21,38 @@ class GameObject;
 
 namespace StandardAssets {
 
-class AdScript : public engine::Behaviour {
-public:
-    // Class-level state.
+// The ad controller's class-level state.
+struct AdClassState {
     /// Placement of the ad currently requested; empty when the request named none.
-    static inline std::string placement;
-    static inline std::int32_t startInterstitialLevel = 1;
-    static inline bool interTimerReady = false;
-    static inline engine::Action afterInter;
-    static inline engine::Action rewardAction;
-    static inline engine::Action rewardCanceledAction;
-    static inline bool bannerOnce = false;
-    static inline bool adsActive = false;
+    std::string placement;
+    std::int32_t startInterstitialLevel = 1;
+    bool interTimerReady = false;
+    engine::Action afterInter;
+    engine::Action rewardAction;
+    engine::Action rewardCanceledAction;
+    bool bannerOnce = false;
+    bool adsActive = false;
     /// Rewards are granted without an ad.
-    static inline bool free = false;
+    bool free = false;
     /// A rewarded ad is on screen: from its show until it is hidden or fails to show. What a reward starts
     /// on the screen waits for it, so that the player sees it.
-    static inline bool rewardedOnScreen = false;
+    bool rewardedOnScreen = false;
+};
+
+class AdScript : public engine::Behaviour {
+public:
+    // Class-level state: every default written once, in AdClassState; a reset assigns a fresh one.
+    static inline AdClassState classState;
+    static inline std::string& placement = classState.placement;
+    static inline std::int32_t& startInterstitialLevel = classState.startInterstitialLevel;
+    static inline bool& interTimerReady = classState.interTimerReady;
+    static inline engine::Action& afterInter = classState.afterInter;
+    static inline engine::Action& rewardAction = classState.rewardAction;
+    static inline engine::Action& rewardCanceledAction = classState.rewardCanceledAction;
+    static inline bool& bannerOnce = classState.bannerOnce;
+    static inline bool& adsActive = classState.adsActive;
+    static inline bool& free = classState.free;
+    static inline bool& rewardedOnScreen = classState.rewardedOnScreen;
 
     // Instance state.
     float interTimeNeed = 45.0f;  // seconds of real time between interstitials

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Values.h"
+#include "lab/LabScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -17,15 +19,18 @@
 #include "platform/spline/SplineComputer.h"
 #include "platform/spline/SplineFollower.h"
 #include "presentation/VisualComponents.h"
+#include "presentation/WorldMesh.h"
 #include "race/ActionRoad.h"
 #include "race/BrickWall.h"
 #include "race/EndMechanic.h"
 #include "race/Hazards.h"
+#include "race/Landmarks.h"
 #include "race/LevelValues.h"
 #include "race/RaceAssets.h"
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RoadNode.h"
+#include "race/Scenery.h"
 #include "race/Zones.h"
 
 namespace GenoSprint {
@@ -48,7 +53,10 @@ constexpr float kGroundY = -0.6f;
 constexpr float kBeamHalfWidth = 1.7f;   // the wingless steering range on a beam is -1.5 .. 1.5
 constexpr float kPodiumDistance = 9.0f;  // beyond the finish gate, so the finish camera sees past it
 constexpr float kPodiumSpacing = 2.2f;
-constexpr float kBeltScroll = -1.2f;  // texture repeats per second along a treadmill's belt
+constexpr float kStartGateAhead = 1.5f;  // the gate stands just ahead of the runners at the countdown
+constexpr float kWaveScroll = 0.35f;     // the water's crests drift towards the runners
+constexpr float kPitLift = -0.56f;       // the gap beside a beam: a dark drop just above the ground
+constexpr float kBeltScroll = -1.2f;     // texture repeats per second along a treadmill's belt
 
 // Sideways shift of a branch at a share u of its length: parts over the first quarter, rejoins over the last.
 float BranchShift(float side, float u) {
@@ -74,6 +82,8 @@ public:
     }
 
     void Expand(LevelValues& values) {
+        Dressing("Start gate",
+                 StartGateMesh(course_.start + Vector3(0.0f, 0.0f, kStartGateAhead), kTrackHalfWidth));
         for (std::size_t i = 0; i < course_.sections.size(); ++i) Section(course_.sections[i], i, {});
         values.firstSpline = first_;
         values.lastSpline = last_;
@@ -291,20 +301,23 @@ private:
                   {0.0f, 0.0f, 25.0f - 25.0f * static_cast<float>(i)});
         cracks.SetActive(false);
         GameObject& rubble = RaceLook::Child("Rubble", &g.transform());
-        for (int i = 0; i < 5; ++i)
-            Shape("Rubble", &rubble.transform(), PrimitiveType::Cube,
-                  {-width * 0.4f + width * 0.2f * static_cast<float>(i), 0.12f,
-                   0.3f * static_cast<float>(i % 2)},
-                  {0.35f, 0.22f, 0.3f}, red, {0.0f, 37.0f * static_cast<float>(i), 0.0f});
+        // The bricks where they came to rest: thrown forward and to the sides, some on their edges.
+        WorldMesh pile;
+        WorldRandom r(SceneryHash("bricks", static_cast<std::int32_t>(at.z * 10.0f)));
+        for (int i = 0; i < 16; ++i) {
+            const float x = r.Range(-0.6f, 0.6f) * width, z = r.Range(-0.4f, 1.8f);
+            pile.Box({x, 0.2f + (i % 4 == 0 ? 0.15f : 0.0f), z}, {brick * 0.9f, 0.44f, 0.46f},
+                     i % 2 ? Hex(0xC8553D) : Hex(0xE07A5F),
+                     engine::Quaternion::Euler(r.Below(3) == 0 ? 90.0f : r.Range(-10.0f, 10.0f),
+                                               r.Range(0.0f, 180.0f), r.Range(-15.0f, 15.0f)));
+        }
+        RaceLook::Draw(RaceLook::Child("Pile", &rubble.transform()), pile.Build("Rubble"), VertexPaint());
         rubble.SetActive(false);
     }
 
     void Mine(Vector3 at) {
-        GameObject& g = Volume("Mine", RaceNames::kMineTag, at, {0.9f, 0.6f, 0.9f}, {0.0f, 0.3f, 0.0f});
-        RaceLook::Draw(g, engine::Mesh::Primitive(PrimitiveType::Sphere), Paint("Mine", Hex(0x2B2D42)));
-        g.transform().SetLocalScale({0.8f, 0.35f, 0.8f});
-        Shape("Light", &g.transform(), PrimitiveType::Sphere, {0.0f, 0.5f, 0.0f}, {0.3f, 0.6f, 0.3f},
-              Paint("Mine light", Hex(0xEF233C)));
+        GameObject& g = Volume("Mine", RaceNames::kMineTag, at, {0.72f, 0.21f, 0.72f}, {0.0f, 0.105f, 0.0f});
+        RaceLook::Draw(g, MineMesh(), VertexPaint());
         auto& mine = g.AddComponent<MineScript>();
         mine.psExplode = &RaceLook::Blast(things_, at + Vector3(0.0f, 0.4f, 0.0f));
     }
@@ -314,12 +327,14 @@ private:
             Volume("Obstacle", RaceNames::kObstacleTag, at, {1.4f, 1.4f, 1.0f}, {0.0f, 0.7f, 0.0f});
         auto& obstacle = g.AddComponent<ObstacleScript>();
         obstacle.col = g.GetComponent<engine::BoxCollider>();
-        auto wood = Paint("Crate", Hex(0xB07D48));
-        auto band = Paint("Crate band", Hex(0x7F5539));
+        if (!crate_) crate_ = CrateMesh();
         for (int i = 0; i < 4; ++i) {
-            GameObject& piece = Shape("Piece", &g.transform(), PrimitiveType::Cube,
-                                      {i % 2 ? 0.33f : -0.33f, i < 2 ? 0.33f : 1.0f, 0.0f},
-                                      {0.62f, 0.62f, 0.62f}, i % 3 ? wood : band);
+            GameObject& piece = RaceLook::Child("Piece", &g.transform(),
+                                                {i % 2 ? 0.33f : -0.33f, i < 2 ? 0.33f : 1.0f, 0.0f});
+            piece.transform().SetLocalScale({0.62f, 0.62f, 0.62f});
+            piece.transform().SetLocalRotation(
+                engine::Quaternion::Euler(0.0f, 12.0f * static_cast<float>(i), 0.0f));
+            RaceLook::Draw(piece, crate_, VertexPaint());
             auto& body = piece.AddComponent<engine::Rigidbody>();
             body.isKinematic = true;
             body.drag = 0.5f;
@@ -343,8 +358,12 @@ private:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, kGroundY, -0.35f),
                                Paint("Water bed", Hex(0x1D4E89)));
                 GameObject& water = RaceLook::Child("Water", looks_);
-                RaceLook::Draw(water, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, 0.0f, 0.05f),
-                               Paint("Water", Hex(0x4CC9F0).WithAlpha(0.75f)));
+                auto& surface =
+                    RaceLook::Draw(water, RaceLook::Slab(track, kTrackHalfWidth + 0.3f, 0.0f, 0.0f, 0.05f),
+                                   RaceLook::WaterPaint());
+                auto& waves = water.AddComponent<MoveUV>();
+                waves.drawn = &surface;
+                waves.speed = kWaveScroll;
                 break;
             }
             case SectionKind::Treadmill: {
@@ -361,43 +380,53 @@ private:
             }
             case SectionKind::Balance:
                 RaceLook::Draw(g, RaceLook::Slab(track, kBeamHalfWidth, 0.0f, -0.25f),
-                               Paint("Beam", Hex(0xA47148)));
+                               RaceLook::PlankPaint());
                 for (float side : {-1.0f, 1.0f}) {
                     GameObject& pit = RaceLook::Child("Pit", looks_);
                     RaceLook::Draw(
                         pit,
                         RaceLook::Slab(track, (kTrackHalfWidth - kBeamHalfWidth) * 0.5f,
-                                       side * (kTrackHalfWidth + kBeamHalfWidth) * 0.5f, kGroundY, -1.2f),
-                        Paint("Pit", Hex(0x2E4057)));
+                                       side * (kTrackHalfWidth + kBeamHalfWidth) * 0.5f, kGroundY, kPitLift),
+                        Paint("Pit", Hex(0x141B26)));
                 }
                 break;
             case SectionKind::Finish:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
                                Paint("Finish road", Hex(0xF4D58D)));
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
                 break;
             default:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY), zone_.road);
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
                 break;
         }
     }
 
+    // The material of meshes coloured in their vertices.
+    std::shared_ptr<engine::Material> VertexPaint() {
+        if (!vertexPaint_) vertexPaint_ = Paint("Painted", engine::Color::white());
+        return vertexPaint_;
+    }
+
+    // A mesh coloured in its vertices, drawn among the surfaces.
+    void Dressing(const std::string& name, std::shared_ptr<engine::Mesh> mesh) {
+        if (mesh) RaceLook::Draw(RaceLook::Child(name, looks_), std::move(mesh), VertexPaint());
+    }
+
     void Cliff(Vector3 foot, float height) {
         const float top = foot.y + height;
-        GameObject& g =
-            Shape("ClimbWall", looks_, PrimitiveType::Cube, {foot.x, (top + kGroundY) * 0.5f, foot.z + 1.0f},
-                  {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f}, zone_.cliff);
-        auto grip = Paint("Climbing grip", Hex(0x06D6A0));
-        for (int i = 0; i < 6; ++i)
-            Shape("Grip", &g.transform(), PrimitiveType::Sphere,
-                  {-0.3f + 0.12f * static_cast<float>(i % 5), 0.3f - 0.1f * static_cast<float>(i), -0.52f},
-                  {0.04f, 0.04f, 0.04f}, grip);
+        Shape("ClimbWall", looks_, PrimitiveType::Cube, {foot.x, (top + kGroundY) * 0.5f, foot.z + 1.0f},
+              {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f}, zone_.cliff);
+        Dressing("Holds", HoldsMesh(foot.x, foot.z, 2.0f * kTrackHalfWidth - 0.3f, kGroundY, top));
     }
 
     void Ground() {
         const float end = last_ ? last_->GetPointPosition(last_->pointCount() - 1).z : course_.start.z;
-        Shape("Ground", root_, PrimitiveType::Cube,
-              {course_.start.x, kGroundY - 0.05f, (course_.start.z + end) * 0.5f},
-              {60.0f, 0.1f, end - course_.start.z + 80.0f}, zone_.ground);
+        const std::int32_t level = StandardAssets::Values::currentLevel;
+        const WorldPlan plan{
+            course_.start.x, course_.start.z,    end,
+            kGroundY,        ZoneOfLevel(level), SceneryHash(course_.file + "/" + course_.name, level)};
+        BuildWorld(root_, plan, zone_.ground);
     }
 
     // [SECTION] finish
@@ -409,14 +438,7 @@ private:
         auto& follower = g.AddComponent<engine::SplineFollower>();
         follower.SetPercent(1.0);
         auto& finish = g.AddComponent<EndMechanic>();
-        Shape("FinishLine", &g.transform(), PrimitiveType::Cube, {0.0f, 0.03f, 0.0f},
-              {2.0f * kTrackHalfWidth, 0.06f, 0.5f}, Paint("Finish line", Hex(0xFFFFFF)));
-        for (float side : {-1.0f, 1.0f})
-            Shape("Post", &g.transform(), PrimitiveType::Cylinder,
-                  {side * (kTrackHalfWidth + 0.2f), 1.5f, 0.0f}, {0.2f, 1.5f, 0.2f},
-                  Paint("Finish post", Hex(0xEF476F)));
-        Shape("Banner", &g.transform(), PrimitiveType::Cube, {0.0f, 3.0f, 0.0f},
-              {2.0f * kTrackHalfWidth + 0.6f, 0.5f, 0.1f}, Paint("Finish banner", Hex(0x118AB2)));
+        Dressing("Finish arch", FinishArchMesh(end, kTrackHalfWidth));
 
         GameObject& holder = RaceLook::Child("Podium", root_);
         holder.transform().SetPosition(end + Vector3(0.0f, 0.0f, kPodiumDistance));
@@ -459,8 +481,18 @@ private:
     SplineComputer* last_ = nullptr;
     std::vector<SplineComputer*> pendingEnds_;
     ActionRoad* pendingClimb_ = nullptr;
+    std::shared_ptr<engine::Material> vertexPaint_;
+    std::shared_ptr<engine::Mesh> crate_;
     int junctions_ = 0;
 };
+
+// Everything drawn in the level goes on the layer the lab camera leaves out: the lab's walls hide it, and the
+// lab's frame need not pay for it.
+void KeepOutOfTheLab(Transform& t) {
+    GameObject& g = t.gameObject();
+    if (g.layer() == 0 && g.GetComponent<engine::Renderer>()) g.SetLayer(LabLayers::kRaceOnly);
+    for (int i = 0; i < t.childCount(); ++i) KeepOutOfTheLab(*t.GetChild(i));
+}
 
 }  // namespace
 
@@ -470,6 +502,7 @@ LevelValues& BuildCourse(const Course& course, Transform* parent) {
     Expander expander(course, &root.transform());
     expander.Expand(values);
     AddZoning(root, expander.zone());
+    KeepOutOfTheLab(root.transform());
     return values;
 }
 

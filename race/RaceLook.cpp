@@ -82,6 +82,43 @@ std::shared_ptr<engine::Mesh> Slab(const engine::SplineComputer& track, float ha
     return mesh;
 }
 
+namespace {
+
+// A material whose texture is made by `shade(x, y)` on a kSize x kSize grid, repeated `repeat` times per
+// unit of the surface's texture coordinates.
+template <typename Shade>
+std::shared_ptr<engine::Material> Painted(const std::string& name, engine::Color tint, engine::Vector2 repeat,
+                                          Shade shade) {
+    constexpr int kSize = 16;
+    auto texture = std::make_shared<engine::Texture>(kSize, kSize);
+    std::vector<engine::Color> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) pixels[static_cast<std::size_t>(y * kSize + x)] = shade(x, y);
+    texture->SetPixels(pixels);
+    auto m = Paint(name, tint);
+    m->mainTexture = texture;
+    m->mainTextureScale = repeat;
+    return m;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Material> PlankPaint() {
+    return Painted("Beam planks", engine::Color::white(), {1.0f, 1.2f}, [](int x, int y) {
+        if (y == 0 || y == 15) return Hex(0x5E3B1E);                 // the seam between two planks
+        if (x < 2 || x > 13) return Hex(0x8B5A2B);                   // the rails along the sides
+        return (x / 4 + y / 5) % 2 ? Hex(0xC68B4E) : Hex(0xB97E45);  // the grain
+    });
+}
+
+std::shared_ptr<engine::Material> WaterPaint() {
+    return Painted("Water", Hex(0x4CC9F0).WithAlpha(0.8f), {0.5f, 0.25f}, [](int x, int y) {
+        // Light crests that wave across the surface.
+        const int crest = (y + (x < 8 ? x / 2 : (15 - x) / 2)) % 8;
+        return crest == 0 ? Hex(0xE0F7FF) : crest == 1 ? Hex(0xA8E6FF) : Hex(0xFFFFFF);
+    });
+}
+
 std::shared_ptr<engine::Material> BeltPaint() {
     constexpr int kSize = 16;
     auto texture = std::make_shared<engine::Texture>(kSize, kSize);
@@ -151,11 +188,29 @@ engine::ParticleSystem& Blast(engine::Transform* parent, Vector3 at) {
     return Burst(ps, 40);
 }
 
+// One burst per colour: the first system carries the others as children, so playing it plays them all.
 engine::ParticleSystem& Confetti(engine::Transform* parent, Vector3 at) {
+    static constexpr unsigned kColours[] = {0xFF4FA3, 0xFFD23F, 0x3BCEAC, 0x4D9DE0, 0xFF7B00, 0xA66CFF};
+    engine::ParticleSystem* first = nullptr;
+    for (unsigned colour : kColours) {
+        engine::Transform* holder = first ? &first->transform() : parent;
+        engine::ParticleSystem& ps = Effect("Confetti", holder, first ? Vector3{} : at, Hex(colour), 0.2f,
+                                            9.0f, 2.5f, 0.0f, 0.8f, false);
+        if (first) ps.transform().SetLocalRotation(engine::Quaternion::identity());
+        ps.shape.angle = 40.0f;
+        ps.SetRandomSeed(colour);
+        Burst(ps, 30);
+        if (!first) first = &ps;
+    }
+    return *first;
+}
+
+engine::ParticleSystem& Dust(engine::Transform* parent, Vector3 at) {
     engine::ParticleSystem& ps =
-        Effect("Confetti", parent, at, Hex(0xFF4FA3), 0.2f, 9.0f, 2.5f, 0.0f, 0.8f, false);
-    ps.shape.angle = 40.0f;
-    return Burst(ps, 160);
+        Effect("Dust", parent, at, Hex(0xE8DCC8).WithAlpha(0.85f), 0.45f, 2.2f, 0.55f, 0.0f, 0.1f, false);
+    ps.shape.angle = 80.0f;
+    ps.shape.radius = 0.5f;
+    return Burst(ps, 14);
 }
 
 }  // namespace GenoSprint::RaceLook

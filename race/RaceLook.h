@@ -37,6 +37,10 @@ std::shared_ptr<engine::Mesh> Slab(const engine::SplineComputer& track, float ha
 
 /// Stripes across a surface, for the treadmill belts (scrolled through the material's texture offset).
 std::shared_ptr<engine::Material> BeltPaint();
+/// Planks across a balance beam, with rails along its sides.
+std::shared_ptr<engine::Material> PlankPaint();
+/// A translucent water surface with crests, to be scrolled along the course.
+std::shared_ptr<engine::Material> WaterPaint();
 
 // Particle effects, stopped until played.
 engine::ParticleSystem& Splash(engine::Transform* parent, engine::Vector3 at);
@@ -44,5 +48,6 @@ engine::ParticleSystem& Ripples(engine::Transform* parent, engine::Vector3 at);
 engine::ParticleSystem& Stars(engine::Transform* parent, engine::Vector3 at);
 engine::ParticleSystem& Blast(engine::Transform* parent, engine::Vector3 at);
 engine::ParticleSystem& Confetti(engine::Transform* parent, engine::Vector3 at);
+engine::ParticleSystem& Dust(engine::Transform* parent, engine::Vector3 at);
 
 }  // namespace GenoSprint::RaceLook

@@ -33,6 +33,7 @@
 #include "race/RivalPace.h"
 #include "race/RunnerSounds.h"
 #include "race/RunnerSpacing.h"
+#include "race/Zones.h"
 
 namespace GenoSprint {
 namespace {
@@ -63,6 +64,25 @@ public:
         const float next = std::min(1.0f, s + 4.0f * engine::Time::deltaTime());
         jewel->SetLocalScale({next, next, next});
     }
+};
+
+// Puffs dust at the runner's feet when a jump comes down.
+class LandingDust : public engine::Behaviour {
+public:
+    engine::Ref<PlayerScript> runner;
+    engine::Ref<engine::ParticleSystem> dust;
+
+    void Update() override {
+        const PlayerScript* r = runner.get();
+        if (!r) return;
+        const bool jumping = r->roadAction.isJumping;
+        if (wasJumping_ && !jumping)
+            if (engine::ParticleSystem* d = dust.get()) d->Play();
+        wasJumping_ = jumping;
+    }
+
+private:
+    bool wasJumping_ = false;
 };
 
 engine::Animator& AddController(GameObject& g, const std::string& name, bool enabled) {
@@ -157,6 +177,9 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     runner.effects.psStun = &RaceLook::Stars(&side.transform(), {0.0f, 1.8f, 0.0f});
     runner.effects.psWaterSplash = &RaceLook::Splash(&side.transform(), {0.0f, 0.1f, 0.0f});
     runner.effects.psWaterLoop = &RaceLook::Ripples(&side.transform(), {0.0f, 0.1f, 0.3f});
+    auto& landing = side.AddComponent<LandingDust>();
+    landing.runner = &runner;
+    landing.dust = &RaceLook::Dust(&side.transform(), {0.0f, 0.05f, 0.0f});
     if (dinosaur) {
         runner.links.myLab = dinosaur;
         if (dinosaur->body) {
@@ -201,6 +224,7 @@ void HandOver() {
     if (!race) return;
     if (GameObject* c = race->labCamera.get()) c->SetActive(false);
     if (GameObject* c = race->gameCamera.get()) c->SetActive(true);
+    UseRaceFog();
     for (const auto& runner : race->players)
         if (PlayerScript* p = runner.get()) p->SetLabPlayerToGame();
     // The level HUD learns the course's stages while the countdown runs.

@@ -20,11 +20,22 @@ game_shots=(
   "screenshot   1/greedy   first+90"   # the lab behind the menu of level 2, after an injection
   "lab-hint     0/greedy   100"        # level 1: the swipe hint with its hand over the first containers
   "lab-syringe  0/greedy   first+10"   # the syringe drawing DNA from the tapped container
-  "race         1/greedy   race+800"   # the race of level 2: the crowned leader ahead
-  "race-hud     1/greedy   race+1400"  # later in the same race: more of the section points lit
-  "podium       1/greedy   end-170"    # the finish: the dinosaurs on the podium, confetti
   "podium-third-view 2/brute end-120"    # a third place: all three places and the player's marker in view
   "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
+  # The first level of each zone: the countdown under the start gate (100 frames after the start press), the
+  # race at a road feature (900 frames after it), the podium.
+  "world-meadow-countdown    0/greedy    398"
+  "world-meadow-race         0/greedy    1198"   # crates on the road, trees and bushes beside it
+  "world-meadow-finish       0/greedy    end-200"    # the podium, confetti
+  "world-desert-countdown    10/greedy   1386"
+  "world-desert-race         10/greedy   2186"   # a treadmill on one branch, a mine on the other, cacti
+  "world-desert-finish       10/greedy   end-200"
+  "world-snow-countdown      20/greedy   1850"
+  "world-snow-race           20/greedy   2650"   # a treadmill, a brick wall, a climbing wall with holds
+  "world-snow-finish         20/greedy   end-200"
+  "world-volcano-countdown   30/greedy   2714"
+  "world-volcano-race        30/greedy   3514"   # a treadmill and brick walls, lava pools
+  "world-volcano-finish      30/greedy   end-200"
 )
 made_shots=(balance design-contact-sheet quality-levels hint-steps)
 

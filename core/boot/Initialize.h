@@ -6,15 +6,23 @@
 
 namespace StandardAssets {
 
+// The class-level state of Initialize.
+struct BootState {
+    /// A boot object has been kept for this process.
+    bool scriptExists = false;
+    /// The next haptic pulse may play; cleared by every pulse, set again after
+    /// Config::GameSettings.hapticTime.
+    bool hapticReady = true;
+};
+
 class Initialize : public engine::Behaviour {
 public:
     enum class Quality { High = 0, Low = 1 };
 
-    /// A boot object has been kept for this process.
-    static inline bool scriptExists = false;
-    /// The next haptic pulse may play; cleared by every pulse, set again after
-    /// Config::GameSettings.hapticTime.
-    static inline bool hapticReady = true;
+    // Class-level state: every default written once, in BootState; a reset assigns a fresh one.
+    static inline BootState state;
+    static inline bool& scriptExists = state.scriptExists;
+    static inline bool& hapticReady = state.hapticReady;
 
     /// Unscaled seconds since the last pulse, while the throttle is closed.
     float hapticTime = 0.0f;

@@ -9,13 +9,21 @@
 
 namespace StandardAssets {
 
-class LoadScript : public engine::Behaviour {
-public:
+// The class-level state of LoadScript.
+struct LoadState {
     /// The gate: raised by every holder (boot step, consent dialog, running fades), lowered when it lets go.
     /// The switch to the game scene waits while it is above 0.
-    static inline std::int32_t maxOperation = 0;
+    std::int32_t maxOperation = 0;
     /// Load progress, 0 to 1.
-    static inline float loadProgress = 0.0f;
+    float loadProgress = 0.0f;
+};
+
+class LoadScript : public engine::Behaviour {
+public:
+    // Class-level state: every default written once, in LoadState; a reset assigns a fresh one.
+    static inline LoadState state;
+    static inline std::int32_t& maxOperation = state.maxOperation;
+    static inline float& loadProgress = state.loadProgress;
 
     engine::Ref<engine::GameObject> Amur;
     engine::Ref<engine::GameObject> Koala;

@@ -10,12 +10,20 @@
 
 namespace StandardAssets {
 
+// The class-level state of SA_Screenshots.
+struct ScreenshotState {
+    /// Number of the next screenshot.
+    std::int32_t s = 0;
+    /// A tool already exists.
+    bool bl_exists = false;
+};
+
 class SA_Screenshots : public engine::Behaviour {
 public:
-    /// Number of the next screenshot.
-    static inline std::int32_t s = 0;
-    /// A tool already exists.
-    static inline bool bl_exists = false;
+    // Class-level state: every default written once, in ScreenshotState; a reset assigns a fresh one.
+    static inline ScreenshotState state;
+    static inline std::int32_t& s = state.s;
+    static inline bool& bl_exists = state.bl_exists;
     /// Writes the screen to a PNG file; the front end that can draw connects it. Without one (headless) a
     /// screenshot is reported as unavailable.
     static inline std::function<engine::FileResult(const std::string& path)> captureScreen;

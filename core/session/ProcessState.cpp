@@ -44,16 +44,10 @@ void ResetCoreState() {
     KeptMembers::members.clear();
     SaveFile::AcknowledgeNotice();
     SA::Hide::isGame = false;
-    Initialize::scriptExists = false;
-    Initialize::hapticReady = true;
-    LoadScript::maxOperation = 0;
-    LoadScript::loadProgress = 0.0f;
-    ::Settings::sens = 0.01f;
-    ::Settings::mulX = 1.0f;
-    ::Settings::mulY = 1.0f;
-    ::Settings::once = false;
-    SA_Screenshots::s = 0;
-    SA_Screenshots::bl_exists = false;
+    Initialize::state = {};
+    LoadScript::state = {};
+    ::Settings::state = {};
+    SA_Screenshots::state = {};
     // Scene singletons; their scenes are gone with the engine that held them.
     Fade::scr = nullptr;
     GameScript::scr = nullptr;

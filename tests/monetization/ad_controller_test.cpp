@@ -339,3 +339,31 @@ TEST_F(AdControllerTest, ALaterRequestReplacesTheActionsOfTheOneBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fresh session finds the ad controller's class-level state as a fresh process does.
+TEST(AdClassStateReset, RestoresEveryDefault) {
+    AdScript::placement = "reward";
+    AdScript::startInterstitialLevel = 9;
+    AdScript::interTimerReady = true;
+    AdScript::afterInter = [] {};
+    AdScript::rewardAction = [] {};
+    AdScript::rewardCanceledAction = [] {};
+    AdScript::bannerOnce = true;
+    AdScript::adsActive = true;
+    AdScript::free = true;
+    AdScript::rewardedOnScreen = true;
+    GenoSprint::ResetProcess();
+    const AdClassState fresh;
+    EXPECT_EQ(AdScript::placement, fresh.placement);
+    EXPECT_EQ(AdScript::startInterstitialLevel, fresh.startInterstitialLevel);
+    EXPECT_EQ(AdScript::interTimerReady, fresh.interTimerReady);
+    EXPECT_FALSE(AdScript::afterInter || AdScript::rewardAction || AdScript::rewardCanceledAction);
+    EXPECT_EQ(AdScript::bannerOnce, fresh.bannerOnce);
+    EXPECT_EQ(AdScript::adsActive, fresh.adsActive);
+    EXPECT_EQ(AdScript::free, fresh.free);
+    EXPECT_EQ(AdScript::rewardedOnScreen, fresh.rewardedOnScreen);
+}
+
+}  // namespace

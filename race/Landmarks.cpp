@@ -1,0 +1,176 @@
+#include "race/Landmarks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Mesh.h"
+#include "platform/spline/SplineComputer.h"
+#include "presentation/WorldMesh.h"
+#include "race/RaceLook.h"
+
+namespace GenoSprint {
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+using RaceLook::Hex;
+
+constexpr float kKerbLength = 1.5f;
+constexpr float kKerbHeight = 0.12f;
+
+// A chequered strip across the road: `rows` rows of squares from left to right, at height y.
+void Chequers(WorldMesh& m, Vector3 middle, float halfWidth, int rows, float square, float lift) {
+    const int columns = static_cast<int>(std::round(2.0f * halfWidth / square));
+    const float size = 2.0f * halfWidth / static_cast<float>(columns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const Vector3 at =
+                middle + Vector3(-halfWidth + size * (static_cast<float>(c) + 0.5f), lift,
+                                 (static_cast<float>(r) - 0.5f * static_cast<float>(rows - 1)) * size);
+            m.Box(at, {size, 0.04f, size}, (r + c) % 2 ? Hex(0x1E1E24) : Hex(0xFFFFFF));
+        }
+}
+
+// A post banded in two colours, `height` tall on `foot`.
+void BandedPost(WorldMesh& m, Vector3 foot, float width, float height, Color a, Color b) {
+    const int bands = 6;
+    const float band = height / static_cast<float>(bands);
+    for (int i = 0; i < bands; ++i)
+        m.Box(foot + Vector3(0.0f, band * (static_cast<float>(i) + 0.5f), 0.0f), {width, band, width},
+              i % 2 ? a : b);
+    m.Sphere(foot + Vector3(0.0f, height + width * 0.45f, 0.0f), Vector3::one() * width * 0.6f, a, 8, 5);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> StartGateMesh(Vector3 foot, float halfWidth) {
+    WorldMesh m;
+    const float x = halfWidth + 0.45f, top = 4.2f;
+    for (float side : {-1.0f, 1.0f}) {
+        BandedPost(m, foot + Vector3(side * x, 0.0f, 0.0f), 0.55f, top, Hex(0xFF4D6D), Hex(0xFFFFFF));
+        m.Cylinder(foot + Vector3(side * x, -0.6f, 0.0f), 0.55f, 0.45f, 0.6f, Hex(0x3A4A8C), 8);
+    }
+    // The banner: a blue board with a yellow rim facing the runners, three lamps that the countdown lights.
+    const Vector3 board = foot + Vector3(0.0f, top - 0.1f, 0.0f);
+    m.Box(board, {2.0f * x + 0.4f, 1.0f, 0.25f}, Hex(0xFFC93C));
+    m.Box(board + Vector3(0.0f, 0.0f, -0.06f), {2.0f * x, 0.76f, 0.2f}, Hex(0x1F6FD1));
+    const unsigned lamps[3] = {0xFF3B30, 0xFFC93C, 0x34C759};
+    for (int i = 0; i < 3; ++i)
+        m.Sphere(board + Vector3(-1.2f + 1.2f * static_cast<float>(i), 0.0f, -0.2f), {0.26f, 0.26f, 0.12f},
+                 Hex(lamps[i]), 10, 5);
+    Chequers(m, foot, halfWidth, 2, 0.5f, 0.03f);
+    return m.Build("Start gate");
+}
+
+std::shared_ptr<engine::Mesh> FinishArchMesh(Vector3 foot, float halfWidth) {
+    WorldMesh m;
+    const float x = halfWidth + 0.6f, top = 4.6f;
+    for (float side : {-1.0f, 1.0f}) {
+        m.Box(foot + Vector3(side * x, top * 0.5f - 0.3f, 0.0f), {0.8f, top + 0.6f, 0.8f}, Hex(0xFF4D6D));
+        m.Box(foot + Vector3(side * x, 0.2f, 0.0f), {1.0f, 0.4f, 1.0f}, Hex(0xFFC93C));
+        m.Sphere(foot + Vector3(side * x, top + 0.5f, 0.0f), Vector3::one() * 0.55f, Hex(0xFFC93C), 10, 6);
+    }
+    // The banner, chequered on its face.
+    const Vector3 banner = foot + Vector3(0.0f, top - 0.35f, 0.0f);
+    m.Box(banner, {2.0f * x, 1.2f, 0.3f}, Hex(0x1E1E24));
+    const int columns = 12;
+    const float size = 2.0f * (x - 0.4f) / static_cast<float>(columns);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < columns; ++c)
+            if ((r + c) % 2 == 0)
+                m.Box(banner + Vector3(-(x - 0.4f) + size * (static_cast<float>(c) + 0.5f),
+                                       (static_cast<float>(r) - 0.5f) * size, -0.17f),
+                      {size, size, 0.04f}, Hex(0xFFFFFF));
+    Chequers(m, foot, halfWidth, 2, 0.5f, 0.03f);
+    return m.Build("Finish arch");
+}
+
+std::shared_ptr<engine::Mesh> KerbMesh(const engine::SplineComputer& track, float halfWidth) {
+    WorldMesh m;
+    const float length = track.CalculateLength();
+    const int blocks = static_cast<int>(length / kKerbLength);
+    for (int i = 0; i < blocks; ++i) {
+        const engine::SplineSample s =
+            track.Evaluate(track.Travel(0.0, (static_cast<float>(i) + 0.5f) * kKerbLength));
+        Vector3 right = s.right();
+        right.y = 0.0f;
+        right = right.normalized();
+        Vector3 ahead = s.forward;
+        ahead.y = 0.0f;
+        ahead = ahead.normalized() * (kKerbLength * 0.5f);
+        const Color c = i % 2 ? Hex(0xFFFFFF) : Hex(0xE63946);
+        // Only the faces the camera can see: the top and the two long sides.
+        for (float side : {-1.0f, 1.0f}) {
+            const Vector3 inner = s.position + right * (side * (halfWidth - 0.05f));
+            const Vector3 outer = s.position + right * (side * (halfWidth + 0.29f));
+            const Vector3 up(0.0f, kKerbHeight, 0.0f);
+            m.Quad(inner - ahead + up, inner + ahead + up, outer + ahead + up, outer - ahead + up,
+                   Vector3::up(), c);
+            m.Quad(inner - ahead, inner + ahead, inner + ahead + up, inner - ahead + up, right * -side, c);
+            m.Quad(outer - ahead, outer + ahead, outer + ahead + up, outer - ahead + up, right * side,
+                   RaceLook::Hex(0x9A9A9A));
+        }
+    }
+    return m.Build("Kerbs");
+}
+
+std::shared_ptr<engine::Mesh> HoldsMesh(float middleX, float faceZ, float width, float bottom, float top) {
+    static constexpr unsigned kColours[] = {0xFF4D6D, 0xFFC93C, 0x3BCEAC, 0x4D9DE0, 0xA66CFF, 0xFF8C42};
+    WorldMesh m;
+    WorldRandom r(SceneryHash("holds", static_cast<std::int32_t>(faceZ * 10.0f)));
+    const int columns = std::max(2, static_cast<int>(width / 0.8f));
+    const float step = width / static_cast<float>(columns);
+    int n = 0;
+    for (float y = bottom + 0.5f; y < top - 0.2f; y += 0.55f, ++n)
+        for (int c = 0; c < columns; ++c) {
+            const float x = middleX - width * 0.5f + step * (static_cast<float>(c) + (n % 2 ? 0.75f : 0.25f));
+            const float k = r.Range(0.13f, 0.22f);
+            m.Sphere({x + r.Range(-0.15f, 0.15f), y + r.Range(-0.12f, 0.12f), faceZ - 0.02f},
+                     {k * 1.3f, k, k * 0.8f}, Hex(kColours[static_cast<std::size_t>(r.Below(6))]), 7, 4);
+        }
+    // A bright lip along the top, where the climbers pull themselves over.
+    m.Box({middleX, top + 0.05f, faceZ + 0.15f}, {width + 0.1f, 0.12f, 0.35f}, Hex(0xFFC93C));
+    return m.Build("Holds");
+}
+
+std::shared_ptr<engine::Mesh> MineMesh() {
+    WorldMesh m;
+    m.Sphere({0.0f, 0.2f, 0.0f}, {0.4f, 0.24f, 0.4f}, Hex(0x2B2D42), 10, 6);
+    m.Cylinder({0.0f, 0.17f, 0.0f}, 0.42f, 0.42f, 0.08f, Hex(0xFFC93C), 12);
+    for (int i = 0; i < 6; ++i) {
+        const float a = 60.0f * static_cast<float>(i);
+        const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, a, 70.0f);
+        m.Cylinder(Vector3(0.0f, 0.22f, 0.0f) + turn * Vector3(0.0f, 0.3f, 0.0f), 0.07f, 0.0f, 0.22f,
+                   Hex(0x8D99AE), 5, turn);
+    }
+    m.Cylinder({0.0f, 0.4f, 0.0f}, 0.08f, 0.08f, 0.08f, Hex(0x8D99AE), 6);
+    m.Sphere({0.0f, 0.52f, 0.0f}, Vector3::one() * 0.12f, Hex(0xFF2D2D), 8, 4);
+    return m.Build("Mine");
+}
+
+std::shared_ptr<engine::Mesh> CrateMesh() {
+    WorldMesh m;
+    const Color wood = Hex(0xC68B4E), frame = Hex(0x7F5539);
+    m.Box({}, Vector3::one() * 0.96f, wood);
+    // Frame slats along the twelve edges.
+    for (int axis = 0; axis < 3; ++axis)
+        for (float a : {-0.47f, 0.47f})
+            for (float b : {-0.47f, 0.47f}) {
+                Vector3 at, size(0.1f, 0.1f, 0.1f);
+                (axis == 0 ? size.x : axis == 1 ? size.y : size.z) = 1.0f;
+                (axis == 0 ? at.y : at.x) = a;
+                (axis == 2 ? at.y : at.z) = b;
+                m.Box(at, size, frame);
+            }
+    // A warning band of yellow and black blocks round the middle.
+    for (float side : {-1.0f, 1.0f})
+        for (int i = 0; i < 5; ++i) {
+            const float x = -0.4f + 0.2f * static_cast<float>(i);
+            m.Box({x, 0.0f, side * 0.49f}, {0.2f, 0.2f, 0.03f}, i % 2 ? Hex(0x1E1E24) : Hex(0xFFC93C));
+            m.Box({side * 0.49f, 0.0f, x}, {0.03f, 0.2f, 0.2f}, i % 2 ? Hex(0x1E1E24) : Hex(0xFFC93C));
+        }
+    return m.Build("Crate");
+}
+
+}  // namespace GenoSprint

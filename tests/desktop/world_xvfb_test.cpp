@@ -1,0 +1,90 @@
+// The race runs through a world: in a real window, at the countdown and early in the race of the first
+// level of each zone, the picture below its top 30 % is ground, road and scenery, hardly ever the sky's
+// colour (sampled in the top corners, where only sky is).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRecord.h"
+#include "platform/core/FileSystem.h"
+#include "tests/desktop/XvfbGame.h"
+
+using namespace DesktopTest;
+
+namespace {
+
+// From the lower left, as the input script counts: tap the focused container, drag the syringe onto the
+// dinosaur, tap the start pad; the countdown shows from about frame 520, the race runs from about 700.
+constexpr const char* kToTheRace =
+    "frame 240 down 360 460\nframe 242 up 360 460\nframe 340 down 360 900\n"
+    "frame 350 move 110 900\nframe 360 move 0 900\nframe 372 up 0 900\n"
+    "frame 480 down 360 250\nframe 482 up 360 250\n";
+constexpr int kCountdownFrame = 560;
+constexpr int kEarlyRaceFrame = 780;
+
+// Share of the pixels below the top 30 % whose colour lies within `tolerance` (per channel) of the sky in
+// either top corner.
+double SkyShareBelowTop(const RgbaImage& image, int tolerance) {
+    const std::uint8_t* corners[2] = {image.At(2, 2), image.At(image.width - 3, 2)};
+    unsigned sky[2];
+    for (int i = 0; i < 2; ++i) sky[i] = (corners[i][0] << 16) | (corners[i][1] << 8) | corners[i][2];
+    std::size_t skyLike = 0, total = 0;
+    for (int y = image.height * 3 / 10; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            skyLike += Near(p, sky[0], tolerance) || Near(p, sky[1], tolerance);
+            ++total;
+        }
+    return static_cast<double>(skyLike) / static_cast<double>(total);
+}
+
+struct ZoneCase {
+    const char* zone;
+    int level;  // 0-based: levels 1, 11, 21 and 31 as the player counts
+};
+
+class WorldOnScreen : public XvfbGame, public ::testing::WithParamInterface<ZoneCase> {
+protected:
+    // A save at the level, consent given, one DNA owned; the touches that start its race.
+    void Prepare(int level) {
+        StandardAssets::Data data;
+        data.privacyPolicyAccepted = true;
+        data.currentLevel = level;
+        data.haveItems = {"DinoFoot"};
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(StandardAssets::EncodeDataWithinLimits(data, StandardAssets::SaveFile::kMaxFileBytes,
+                                                           bytes, error))
+            << error;
+        engine::FileSystem::CreateDirectories(Path("data"));
+        ASSERT_TRUE(engine::FileSystem::WriteAtomically(Path("data") + "/data.dat", bytes));
+        std::ofstream(Path("input.txt")) << kToTheRace;
+    }
+};
+
+TEST_P(WorldOnScreen, GroundAndSceneryFillThePictureBelowTheSky) {
+    Prepare(GetParam().level);
+    const std::string frames = std::to_string(kCountdownFrame) + "," + std::to_string(kEarlyRaceFrame);
+    Game({"--frames", std::to_string(kEarlyRaceFrame), "--data", Path("data"), "--screenshot",
+          Path("race.png"), "--shot-frames", frames},
+         true);
+    for (int frame : {kCountdownFrame, kEarlyRaceFrame}) {
+        const RgbaImage image = ReadPng(Path("race-" + std::to_string(frame) + ".png"));
+        ASSERT_EQ(image.width, kWidth);
+        EXPECT_LE(SkyShareBelowTop(image, 24), 0.05) << GetParam().zone << ", frame " << frame;
+        EXPECT_LT(DarkShare(image), 0.01) << "the 3D view does not cover the window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, WorldOnScreen,
+                         ::testing::Values(ZoneCase{"meadow", 0}, ZoneCase{"desert", 10},
+                                           ZoneCase{"snow", 20}, ZoneCase{"volcano", 30}),
+                         [](const ::testing::TestParamInfo<ZoneCase>& c) {
+                             return std::string(c.param.zone);
+                         });
+
+}  // namespace
