@@ -16,10 +16,6 @@ class PlayerScript;
 
 class ActionRoad : public engine::Behaviour {
 public:
-    // A climbing wall stands this far past the end of its climb's track, so that a runner's body reaches
-    // the end of the track before it reaches the wall.
-    static constexpr float kClimbFaceAhead = 0.3f;
-
     RoadType roadType = RoadType::Normal;
     engine::Ref<engine::SplineComputer> nextSpline;
     engine::Ref<engine::SplineComputer> spline;

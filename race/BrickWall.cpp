@@ -18,15 +18,6 @@ void BrickWall::Start() {
     health = kStartingHealth;
 }
 
-engine::shapes::Aabb BrickWall::Solid() const {
-    const engine::BoxCollider* b = box.get();
-    if (!b) b = gameObject().GetComponent<engine::BoxCollider>();
-    if (!b) return {transform().position(), transform().position()};
-    engine::shapes::Aabb solid = b->bounds();
-    solid.min.z = std::min(solid.min.z + kReach, solid.max.z);
-    return solid;
-}
-
 void BrickWall::GetDamage(float dmg, bool isPlayer) {
     engine::Animator* a = anim.get();
     if (health != startHealth && a) a->Play(RaceNames::kWallFirst);

@@ -177,7 +177,7 @@ private:
         cursor_ = to;
         last_ = &track;
         if (s.kind == SectionKind::Climb) {
-            Cliff(to + Vector3(0.0f, 0.0f, ActionRoad::kClimbFaceAhead), s.height);
+            Cliff(to, s.height);
             cursor_.y += s.height;
         } else {
             pendingEnds_.push_back(&track);
@@ -274,8 +274,7 @@ private:
 
     void Wall(Vector3 at, float width) {
         GameObject& g =
-            Volume("BrickWall", RaceNames::kBrickwallTag, at, {width, 2.0f, 0.6f + BrickWall::kReach},
-                   {0.0f, 1.0f, -BrickWall::kReach * 0.5f});
+            Volume("BrickWall", RaceNames::kBrickwallTag, at, {width, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
         auto& animator = g.AddComponent<engine::Animator>();
         if (auto c = RaceController("wall")) animator.SetController(c);
         g.AddComponent<BrickWall>();

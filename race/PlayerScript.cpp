@@ -1,7 +1,6 @@
 #include "race/PlayerScript.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/SA.h"
 #include "lab/DeltaScript.h"
@@ -44,25 +43,6 @@ constexpr float kCatchUpStart = 2.0f;
 constexpr float kMaxCatchUp = 1.5f;
 // Room for the walls and rivals a runner can touch at once, reserved so that contacts never allocate.
 constexpr std::size_t kReservedContacts = 8;
-// A climber keeps this gap in front of the climbing wall.
-constexpr float kClimbGap = 0.02f;
-
-// The road's direction on the ground, along which bodies meet walls.
-engine::Vector3 GroundForward(const engine::SplineFollower& f) {
-    engine::Vector3 forward = f.result().forward;
-    forward.y = 0.0f;
-    return forward.sqrMagnitude() > 0.0f ? forward.normalized() : engine::Vector3(0.0f, 0.0f, 1.0f);
-}
-
-// How far a box reaches from its centre along a ground direction.
-float ReachAlong(const engine::shapes::Aabb& box, engine::Vector3 direction) {
-    const engine::Vector3 half = (box.max - box.min) * 0.5f;
-    return half.x * std::fabs(direction.x) + half.z * std::fabs(direction.z);
-}
-
-float CentreAlong(const engine::shapes::Aabb& box, engine::Vector3 direction) {
-    return engine::Vector3::Dot((box.min + box.max) * 0.5f, direction);
-}
 
 void SetBool(const engine::Ref<engine::Animator>& a, engine::NameHash name, bool value) {
     if (engine::Animator* animator = a.get()) animator->SetBool(name, value);
@@ -223,13 +203,7 @@ void PlayerScript::OnNodePassed(const std::vector<engine::SplineFollower::NodeCo
 // [SECTION] road actions
 
 void PlayerScript::SetClimb(ActionRoad& road) {
-    engine::SplineFollower* f = links.follower.get();
-    if (f) f->follow = false;
-    // The climbing wall rises just past the end of the climb's track; the runner climbs on its face.
-    if (const engine::SplineComputer* track = road.spline.get(); f && track && track->pointCount() > 0) {
-        const engine::Vector3 end = track->GetPointPosition(track->pointCount() - 1);
-        StepToFace(engine::Vector3::Dot(end, GroundForward(*f)) + ActionRoad::kClimbFaceAhead, kClimbGap);
-    }
+    if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
     roadAction.climbRoad = &road;
     engine::SplineComputer* next = road.nextSpline.get();
     roadAction.yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
@@ -320,12 +294,7 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
             contacts.currentBrickwalls.end())
             return;
         contacts.currentBrickwalls.push_back(ref);
-        if (engine::SplineFollower* f = links.follower.get()) {
-            f->follow = false;
-            const engine::shapes::Aabb bricks = wall->Solid();
-            const engine::Vector3 forward = GroundForward(*f);
-            StepToFace(CentreAlong(bricks, forward) - ReachAlong(bricks, forward), 0.0f);
-        }
+        if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
         SetAnim(kAttack, true);
         SetLegsRun(false);
         SetArmPartsAnimation(kRun, false);
@@ -393,28 +362,6 @@ void PlayerScript::CheckWalls() {
     SetLegsRun(true);
     SetArmPartsAnimation(kRun, true);
     if (engine::SplineFollower* f = links.follower.get()) f->follow = true;
-}
-
-// How far the front of the runner's body reaches past a wall face, given as a distance along the road.
-float PlayerScript::BodyFrontPast(float face) const {
-    const engine::SplineFollower* f = links.follower.get();
-    const engine::BoxCollider* body =
-        links.trMoveLeftRight ? links.trMoveLeftRight->gameObject().GetComponent<engine::BoxCollider>()
-                              : nullptr;
-    if (!f || !body) return 0.0f;
-    const engine::Vector3 forward = GroundForward(*f);
-    return CentreAlong(body->bounds(), forward) + ReachAlong(body->bounds(), forward) - face;
-}
-
-// Moves the runner along its track until its body's front is `gap` short of the face.
-void PlayerScript::StepToFace(float face, float gap) {
-    engine::SplineFollower* f = links.follower.get();
-    const float past = BodyFrontPast(face) + gap;
-    if (!f || !f->spline() || past == 0.0f) return;
-    const auto way = past > 0.0f ? engine::Spline::Direction::Backward : engine::Spline::Direction::Forward;
-    const double to = f->spline()->Travel(f->result().percent, std::fabs(past), way);
-    f->SetPercent(f->ClipPercent(to), false, false);
-    f->RebuildImmediate();
 }
 
 void PlayerScript::Stun() {

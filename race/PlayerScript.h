@@ -214,8 +214,6 @@ private:
     void IsJumpOff();
     void Stun();
     void StunFinish();
-    float BodyFrontPast(float face) const;
-    void StepToFace(float face, float gap);
     void TrackOverlap(engine::Collider& other, bool inside);
     void SetLegsRun(bool run);
 

@@ -2,7 +2,6 @@
 // speed, the climb's time, and the finish.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/spline/SplineComputer.h"
 #include "platform/spline/SplineFollower.h"
-#include "race/BrickWall.h"
 #include "race/Course.h"
 #include "race/CourseBuilder.h"
 #include "race/EndMechanic.h"
@@ -198,111 +196,6 @@ TEST_F(RunnersAtAWall, TheCrownStaysWithTheRunnerFarthestAlongWhileAllStandAtThe
             << "frame " << frame << ": the runners beside it stand no farther along, only wider";
     }
 }
-
-// A runner with a body on a course with one wall: its body meets the wall's face and never goes into it.
-struct WallCase {
-    const char* name;
-    const char* course;
-    const char* wall;  // the wall's object
-    friend void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
-};
-
-constexpr WallCase kWallCases[] = {
-    {"BrickWall", kWallCourse, "BrickWall"},
-    {"ClimbingWall", R"({"sections": [
-        {"kind": "run", "length": 6},
-        {"kind": "climb", "length": 4, "height": 3},
-        {"kind": "run", "length": 6},
-        {"kind": "finish", "length": 4}]})",
-     "ClimbWall"},
-};
-
-class ABodyAtAWall : public ::testing::TestWithParam<WallCase> {
-protected:
-    void SetUp() override {
-        ResetProcess();
-        std::vector<std::string> errors;
-        course_ = ParseCourse(GetParam().course, "wall.json", errors);
-        ASSERT_TRUE(course_.has_value()) << (errors.empty() ? "" : errors.front());
-        engine_ = std::make_unique<engine::Engine>();
-        host_ = std::make_unique<engine::HeadlessHost>(*engine_);
-        engine_->BeginBuild();
-        engine::GameObject::Create("Stats").AddComponent<StatScript>().leftStats = {{StatType::Run, 100}};
-        race_ = &engine::GameObject::Create("Race").AddComponent<GameResources>();
-        BuildCourse(*course_).Init();
-        engine::GameObject& g = engine::GameObject::Create("Runner");
-        g.AddComponent<engine::SplineFollower>();
-        g.AddComponent<engine::Rigidbody>().isKinematic = true;
-        engine::GameObject& side = engine::GameObject::Create("Side");
-        side.transform().SetParent(&g.transform(), false);
-        side.SetTag(RaceNames::kPlayerTag);
-        body_ = &side.AddComponent<engine::BoxCollider>();
-        body_->isTrigger = true;
-        body_->size = {1.0f, 1.6f, 1.4f};
-        body_->center = {0.0f, 0.8f, -0.5f};
-        runner_ = &g.AddComponent<PlayerScript>();
-        runner_->links.trMoveLeftRight = &side.transform();
-        engine_->EndBuild();
-        host_->RunFrames(1);
-        runner_->SetLabPlayerToGame();
-        race_->StartGame();
-    }
-    void TearDown() override {
-        host_.reset();
-        engine_.reset();
-        ResetProcess();
-    }
-
-    engine::shapes::Aabb WallBox() const {
-        engine::GameObject* wall = engine::GameObject::Find(GetParam().wall);
-        EXPECT_NE(wall, nullptr) << "no " << GetParam().wall;
-        if (!wall) return {};
-        if (auto* bricks = wall->GetComponent<BrickWall>()) return bricks->Solid();
-        const engine::Vector3 at = wall->transform().position();
-        const engine::Vector3 half = wall->transform().lossyScale() * 0.5f;  // of a unit cube
-        return {at - half, at + half};
-    }
-    // How deep the body is inside the wall's box (zero or less when outside it).
-    float Depth() const {
-        const engine::shapes::Aabb body = body_->bounds();
-        const engine::shapes::Aabb wall = WallBox();
-        return std::min({body.max.x - wall.min.x, wall.max.x - body.min.x, body.max.y - wall.min.y,
-                         wall.max.y - body.min.y, body.max.z - wall.min.z, wall.max.z - body.min.z});
-    }
-
-    std::optional<Course> course_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::HeadlessHost> host_;
-    GameResources* race_ = nullptr;
-    PlayerScript* runner_ = nullptr;
-    engine::BoxCollider* body_ = nullptr;
-};
-
-TEST_P(ABodyAtAWall, TheBodyStopsOrClimbsAtTheFaceAndNeverEntersTheWall) {
-    constexpr float kContact = 0.002f;  // touching the face, as a contact needs
-    engine::GameObject* wallObject = engine::GameObject::Find(GetParam().wall);
-    ASSERT_NE(wallObject, nullptr);
-    BrickWall* brickWall = wallObject->GetComponent<BrickWall>();
-    int framesAtWall = 0;
-    bool climbed = false;
-    for (int frame = 0; frame < 60 * 30 && !runner_->ranking.end; ++frame) {
-        host_->RunFrames(1);
-        climbed = climbed || runner_->roadAction.climb;
-        if (brickWall && brickWall->broken()) continue;  // nothing left to stand in
-        ASSERT_LE(Depth(), kContact) << "frame " << frame << ": the body is inside the wall";
-        if (runner_->contacts.currentBrickwalls.empty()) continue;
-        ASSERT_GT(Depth(), -kContact) << "frame " << frame << ": stopped short of the wall's face";
-        // Nothing here strikes the wall: after a second at its face it gives way.
-        if (++framesAtWall == 60) brickWall->Break();
-    }
-    EXPECT_TRUE(framesAtWall > 0 || climbed) << "never met the wall";
-    EXPECT_TRUE(runner_->ranking.end) << "never went on past the wall";
-}
-
-INSTANTIATE_TEST_SUITE_P(Courses, ABodyAtAWall, ::testing::ValuesIn(kWallCases),
-                         [](const ::testing::TestParamInfo<WallCase>& c) {
-                             return std::string(c.param.name);
-                         });
 
 TEST(RaceRules, TheCrownChangesHeadsOnlyWhenAnotherRunnerIsClearlyAhead) {
     const struct {
