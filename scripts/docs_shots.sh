@@ -97,10 +97,10 @@ shoot_play() {
 
 # The balance chart: autoplay's chart of a short run over the first ten levels.
 shot_balance() {
-  "$build/bin/autoplay" --levels 0-9 --plays 8 --out "$work/autoplay" >"$work/autoplay.txt" 2>&1 ||
+  "$build/bin/autoplay" --levels 0-29 --plays 16 --out "$work/autoplay" >"$work/autoplay.txt" 2>&1 ||
     { cat "$work/autoplay.txt" >&2; exit 1; }
   cp "$work/autoplay/autoplay.png" "$out/balance.png"
-  echo "docs_shots: $out/balance.png (autoplay --levels 0-9 --plays 8)"
+  echo "docs_shots: $out/balance.png (autoplay --levels 0-29 --plays 16)"
 }
 
 # The four design versions in two colour designs (scripts/design_shots.sh takes them again with FRESH=1).
