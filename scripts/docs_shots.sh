@@ -20,7 +20,9 @@ game_shots=(
   "screenshot   1/greedy   first+90"   # the lab behind the menu of level 2, after an injection
   "lab-hint     0/greedy   100"        # level 1: the swipe hint with its hand over the first containers
   "lab-syringe  0/greedy   first+10"   # the syringe drawing DNA from the tapped container
-  "podium-third-view 2/brute end-120"    # a third place: all three places and the player's marker in view
+  "podium-first 0/greedy   end-120"   # a first place: the crown on the player's head, confetti
+  "win-panel-first 0/greedy end-10"   # the win panel of a first place
+  "podium-third 2/brute    end-120"   # a third place: all three places and the player's marker in view
   "win-panel    1/greedy   end-10"     # the win panel with the bar towards the next DNA
   # The first level of each zone: the countdown under the start gate (100 frames after the start press), the
   # race at a road feature (900 frames after it), the podium.
