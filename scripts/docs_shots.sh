@@ -56,12 +56,12 @@ window() {
     >>"$work/runs.log" 2>&1 || { echo "docs_shots: the game failed ($*); see below" >&2; cat "$work/runs.log" >&2; exit 1; }
 }
 
-# The frame a spec names in the input script: a number, or first+N, race+N, end-N (see the top).
+# The frame a shot names in the input script: a number, or first+N, race+N, end-N (see the top).
 frame_of() {
-  local spec=$1 script=$2 anchor offset
-  case "$spec" in
-    *[+-]*) anchor=${spec%%[+-]*}; offset=${spec#"$anchor"} ;;
-    *) echo "$spec"; return ;;
+  local at=$1 script=$2 anchor offset
+  case "$at" in
+    *[+-]*) anchor=${at%%[+-]*}; offset=${at#"$anchor"} ;;
+    *) echo "$at"; return ;;
   esac
   awk -v anchor="$anchor" -v offset="$offset" '
     $1 == "frame" && $3 == "down" { if (!first) first = $2; last = $2; down = $2 }
@@ -80,9 +80,9 @@ shoot_play() {
   mkdir -p "$dir"
   "$build/bin/autoplay" --record "${play%%/*}" "${play#*/}" "$dir/input.txt" >/dev/null 2>&1 ||
     { echo "docs_shots: autoplay --record ${play%%/*} ${play#*/} failed" >&2; exit 1; }
-  local spec frame_list=()
-  IFS=, read -ra specs <<<"$frames"
-  for spec in "${specs[@]}"; do frame_list+=("$(frame_of "$spec" "$dir/input.txt")"); done
+  local shot_frame frame_list=()
+  IFS=, read -ra shot_frames <<<"$frames"
+  for shot_frame in "${shot_frames[@]}"; do frame_list+=("$(frame_of "$shot_frame" "$dir/input.txt")"); done
   local list last
   list=$(IFS=,; echo "${frame_list[*]}")
   last=$(tr , "\n" <<<"$list" | sort -n | tail -1)

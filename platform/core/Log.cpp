@@ -19,11 +19,7 @@ const char* Prefix(LogLevel level) {
 }
 
 void WriteToStderr(LogLevel level, std::string_view message, std::string_view where) {
-    if (where.empty())
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
-    else
-        std::fprintf(stderr, "%s%.*s: %.*s\n", Prefix(level), static_cast<int>(where.size()), where.data(),
-                     static_cast<int>(message.size()), message.data());
+    Log::PrintLine(stderr, level, message, where);
 }
 
 Log::Sink& CurrentSink() {
@@ -40,6 +36,12 @@ void Log::Write(LogLevel level, std::string_view message, SourceLocation at) {
     }
     const std::string where = std::string(at.file) + ":" + std::to_string(at.line);
     CurrentSink()(level, message, where);
+}
+
+void Log::PrintLine(std::FILE* to, LogLevel level, std::string_view message, std::string_view where) {
+    std::fputs(Prefix(level), to);
+    if (!where.empty()) std::fprintf(to, "%.*s: ", static_cast<int>(where.size()), where.data());
+    std::fprintf(to, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 void Log::SetSink(Sink sink) {

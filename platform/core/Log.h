@@ -1,6 +1,7 @@
 #pragma once
 // Log lines go to one sink: standard error by default, a capture in tests, a file or console on desktop.
 // Warning and error lines carry the source location of the call ("lab/LabPlayer.cpp:58"); info lines do not.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
 
     // Replaces the sink; an empty sink restores standard error.
     static void SetSink(Sink sink);
+    /// Writes one line as every sink shows it: "warning: " or "error: ", the place if any, the message.
+    static void PrintLine(std::FILE* to, LogLevel level, std::string_view message, std::string_view where);
 };
 
 // Captures every line while alive, then restores the previous sink. For tests.

@@ -7,27 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-const char* LevelPrefix(LogLevel level) {
-    switch (level) {
-        case LogLevel::Warning:
-            return "warning: ";
-        case LogLevel::Error:
-            return "error: ";
-        default:
-            return "";
-    }
-}
-
-void PrintLine(std::FILE* to, LogLevel level, std::string_view message, std::string_view where) {
-    std::fputs(LevelPrefix(level), to);
-    if (!where.empty()) std::fprintf(to, "%.*s: ", static_cast<int>(where.size()), where.data());
-    std::fprintf(to, "%.*s\n", static_cast<int>(message.size()), message.data());
-}
-
-}  // namespace
-
 LogFile::~LogFile() {
     if (routing_) Log::SetSink(nullptr);
     if (file_) std::fclose(file_);
@@ -58,9 +37,9 @@ bool LogFile::Open(const std::string& folder, LogLevel stderrFrom) {
 
 void LogFile::WriteLine(LogLevel level, std::string_view message, std::string_view where) {
     std::lock_guard lock(mutex_);
-    if (file_) PrintLine(file_, level, message, where);
+    if (file_) Log::PrintLine(file_, level, message, where);
     if (level >= stderrFrom_) {
-        PrintLine(stderr, level, message, where);
+        Log::PrintLine(stderr, level, message, where);
         std::fflush(stderr);
     }
 }
