@@ -17,6 +17,7 @@
 #include "gl/RgbaImage.h"
 #include "gl/TextLayout.h"
 #include "gl/UiBatch.h"
+#include "platform/render/BlobShadows.h"
 #include "platform/render/RendererBackend.h"
 
 namespace engine {
@@ -95,11 +96,6 @@ private:
         float uv[2];
         float color[4];
     };
-    struct Body {
-        const Transform* root;
-        float minX, minY, minZ, maxX, maxZ;
-    };
-
     bool BuildWorldPrograms();
     // Builds the world's programs the first time; false when they cannot be built (logged once).
     bool WorldProgramsReady();
@@ -159,7 +155,7 @@ private:
         float distance;  // squared, from the camera to the centre of its bounds
     };
     std::vector<VisibleRenderer> visible_;
-    std::vector<Body> bodies_;
+    std::vector<BlobShadow> bodies_;
     std::vector<Shadow*> effects_;
 
     // Uniform locations, looked up once when the programs are built.
