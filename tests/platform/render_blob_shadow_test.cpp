@@ -80,9 +80,8 @@ TEST_F(BlobShadows, RenderersThatCastNoShadowOrAreNotInTheCameraAreLeftOut) {
     GameObject& runner = GameObject::Create("runner");
     runner.AddComponent<Animator>();
     Cube("feet", &runner.transform(), {0, 0.5f, 0});
-    Cube("effect", &runner.transform(), {0, -3, 0})
-        .GetComponent<MeshRenderer>()
-        ->shadowCastingMode = ShadowCastingMode::Off;
+    Cube("effect", &runner.transform(), {0, -3, 0}).GetComponent<MeshRenderer>()->shadowCastingMode =
+        ShadowCastingMode::Off;
     GameObject& other = Cube("other layer", nullptr, {5, 0.5f, 0});
     other.AddComponent<Animator>();
     other.SetLayer(5);
