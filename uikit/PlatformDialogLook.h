@@ -30,20 +30,20 @@ struct PlatformDialogLook {
     engine::Color neutralPlate, neutralLabel;  // the other button, a see-through plate like "NO, THANKS"
     engine::Color shine;                       // the inner colour design's band across a button's upper face
     bool shineOn = false;
-    float panelRadius = 56.0f;   // the face's corners, in reference pixels
-    float buttonRadius = 45.0f;  // a button's corners, in reference pixels (at most half its height)
+    float panelRadius = 56.0f;           // the face's corners, in reference pixels
+    float buttonRadius = 45.0f;          // a button's corners, in reference pixels (at most half its height)
     std::shared_ptr<engine::Font> font;  // the kit's face; null while no kit is loaded (the fallback face)
 };
 
 /// Sizes of the layers, in reference pixels (as the kit's panels and buttons have them).
 struct PlatformDialogLayers {
-    static constexpr float kOutline = 12.0f;          // all round, half on each side
-    static constexpr float kPanelThickness = 14.0f;   // the panel's back below its face
-    static constexpr float kRibbonThickness = 10.0f;  // the ribbon's back below its face
-    static constexpr float kGloss = 6.0f;             // the light strip over a face's top edge
+    static constexpr float kOutline = 12.0f;           // all round, half on each side
+    static constexpr float kPanelThickness = 14.0f;    // the panel's back below its face
+    static constexpr float kRibbonThickness = 10.0f;   // the ribbon's back below its face
+    static constexpr float kGloss = 6.0f;              // the light strip over a face's top edge
     static constexpr float kButtonOutlineDrop = 4.0f;  // a button's outline sits this far below its face
     static constexpr float kButtonBackDrop = 7.5f;     // and its thickness this far
-    static constexpr float kButtonFaceInset = 15.0f;  // a button's face is this much narrower and lower
+    static constexpr float kButtonFaceInset = 15.0f;   // a button's face is this much narrower and lower
 };
 
 /// The look in the design in force.
