@@ -21,6 +21,7 @@
 #include "presentation/VisualComponents.h"
 #include "presentation/WorldMesh.h"
 #include "race/ActionRoad.h"
+#include "race/BrickBurst.h"
 #include "race/BrickWall.h"
 #include "race/EndMechanic.h"
 #include "race/Hazards.h"
@@ -255,7 +256,7 @@ private:
 
     void Things(const SplineComputer& track, const CourseSection& s, const Branch& branch) {
         (void)branch;
-        for (const CourseThing& w : s.walls) Wall(PointAt(track, w.at, w.x), ThingWidth(w.width));
+        for (const CourseThing& w : s.walls) Wall(PointAt(track, w.at, w.x), ThingWidth(w.width), w.x);
         for (const CourseThing& m : s.mines) Mine(PointAt(track, m.at, m.x));
         for (const CourseThing& o : s.obstacles) Obstacle(PointAt(track, o.at, o.x));
         for (const CourseThing& j : s.jumps) Jump(PointAt(track, j.at, 0.0f));
@@ -272,46 +273,16 @@ private:
         return g;
     }
 
-    void Wall(Vector3 at, float width) {
+    void Wall(Vector3 at, float width, float x) {
         GameObject& g =
             Volume("BrickWall", RaceNames::kBrickwallTag, at, {width, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
         auto& animator = g.AddComponent<engine::Animator>();
         if (auto c = RaceController("wall")) animator.SetController(c);
         g.AddComponent<BrickWall>();
-        GameObject& bricks = RaceLook::Child("Bricks", &g.transform());
-        auto red = Paint("Brick", Hex(0xC8553D));
-        auto light = Paint("Brick light", Hex(0xE07A5F));
-        const int columns = std::max(1, static_cast<int>(std::round(width / 0.8f)));
-        const float brick = width / static_cast<float>(columns);
-        for (int row = 0; row < 4; ++row)
-            for (int c = 0; c < columns; ++c) {
-                const float shift = (row % 2) ? brick * 0.25f : -brick * 0.25f;
-                const float x = -width * 0.5f + brick * (static_cast<float>(c) + 0.5f) + shift;
-                Shape("Brick", &bricks.transform(), PrimitiveType::Cube,
-                      {std::clamp(x, -width * 0.5f + brick * 0.5f, width * 0.5f - brick * 0.5f),
-                       0.25f + 0.5f * static_cast<float>(row), 0.0f},
-                      {brick * 0.94f, 0.46f, 0.5f}, (row + c) % 2 ? red : light);
-            }
-        GameObject& cracks = RaceLook::Child("Cracks", &g.transform());
-        auto dark = Paint("Crack", Hex(0x3B1F1A));
-        for (int i = 0; i < 3; ++i)
-            Shape("Crack", &cracks.transform(), PrimitiveType::Cube,
-                  {-0.6f + 0.6f * static_cast<float>(i), 1.0f, -0.27f}, {0.08f, 1.2f, 0.02f}, dark,
-                  {0.0f, 0.0f, 25.0f - 25.0f * static_cast<float>(i)});
-        cracks.SetActive(false);
-        GameObject& rubble = RaceLook::Child("Rubble", &g.transform());
-        // The bricks where they came to rest: thrown forward and to the sides, some on their edges.
-        WorldMesh pile;
-        WorldRandom r(SceneryHash("bricks", static_cast<std::int32_t>(at.z * 10.0f)));
-        for (int i = 0; i < 16; ++i) {
-            const float x = r.Range(-0.6f, 0.6f) * width, z = r.Range(-0.4f, 1.8f);
-            pile.Box({x, 0.2f + (i % 4 == 0 ? 0.15f : 0.0f), z}, {brick * 0.9f, 0.44f, 0.46f},
-                     i % 2 ? Hex(0xC8553D) : Hex(0xE07A5F),
-                     engine::Quaternion::Euler(r.Below(3) == 0 ? 90.0f : r.Range(-10.0f, 10.0f),
-                                               r.Range(0.0f, 180.0f), r.Range(-15.0f, 15.0f)));
-        }
-        RaceLook::Draw(RaceLook::Child("Pile", &rubble.transform()), pile.Build("Rubble"), VertexPaint());
-        rubble.SetActive(false);
+        // The bricks land on the road: its width beside the wall, in the wall's own space.
+        const BrickFall::Road road{-kTrackHalfWidth - x, kTrackHalfWidth - x};
+        g.AddComponent<BrickBurst>().Build(
+            width, road, SceneryHash("bricks", static_cast<std::int32_t>(at.z * 10.0f)), VertexPaint());
     }
 
     void Mine(Vector3 at) {
