@@ -17,16 +17,16 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 
-constexpr float kBounceKeep = 0.4f;     // of the speed down, kept upwards by a bounce
-constexpr float kGroundKeep = 0.55f;    // of the speed along the road, kept by a bounce
-constexpr float kSpinKeep = 0.5f;       // of the turning, kept by a bounce
-constexpr float kRestingSpeed = 1.2f;   // landing slower than this, a brick stays down
+constexpr float kBounceKeep = 0.4f;       // of the speed down, kept upwards by a bounce
+constexpr float kGroundKeep = 0.55f;      // of the speed along the road, kept by a bounce
+constexpr float kSpinKeep = 0.5f;         // of the turning, kept by a bounce
+constexpr float kRestingSpeed = 1.2f;     // landing slower than this, a brick stays down
 constexpr float kTurnFlatSpeed = 420.0f;  // degrees per second a grounded brick turns onto its face
-constexpr float kEdgeMargin = 0.35f;    // bricks keep this far inside the road's edges
-constexpr float kBrickPitch = 0.8f;     // about one brick per this much of the wall's width
+constexpr float kEdgeMargin = 0.35f;      // bricks keep this far inside the road's edges
+constexpr float kBrickPitch = 0.8f;       // about one brick per this much of the wall's width
 constexpr int kRows = 4;
 constexpr float kRowHeight = 0.5f;
-constexpr int kMostStepsPerFrame = 8;   // a long frame catches up at most this much at once
+constexpr int kMostStepsPerFrame = 8;  // a long frame catches up at most this much at once
 
 constexpr unsigned kBrickRed = 0xC8553D, kBrickLight = 0xE07A5F;
 
@@ -125,7 +125,8 @@ void BrickFall::Land(Piece& p) {
 void BrickFall::TurnFlat(Piece& p) {
     const float target = NearestFace(p.tumble);
     const float turn = kTurnFlatSpeed * kStep;
-    p.tumble = std::abs(target - p.tumble) <= turn ? target : p.tumble + std::copysign(turn, target - p.tumble);
+    p.tumble =
+        std::abs(target - p.tumble) <= turn ? target : p.tumble + std::copysign(turn, target - p.tumble);
     p.position.y = LowestBelowCentre(p);
     if (p.tumble != target) return;
     p.still = true;
@@ -152,8 +153,8 @@ void BrickBurst::Build(float width, BrickFall::Road road, std::uint64_t seed,
             const float x = -width * 0.5f + brick * (static_cast<float>(c) + 0.5f) + shift;
             const Vector3 at{std::clamp(x, -width * 0.5f + brick * 0.5f, width * 0.5f - brick * 0.5f),
                              kRowHeight * 0.5f + kRowHeight * static_cast<float>(row), 0.0f};
-            engine::GameObject& piece = RaceLook::Shape("Brick", bricks_.get(), engine::PrimitiveType::Cube, at,
-                                                        size_, (row + c) % 2 ? red : light);
+            engine::GameObject& piece = RaceLook::Shape("Brick", bricks_.get(), engine::PrimitiveType::Cube,
+                                                        at, size_, (row + c) % 2 ? red : light);
             // A wall stands on the road: it needs no shadow under it, and its flying bricks none either.
             piece.GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
             pool_.push_back(&piece.transform());
@@ -176,7 +177,8 @@ void BrickBurst::Build(float width, BrickFall::Road road, std::uint64_t seed,
         pile.Box(p.position, size_, RaceLook::Hex((row + c) % 2 ? kBrickRed : kBrickLight), p.rotation());
     }
     engine::GameObject& rubble = RaceLook::Child("Rubble", &transform());
-    RaceLook::Draw(rubble, pile.Build("Rubble"), vertexPaint).shadowCastingMode = engine::ShadowCastingMode::Off;
+    RaceLook::Draw(rubble, pile.Build("Rubble"), vertexPaint).shadowCastingMode =
+        engine::ShadowCastingMode::Off;
     rubble.SetActive(false);
     rubble_ = &rubble;
 }

@@ -28,7 +28,8 @@ std::vector<Vector3> WallOf(int columns, float width) {
     const float brick = width / static_cast<float>(columns);
     for (int row = 0; row < 4; ++row)
         for (int c = 0; c < columns; ++c)
-            centres.push_back({-width * 0.5f + brick * (static_cast<float>(c) + 0.5f), 0.25f + 0.5f * row, 0.0f});
+            centres.push_back(
+                {-width * 0.5f + brick * (static_cast<float>(c) + 0.5f), 0.25f + 0.5f * row, 0.0f});
     return centres;
 }
 
@@ -84,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Walls, BrickFallCases,
                                            WallCase{"whole_road_other_seed", 6, 5.0f, {-2.5f, 2.5f}, 12},
                                            WallCase{"right_half", 3, 2.5f, {-3.75f, 1.25f}, 7},
                                            WallCase{"one_brick", 1, 0.8f, {-0.6f, 0.6f}, 3}),
-                         [](const ::testing::TestParamInfo<WallCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<WallCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(BrickFall, TheSameSeedThrowsTheSameWayAndAnotherSeedAnother) {
     const auto settle = [](std::uint64_t seed) {
@@ -178,7 +181,8 @@ TEST_P(BrokenWallAtFrameRate, TheBricksComeToRestWhereTheRubbleLies) {
     // The rubble covers just what the bricks covered as they came to rest.
     engine::Bounds bricks = bricks_->GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>()->bounds();
     for (int i = 1; i < bricks_->childCount(); ++i) {
-        const engine::Bounds b = bricks_->GetChild(i)->gameObject().GetComponent<engine::MeshRenderer>()->bounds();
+        const engine::Bounds b =
+            bricks_->GetChild(i)->gameObject().GetComponent<engine::MeshRenderer>()->bounds();
         bricks.SetMinMax(Vector3::Min(bricks.min(), b.min()), Vector3::Max(bricks.max(), b.max()));
     }
     const engine::Bounds rubble = rubble_->gameObject().GetComponent<engine::MeshRenderer>()->bounds();
