@@ -54,10 +54,13 @@ constexpr float kGroundY = -0.6f;
 constexpr float kBeamHalfWidth = 1.7f;   // the wingless steering range on a beam is -1.5 .. 1.5
 constexpr float kPodiumDistance = 9.0f;  // beyond the finish gate, so the finish camera sees past it
 constexpr float kPodiumSpacing = 2.2f;
-constexpr float kStartGateAhead = 1.5f;  // the gate stands just ahead of the runners at the countdown
-constexpr float kWaveScroll = 0.35f;     // the water's crests drift towards the runners
-constexpr float kPitLift = -0.56f;       // the gap beside a beam: a dark drop just above the ground
-constexpr float kBeltScroll = -1.2f;     // texture repeats per second along a treadmill's belt
+constexpr float kFinishEyeHeight = 5.8f;     // the finish camera over the road
+constexpr float kFinishEyeAhead = 1.2f;      // ... and past the finish arch
+constexpr float kFinishFieldOfView = 66.0f;  // degrees, top to bottom
+constexpr float kStartGateAhead = 1.5f;      // the gate stands just ahead of the runners at the countdown
+constexpr float kWaveScroll = 0.35f;         // the water's crests drift towards the runners
+constexpr float kPitLift = -0.56f;           // the gap beside a beam: a dark drop just above the ground
+constexpr float kBeltScroll = -1.2f;         // texture repeats per second along a treadmill's belt
 
 // Sideways shift of a branch at a share u of its length: parts over the first quarter, rejoins over the last.
 float BranchShift(float side, float u) {
@@ -425,17 +428,18 @@ private:
         finish.cylinderHolder = &holder.transform();
         finish.psConfetti = &RaceLook::Confetti(&holder.transform(), {0.0f, 0.5f, 1.5f});
 
-        // The finish camera stands before the finish line and high above the track, so that no runner, crown
-        // or marker passes through it and its view of the podium clears the gate's banner; from there all
-        // three places fit across a portrait screen, below the HUD.
+        // The finish camera stands just past the finish arch, high above the track: no runner, crown or
+        // marker passes through it, and the arch with its chequers stays behind it (from before the finish
+        // line, the banner and the chequers filled the bottom of the picture). A wide view fits all three
+        // places across a portrait screen, below the HUD.
         GameObject& camera = RaceLook::Child("FinishCamera", root_);
-        const Vector3 eye = end + Vector3(0.0f, 6.5f, -1.5f);
-        const Vector3 podium = end + Vector3(0.0f, 1.0f, kPodiumDistance);
+        const Vector3 eye = end + Vector3(0.0f, kFinishEyeHeight, kFinishEyeAhead);
+        const Vector3 podium = end + Vector3(0.0f, 1.2f, kPodiumDistance);
         camera.transform().SetPosition(eye);
         camera.transform().SetRotation(engine::Quaternion::LookRotation(podium - eye));
         auto& c = camera.AddComponent<engine::Camera>();
         c.depth = 2.0f;
-        c.fieldOfView = 60.0f;
+        c.fieldOfView = kFinishFieldOfView;
         camera.SetActive(false);
         finish.objEndCamera = &camera;
     }
