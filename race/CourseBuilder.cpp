@@ -61,6 +61,9 @@ constexpr float kStartGateAhead = 1.5f;      // the gate stands just ahead of th
 constexpr float kWaveScroll = 0.35f;         // the water's crests drift towards the runners
 constexpr float kPitLift = -0.56f;           // the gap beside a beam: a dark drop just above the ground
 constexpr float kBeltScroll = -1.2f;         // texture repeats per second along a treadmill's belt
+// A treadmill's frame stands a little over the road: where a fork's branches overlap, a frame level with
+// the road beside it flickered through it in jagged patches.
+constexpr float kFrameLift = 0.02f;
 
 // Sideways shift of a branch at a share u of its length: parts over the first quarter, rejoins over the last.
 float BranchShift(float side, float u) {
@@ -70,9 +73,10 @@ float BranchShift(float side, float u) {
 }
 
 struct Branch {
-    float side = 0.0f;    // -1 left, +1 right, 0 on the main line
-    float startZ = 0.0f;  // where the branch parts
-    float length = 0.0f;  // of the whole branch
+    float side = 0.0f;     // -1 left, +1 right, 0 on the main line
+    float startZ = 0.0f;   // where the branch parts
+    float middleX = 0.0f;  // the fork's middle line
+    float length = 0.0f;   // of the whole branch
 };
 
 class Expander {
@@ -197,7 +201,8 @@ private:
         SplineComputer* firsts[2] = {nullptr, nullptr};
         for (int side = 0; side < 2; ++side) {
             const auto& sections = side == 0 ? s.left : s.right;
-            const Branch branch{side == 0 ? -1.0f : 1.0f, start.z, std::max(LengthOf(sections), 0.001f)};
+            const Branch branch{side == 0 ? -1.0f : 1.0f, start.z, start.x,
+                                std::max(LengthOf(sections), 0.001f)};
             cursor_ = start;
             const int before = tracks_->childCount();
             for (std::size_t i = 0; i < sections.size(); ++i)
@@ -324,7 +329,6 @@ private:
     // [SECTION] surfaces
 
     void Surface(SplineComputer& track, const CourseSection& s, const Branch& branch) {
-        (void)branch;
         GameObject& g = RaceLook::Child(track.gameObject().name() + " surface", looks_);
         switch (s.kind) {
             case SectionKind::Swim: {
@@ -340,7 +344,7 @@ private:
                 break;
             }
             case SectionKind::Treadmill: {
-                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY, kFrameLift),
                                Paint("Treadmill frame", Hex(0x8D99AE)));
                 GameObject& belt = RaceLook::Child("Belt", looks_);
                 auto& r =
@@ -366,11 +370,11 @@ private:
             case SectionKind::Finish:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
                                Paint("Finish road", Hex(0xF4D58D)));
-                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth, branch.side, branch.middleX));
                 break;
             default:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY), zone_.road);
-                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth, branch.side, branch.middleX));
                 break;
         }
     }
