@@ -242,6 +242,7 @@ void GlRenderer::DrawScene(const SceneView& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, throughTarget ? sceneFbo_ : 0);
     viewWidth_ = throughTarget ? targetWidth_ : width_;
     viewHeight_ = throughTarget ? targetHeight_ : height_;
+    viewSamples_ = throughTarget && !sceneTexture_ ? targetSamples_ : 0;
     glViewport(0, 0, viewWidth_, viewHeight_);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);

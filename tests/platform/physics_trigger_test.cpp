@@ -23,8 +23,8 @@ struct TriggerLog : Behaviour {
 
 constexpr float kFixed = 0.02f;
 
-class TriggerContacts : public ::testing::Test {
-public:
+// A wall volume without a body at the origin and a runner with a kinematic body at x -5.
+struct TriggerScene {
     Engine engine;
     std::vector<std::string> log;
     GameObject* wall = nullptr;
@@ -32,11 +32,11 @@ public:
     BoxCollider* wallBox = nullptr;
     BoxCollider* runnerBox = nullptr;
 
-    void SetUp() override {
+    void Build() {
         wall = &GameObject::Create("wall");
         wallBox = &wall->AddComponent<BoxCollider>();
         wallBox->isTrigger = true;
-        wallBox->size = {2, 2, 2};
+        wallBox->SetSize({2, 2, 2});
         wall->AddComponent<TriggerLog>().out = &log;
 
         runner = &GameObject::Create("runner");
@@ -56,6 +56,11 @@ public:
         Step();
         ASSERT_EQ(log, (std::vector<std::string>{"wall.enter:runner", "runner.enter:wall"}));
     }
+};
+
+class TriggerContacts : public ::testing::Test, public TriggerScene {
+protected:
+    void SetUp() override { Build(); }
 };
 
 TEST_F(TriggerContacts, EnterThenStayEveryFixedStepThenExitWhenApart) {
@@ -177,7 +182,7 @@ TEST_F(TriggerContacts, ColliderOnScaledRotatedObjectUsesItsWorldPlacement) {
     // A 1-unit box scaled 6 along x and turned 90 degrees about y reaches 3 units along z.
     wall->transform().SetLocalScale({6, 1, 1});
     wall->transform().SetRotation(Quaternion::Euler(0, 90, 0));
-    wallBox->size = Vector3::one();
+    wallBox->SetSize(Vector3::one());
     runner->transform().SetPosition({0, 0, 3.2f});  // runner box reaches from z 2.7
     Step();
     EXPECT_EQ(log.size(), 2u);
@@ -206,6 +211,67 @@ TEST_F(TriggerContacts, AVolumeReportsForTheBodyItIsCarriedBy) {
     EXPECT_TRUE(log.empty());
 }
 
+// A volume without a body is looked at again only when told of a change: each way it can change after it
+// settled must still be seen where it stands now. The runner waits at z 6, out of the wall's reach.
+struct WallChange {
+    const char* name;
+    std::function<void(TriggerScene&)> change;
+};
+
+TEST(StaticVolumes, AreMetWhereverTheirChangesTakeThem) {
+    const Vector3 reach{0, 0, 5.5f};
+    const std::vector<WallChange> cases = {
+        {"moved", [&](TriggerScene& t) { t.wall->transform().SetPosition(reach); }},
+        {"turned and stretched",
+         [](TriggerScene& t) {
+             t.wall->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+             t.wall->transform().SetLocalScale({6, 1, 1});
+         }},
+        {"grown",
+         [](TriggerScene& t) {
+             t.wallBox->SetSize({2, 2, 12});
+         }},
+        {"centre shifted", [&](TriggerScene& t) { t.wallBox->SetCenter(reach); }},
+        {"carried by the object above it",
+         [&](TriggerScene& t) {
+             GameObject& dock = GameObject::Create("dock");
+             t.wall->transform().SetParent(&dock.transform(), true);
+             t.Step();
+             t.Step();
+             dock.transform().SetPosition(reach);
+         }},
+        {"moved while deactivated",
+         [&](TriggerScene& t) {
+             t.wall->SetActive(false);
+             t.Step();
+             t.wall->transform().SetPosition(reach);
+             t.Step();
+             ASSERT_TRUE(t.log.empty());
+             t.wall->SetActive(true);
+         }},
+        {"grown while disabled",
+         [](TriggerScene& t) {
+             t.wallBox->SetEnabled(false);
+             t.Step();
+             t.wallBox->SetSize({2, 2, 12});
+             t.Step();
+             ASSERT_TRUE(t.log.empty());
+             t.wallBox->SetEnabled(true);
+         }},
+    };
+    for (const WallChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        TriggerScene t;  // a fresh engine and scene for each case
+        t.Build();
+        t.runner->transform().SetPosition({0, 0, 6});
+        for (int i = 0; i < 5; ++i) t.Step();  // every volume settled in its grid cells
+        ASSERT_TRUE(t.log.empty());
+        c.change(t);
+        t.Step();
+        EXPECT_EQ(t.log, (std::vector<std::string>{"wall.enter:runner", "runner.enter:wall"}));
+    }
+}
+
 TEST(TriggerShapes, EveryPairOfShapeKindsMeetsAndParts) {
     Engine engine;
     auto makeVolume = [](const char* name, int kind) -> GameObject& {
@@ -215,7 +281,7 @@ TEST(TriggerShapes, EveryPairOfShapeKindsMeetsAndParts) {
         if (kind == 1) c = &g.AddComponent<SphereCollider>();  // radius 0.5
         if (kind == 2) {
             auto& cap = g.AddComponent<CapsuleCollider>();  // radius 0.5, height 2 along y
-            cap.direction = 0;                              // lying along x: reaches 1 either way
+            cap.SetDirection(0);                            // lying along x: reaches 1 either way
             c = &cap;
         }
         if (kind == 3) {
