@@ -82,10 +82,16 @@ void main() {
 
 // The sky: a grid over the screen at the far plane, coloured per vertex by the height of the view ray
 // through it. The gradient changes slowly enough that the grid's straight steps between rows do not show,
-// and the pixels only take the colour over. The grid's size comes in as SKY_COLUMNS and SKY_ROWS.
+// and the pixels only take the colour over. The grid's size comes in as SKY_COLUMNS and SKY_ROWS. Only the
+// rows above the gradient's lower edge are drawn (gl/SkyGrid.h); below it the camera's clear has put the
+// bottom colour.
 inline constexpr int kSkyColumns = 4;
 inline constexpr int kSkyRows = 32;
 inline constexpr int kSkyVertexCount = kSkyColumns * kSkyRows * 6;
+// The gradient runs from the bottom colour, for view rays whose direction's height is at most kSkyFadeLow,
+// to the top colour at kSkyFadeHigh (as SKY_FADE_LOW and SKY_FADE_HIGH).
+inline constexpr float kSkyFadeLow = -0.05f;
+inline constexpr float kSkyFadeHigh = 0.65f;
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec4 uTop;
@@ -103,7 +109,7 @@ void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
     vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float t = smoothstep(-0.05, 0.65, dir.y);
+    float t = smoothstep(SKY_FADE_LOW, SKY_FADE_HIGH, dir.y);
     vColor = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
