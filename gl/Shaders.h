@@ -254,9 +254,11 @@ inline constexpr const char* kUiVariants[] = {"#define UI_GLYPH\n", "", "#define
                                               "#define UI_FILLED\n"};
 
 // Edge smoothing of the single-sampled 3D view on its way into the window, where multisampling is off. A
-// pixel whose four neighbours show no contrast is copied; across an edge it is blended with the two
-// neighbours on either side of it, in proportion to the contrast, which softens the staircase of the edge
-// at the cost of five texel reads (no filtering) per pixel.
+// pixel is blended with its two neighbours across the steepest change of brightness (up and down, or left
+// and right), by as much as that change stands out, at most half way; where the picture is even it is copied.
+// Five texel reads (no filtering) and a few sums per pixel: brightness is green plus half the red, which
+// tells the scene's colours apart well enough, and there is no branch (the software rasteriser runs both
+// sides of one).
 inline constexpr const char* kEdgeVertex = R"(
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -267,7 +269,7 @@ void main() {
 inline constexpr const char* kEdgeFragment = R"(
 uniform sampler2D uScene;
 out vec4 fragColor;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float Brightness(vec3 c) { return c.g + 0.5 * c.r; }
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(uScene, 0) - 1;
@@ -276,19 +278,12 @@ void main() {
     vec3 down = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
     vec3 right = texelFetch(uScene, min(p + ivec2(1, 0), last), 0).rgb;
     vec3 left = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
-    float m = Luma(middle), u = Luma(up), d = Luma(down), r = Luma(right), l = Luma(left);
-    float lo = min(m, min(min(u, d), min(l, r)));
-    float hi = max(m, max(max(u, d), max(l, r)));
-    float range = hi - lo;
-    if (range < max(0.04, hi * 0.125)) {
-        fragColor = vec4(middle, 1.0);
-        return;
-    }
-    // How far the pixel stands out from the average around it decides how much it is blended.
-    float amount = clamp(abs((u + d + l + r) * 0.25 - m) / range, 0.0, 1.0);
-    bool across = abs(u + d - 2.0 * m) >= abs(l + r - 2.0 * m);
-    vec3 side = across ? (up + down) * 0.5 : (left + right) * 0.5;
-    fragColor = vec4(mix(middle, side, 0.5 * smoothstep(0.0, 1.0, amount)), 1.0);
+    float m = 2.0 * Brightness(middle);
+    float across = abs(Brightness(up) + Brightness(down) - m);
+    float along = abs(Brightness(left) + Brightness(right) - m);
+    vec3 side = across >= along ? (up + down) * 0.5 : (left + right) * 0.5;
+    float amount = clamp((max(across, along) - 0.06) * 1.5, 0.0, 0.5);
+    fragColor = vec4(mix(middle, side, amount), 1.0);
 }
 )";
 

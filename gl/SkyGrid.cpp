@@ -21,7 +21,8 @@ SkyRowRange SkyRowsToDraw(const Matrix4x4& inverseViewProjection) {
         const float y = static_cast<float>(line) / static_cast<float>(shaders::kSkyRows) * 2.0f - 1.0f;
         bool above = false;
         for (int column = 0; column <= shaders::kSkyColumns && !above; ++column) {
-            const float x = static_cast<float>(column) / static_cast<float>(shaders::kSkyColumns) * 2.0f - 1.0f;
+            const float x =
+                static_cast<float>(column) / static_cast<float>(shaders::kSkyColumns) * 2.0f - 1.0f;
             above = SkyRayHeight(inverseViewProjection, x, y) > kEdge;
         }
         if (!above) continue;

@@ -41,7 +41,8 @@ TEST_P(SkyRows, EveryPixelAboveTheGradientsLowerEdgeIsInADrawnRow) {
     const engine::gl::SkyRowRange rows = engine::gl::SkyRowsToDraw(viewProjection.inverse());
     EXPECT_LE(rows.count, kSkyRows - c.leastSkipped);
 
-    const float halfHeight = std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f), halfWidth = halfHeight * aspect;
+    const float halfHeight = std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f),
+                halfWidth = halfHeight * aspect;
     int visible = 0;
     for (int py = 0; py < kHeight; ++py) {
         const float y = (static_cast<float>(py) + 0.5f) / kHeight * 2.0f - 1.0f;
@@ -61,12 +62,11 @@ TEST_P(SkyRows, EveryPixelAboveTheGradientsLowerEdgeIsInADrawnRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, SkyRows,
-                         ::testing::Values(SkyCase{"DownAtTheCourse", 30.0f, 0.0f, 24},
-                                           SkyCase{"Level", 0.0f, 0.0f, 14}, SkyCase{"Up", -40.0f, 0.0f, 0},
-                                           SkyCase{"OnItsSide", 0.0f, 90.0f, 0},
-                                           SkyCase{"StraightDown", 89.0f, 0.0f, kSkyRows},
-                                           SkyCase{"UpsideDown", 180.0f, 0.0f, 0}),
-                         [](const ::testing::TestParamInfo<SkyCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Views, SkyRows,
+    ::testing::Values(SkyCase{"DownAtTheCourse", 30.0f, 0.0f, 24}, SkyCase{"Level", 0.0f, 0.0f, 14},
+                      SkyCase{"Up", -40.0f, 0.0f, 0}, SkyCase{"OnItsSide", 0.0f, 90.0f, 0},
+                      SkyCase{"StraightDown", 89.0f, 0.0f, kSkyRows}, SkyCase{"UpsideDown", 180.0f, 0.0f, 0}),
+    [](const ::testing::TestParamInfo<SkyCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
