@@ -29,11 +29,13 @@ struct ScriptRun {
 class InputScripts : public XvfbGame {
 protected:
     ScriptRun Play(const std::string& script, int frames, bool windowed) {
-        std::ofstream(Path("input.txt"), std::ios::trunc) << Slurp(std::string(GS_SOURCE_DIR) + "/desktop/" + script);
+        std::ofstream(Path("input.txt"), std::ios::trunc)
+            << Slurp(std::string(GS_SOURCE_DIR) + "/desktop/" + script);
         const std::string data = Path(std::string(windowed ? "window-" : "headless-") + script);
         ScriptRun run;
-        run.summary = Game({"--frames", std::to_string(frames), "--data", data, "--probe", data + ".jsonl"}, windowed)
-                          .output;
+        run.summary =
+            Game({"--frames", std::to_string(frames), "--data", data, "--probe", data + ".jsonl"}, windowed)
+                .output;
         std::istringstream lines(Slurp(data + ".jsonl"));
         for (std::string text; std::getline(lines, text);) {
             run.last = Json::parse(text);
