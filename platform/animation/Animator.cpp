@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/AnimationBindings.h"
+#include "platform/core/Bits.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -72,6 +73,17 @@ struct Animator::Binding {
     const AnimationCurve* axes[3] = {nullptr, nullptr, nullptr};
     Ref<Component> component;
     AnimatedProperties::Set set = nullptr;
+    // What a placement binding wrote last and at which clip time. The same time over the same value writes
+    // the same value again, so a pose at rest (a clip held at its end) costs no curve evaluation.
+    bool applied = false;
+    float appliedTime = 0.0f;
+    Vector3 appliedValue;
+    Quaternion appliedRotation;
+};
+
+struct Animator::ClipBindings {
+    const AnimationClip* clip;
+    std::size_t begin, end;
 };
 
 Animator::Animator() : system_(&AnimationSystem::Get()) {
@@ -326,18 +338,19 @@ bool Animator::TryTransitions(int layer, float previousTime) {
 
 void Animator::Rebind() {
     bindings_.clear();
+    clipBindings_.clear();
     bound_ = false;
 }
 
 void Animator::Bind() {
     bound_ = true;
     bindings_.clear();
-    std::vector<const AnimationClip*> seen;
+    clipBindings_.clear();
     for (const AnimatorLayer& l : controller_->layers())
         for (const AnimatorState& s : l.states) {
             const AnimationClip* clip = s.clip.get();
-            if (!clip || std::find(seen.begin(), seen.end(), clip) != seen.end()) continue;
-            seen.push_back(clip);
+            if (!clip || BindingsOf(clip)) continue;
+            clipBindings_.push_back({clip, bindings_.size(), bindings_.size()});
             for (const AnimationCurve& c : clip->curves) {
                 Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
                 if (!target) {
@@ -380,7 +393,14 @@ void Animator::Bind() {
                 }
                 same->axes[AxisOf(c.property)] = &c;
             }
+            clipBindings_.back().end = bindings_.size();
         }
+}
+
+const Animator::ClipBindings* Animator::BindingsOf(const AnimationClip* clip) const {
+    for (const ClipBindings& c : clipBindings_)
+        if (c.clip == clip) return &c;
+    return nullptr;
 }
 
 void Animator::ApplyPose() {
@@ -392,34 +412,59 @@ void Animator::ApplyPose() {
         float t =
             s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
         float time = t * s.clip->length;
-        for (Binding& b : bindings_) {
-            if (b.clip != s.clip.get()) continue;
-            GameObject* g = b.object.get();
-            if (!g) continue;
-            Transform& tr = g->transform();
-            switch (b.kind) {
-                case TargetKind::Active:
-                    g->SetActive(b.axes[0]->Evaluate(time) > 0.5f);
-                    break;
-                case TargetKind::Registered:
-                    if (Component* c = b.component.get()) b.set(*c, b.axes[0]->Evaluate(time));
-                    break;
-                default: {
-                    Vector3 v = b.kind == TargetKind::Position ? tr.localPosition()
-                                : b.kind == TargetKind::Scale  ? tr.localScale()
-                                                               : tr.localEulerAngles();
-                    for (int a = 0; a < 3; ++a)
-                        if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
-                    if (b.kind == TargetKind::Position)
-                        tr.SetLocalPosition(v);
-                    else if (b.kind == TargetKind::Scale)
-                        tr.SetLocalScale(v);
-                    else
-                        tr.SetLocalEulerAngles(v);
-                }
-            }
-        }
+        const ClipBindings* range = BindingsOf(s.clip.get());
+        if (!range) continue;
+        for (std::size_t i = range->begin; i < range->end; ++i) Apply(bindings_[i], time);
     }
+}
+
+void Animator::Apply(Binding& b, float time) {
+    GameObject* g = b.object.get();
+    if (!g) return;
+    switch (b.kind) {
+        case TargetKind::Active:
+            g->SetActive(b.axes[0]->Evaluate(time) > 0.5f);
+            break;
+        case TargetKind::Registered:
+            if (Component* c = b.component.get()) b.set(*c, b.axes[0]->Evaluate(time));
+            break;
+        case TargetKind::Euler:
+            ApplyRotation(b, g->transform(), time);
+            break;
+        default:
+            ApplyVector(b, g->transform(), time);
+    }
+}
+
+void Animator::ApplyVector(Binding& b, Transform& tr, float time) {
+    const bool position = b.kind == TargetKind::Position;
+    Vector3 v = position ? tr.localPosition() : tr.localScale();
+    if (b.applied && SameBits(b.appliedTime, time) && SameBits(b.appliedValue, v)) return;
+    for (int a = 0; a < 3; ++a)
+        if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
+    if (position)
+        tr.SetLocalPosition(v);
+    else
+        tr.SetLocalScale(v);
+    b.applied = true;
+    b.appliedTime = time;
+    b.appliedValue = v;
+}
+
+// Axes left out keep what the rotation reads as now, so only a binding of all three axes writes a value
+// that depends on the clip time alone, and only that one may skip a repeat.
+void Animator::ApplyRotation(Binding& b, Transform& tr, float time) {
+    const bool allAxes = b.axes[0] && b.axes[1] && b.axes[2];
+    if (allAxes && b.applied && SameBits(b.appliedTime, time) &&
+        SameBits(b.appliedRotation, tr.localRotation()))
+        return;
+    Vector3 v = tr.localEulerAngles();
+    for (int a = 0; a < 3; ++a)
+        if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
+    tr.SetLocalEulerAngles(v);
+    b.applied = allAxes;
+    b.appliedTime = time;
+    b.appliedRotation = tr.localRotation();
 }
 
 // ------------------------------------------------------------------------------------------- system

@@ -85,6 +85,7 @@ private:
         bool fresh = true;  // just entered: an event at the entry time still fires
     };
     struct Binding;
+    struct ClipBindings;
 
     int Param(NameHash name, ParameterType type) const;
     void Enter(int layer, int state, float normalizedTime);
@@ -95,6 +96,10 @@ private:
     bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous,
                          float now) const;
     void ApplyPose();
+    const ClipBindings* BindingsOf(const AnimationClip* clip) const;
+    static void Apply(Binding& b, float time);
+    static void ApplyVector(Binding& b, Transform& tr, float time);
+    static void ApplyRotation(Binding& b, Transform& tr, float time);
     void Bind();
     float EffectiveSpeed(const AnimatorState& s) const;
 
@@ -103,6 +108,7 @@ private:
     std::vector<Value> values_;
     std::vector<LayerState> layers_;
     std::vector<Binding> bindings_;
+    std::vector<ClipBindings> clipBindings_;  // where each clip's bindings lie in bindings_
     bool bound_ = false;
     unsigned stateSerial_ = 0;  // bumped on every state change, so events stop when a callback plays another
     mutable std::vector<NameHash> warned_;
