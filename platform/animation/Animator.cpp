@@ -136,32 +136,43 @@ int Animator::Param(NameHash name, ParameterType type) const {
     return -1;
 }
 
+template <typename T>
+void Animator::Store(T& field, T value) {
+    if (SameBits(field, value)) return;
+    field = value;
+    ++valuesChanged_;
+}
+
 void Animator::SetBool(NameHash name, bool value) {
-    if (int i = Param(name, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+    if (int i = Param(name, ParameterType::Bool); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].b, value);
 }
 bool Animator::GetBool(NameHash name) const {
     int i = Param(name, ParameterType::Bool);
     return i >= 0 && values_[static_cast<std::size_t>(i)].b;
 }
 void Animator::SetFloat(NameHash name, float value) {
-    if (int i = Param(name, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+    if (int i = Param(name, ParameterType::Float); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].f, value);
 }
 float Animator::GetFloat(NameHash name) const {
     int i = Param(name, ParameterType::Float);
     return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.0f;
 }
 void Animator::SetInteger(NameHash name, int value) {
-    if (int i = Param(name, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+    if (int i = Param(name, ParameterType::Int); i >= 0) Store(values_[static_cast<std::size_t>(i)].i, value);
 }
 int Animator::GetInteger(NameHash name) const {
     int i = Param(name, ParameterType::Int);
     return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
 }
 void Animator::SetTrigger(NameHash name) {
-    if (int i = Param(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
+    if (int i = Param(name, ParameterType::Trigger); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].b, true);
 }
 void Animator::ResetTrigger(NameHash name) {
-    if (int i = Param(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
+    if (int i = Param(name, ParameterType::Trigger); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].b, false);
 }
 
 // ------------------------------------------------------------------------------------------ states
@@ -315,21 +326,28 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState&
 bool Animator::TryTransitions(int layer, float previousTime) {
     const AnimatorLayer& def = controller_->layers()[static_cast<std::size_t>(layer)];
     LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    if (ls.quietState == ls.state && ls.quietValues == valuesChanged_) return false;
     const AnimatorState& current = def.states[static_cast<std::size_t>(ls.state)];
+    bool timed = false;
     for (const AnimatorTransition& t : def.transitions) {
         if (t.from == AnimatorTransition::kAnyState) {
             if (t.to == ls.state && !t.canTransitionToSelf) continue;
         } else if (t.from != ls.state) {
             continue;
         }
+        timed = timed || t.hasExitTime;
         if (t.hasExitTime && !ExitTimeReached(t, current, previousTime, ls.normalizedTime)) continue;
         if (!ConditionsHold(t)) continue;
         for (const AnimatorCondition& c : t.conditions)
             if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type ==
                 ParameterType::Trigger)
-                values_[static_cast<std::size_t>(c.parameter)].b = false;
+                Store(values_[static_cast<std::size_t>(c.parameter)].b, false);
         Enter(layer, t.to, 0.0f);
         return true;
+    }
+    if (!timed) {
+        ls.quietState = ls.state;
+        ls.quietValues = valuesChanged_;
     }
     return false;
 }
@@ -451,20 +469,20 @@ void Animator::ApplyVector(Binding& b, Transform& tr, float time) {
     b.appliedValue = v;
 }
 
-// Axes left out keep what the rotation reads as now, so only a binding of all three axes writes a value
-// that depends on the clip time alone, and only that one may skip a repeat.
+// Axes left out keep what the rotation reads as now (read back from the rotation, which need not give the
+// same angles that were written).
 void Animator::ApplyRotation(Binding& b, Transform& tr, float time) {
-    const bool allAxes = b.axes[0] && b.axes[1] && b.axes[2];
-    if (allAxes && b.applied && SameBits(b.appliedTime, time) &&
-        SameBits(b.appliedRotation, tr.localRotation()))
-        return;
+    const Quaternion before = tr.localRotation();
+    if (b.applied && SameBits(b.appliedTime, time) && SameBits(b.appliedRotation, before)) return;
     Vector3 v = tr.localEulerAngles();
     for (int a = 0; a < 3; ++a)
         if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
     tr.SetLocalEulerAngles(v);
-    b.applied = allAxes;
     b.appliedTime = time;
     b.appliedRotation = tr.localRotation();
+    // A repeat is the same write when the value depends on the time alone, or when this write from the
+    // rotation it found gave that rotation back.
+    b.applied = (b.axes[0] && b.axes[1] && b.axes[2]) || SameBits(before, b.appliedRotation);
 }
 
 // ------------------------------------------------------------------------------------------- system
