@@ -179,6 +179,7 @@ double MedianRatio(const std::vector<Round>& rounds, Part part, Whole whole) {
 template <typename Pick>
 Run MedianOf(const std::vector<Round>& rounds, Pick pick) {
     std::vector<Run> runs;
+    runs.reserve(rounds.size());
     for (const Round& round : rounds) runs.push_back(pick(round));
     return MedianRun(runs);
 }
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
     const std::vector<Scene> scenes = Scenes();
     const std::string godot = FindOnPath("godot3");
     std::vector<Round> rounds;
+    rounds.reserve(static_cast<std::size_t>(roundCount));
     for (int i = 0; i < roundCount; ++i) rounds.push_back(MeasureRound(xvfb, dir, scenes, godot, frames));
 
     const auto clear = [](const Round& r) -> const Run& { return r.clear; };
