@@ -44,7 +44,7 @@ void BuildRace(int volumes) {
         g.transform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0.5f, i * kSpacing});
         auto& box = g.AddComponent<BoxCollider>();
         box.isTrigger = true;
-        box.size = {1.5f, 1.0f, 0.5f};
+        box.SetSize({1.5f, 1.0f, 0.5f});
         if (i % 2 == 0) g.AddComponent<Volume>();
     }
     for (int r = 0; r < 3; ++r) {
@@ -54,7 +54,7 @@ void BuildRace(int volumes) {
         g.AddComponent<Rigidbody>().isKinematic = true;
         auto& box = g.AddComponent<BoxCollider>();
         box.isTrigger = true;
-        box.size = {0.8f, 1.0f, 1.2f};
+        box.SetSize({0.8f, 1.0f, 1.2f});
         auto& runner = g.AddComponent<Runner>();
         runner.speed = 9.0f + static_cast<float>(r);
         runner.courseLength = static_cast<float>(volumes) * kSpacing;

@@ -38,8 +38,8 @@ GameObject& Child(const std::string& name, Transform* parent, Vector3 localPosit
 
 engine::BoxCollider& AddBox(GameObject& g, Vector3 size, Vector3 center, int layer) {
     auto& box = g.AddComponent<engine::BoxCollider>();
-    box.size = size;
-    box.center = center;
+    box.SetSize(size);
+    box.SetCenter(center);
     g.SetLayer(layer);
     return box;
 }

@@ -267,8 +267,8 @@ private:
         g.SetTag(tag);
         auto& box = g.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
-        box.size = size;
-        box.center = centre;
+        box.SetSize(size);
+        box.SetCenter(centre);
         return g;
     }
 

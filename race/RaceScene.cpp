@@ -164,8 +164,8 @@ PlayerScript& MakeRunner(const char* name, engine::Transform* parent, LabPlayer*
     side.SetTag(RaceNames::kPlayerTag);
     auto& volume = side.AddComponent<engine::BoxCollider>();
     volume.isTrigger = true;
-    volume.size = {1.0f, 1.6f, 1.4f};
-    volume.center = {0.0f, 0.8f, -0.5f};
+    volume.SetSize({1.0f, 1.6f, 1.4f});
+    volume.SetCenter({0.0f, 0.8f, -0.5f});
     auto& runner = g.AddComponent<PlayerScript>();
     runner.isPlayer = isPlayer;
     runner.right = right;

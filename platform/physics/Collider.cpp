@@ -38,6 +38,10 @@ const shapes::Shape& Collider::worldShape() const {
     return shape_;
 }
 
+void Collider::ShapeChanged() {
+    built_ = false;
+}
+
 bool Collider::CompareTag(std::string_view tag) const {
     return gameObject().CompareTag(tag);
 }
@@ -46,31 +50,31 @@ int Collider::layer() const {
 }
 
 Collider::Params BoxCollider::params() const {
-    return {{center.x, center.y, center.z, size.x, size.y, size.z}};
+    return {{center_.x, center_.y, center_.z, size_.x, size_.y, size_.z}};
 }
 shapes::Shape BoxCollider::Build(const Matrix4x4& world) const {
-    return shapes::MakeBox(world, center, size);
+    return shapes::MakeBox(world, center_, size_);
 }
 
 Collider::Params SphereCollider::params() const {
-    return {{center.x, center.y, center.z, radius}};
+    return {{center_.x, center_.y, center_.z, radius_}};
 }
 shapes::Shape SphereCollider::Build(const Matrix4x4& world) const {
-    return shapes::MakeSphere(world, center, radius);
+    return shapes::MakeSphere(world, center_, radius_);
 }
 
 Collider::Params CapsuleCollider::params() const {
-    return {{center.x, center.y, center.z, radius, height, static_cast<float>(direction)}};
+    return {{center_.x, center_.y, center_.z, radius_, height_, static_cast<float>(direction_)}};
 }
 shapes::Shape CapsuleCollider::Build(const Matrix4x4& world) const {
-    return shapes::MakeCapsule(world, center, radius, height, direction);
+    return shapes::MakeCapsule(world, center_, radius_, height_, direction_);
 }
 
 Collider::Params MeshBoundsCollider::params() const {
-    return {{center.x, center.y, center.z, size.x, size.y, size.z}};
+    return {{center_.x, center_.y, center_.z, size_.x, size_.y, size_.z}};
 }
 shapes::Shape MeshBoundsCollider::Build(const Matrix4x4& world) const {
-    return shapes::MakeBox(world, center, size);
+    return shapes::MakeBox(world, center_, size_);
 }
 
 }  // namespace engine

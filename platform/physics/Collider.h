@@ -46,6 +46,14 @@ protected:
     virtual Params params() const = 0;
     virtual shapes::Shape Build(const Matrix4x4& world) const = 0;
 
+    // Every change of the local volume goes through here, so that the world hears of it.
+    template <typename T>
+    void Reshape(T& field, const T& value) {
+        field = value;
+        ShapeChanged();
+    }
+    void ShapeChanged();
+
 private:
     friend class PhysicsWorld;
     bool enabled_ = true;
@@ -60,50 +68,76 @@ private:
 
 class BoxCollider : public Collider {
 public:
-    Vector3 center;
-    Vector3 size = Vector3::one();
+    Vector3 center() const { return center_; }
+    Vector3 size() const { return size_; }
+    void SetCenter(Vector3 value) { Reshape(center_, value); }
+    void SetSize(Vector3 value) { Reshape(size_, value); }
 
 protected:
     Params params() const override;
     shapes::Shape Build(const Matrix4x4& world) const override;
+
+private:
+    Vector3 center_;
+    Vector3 size_ = Vector3::one();
 };
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    Vector3 center() const { return center_; }
+    float radius() const { return radius_; }
+    void SetCenter(Vector3 value) { Reshape(center_, value); }
+    void SetRadius(float value) { Reshape(radius_, value); }
 
 protected:
     Params params() const override;
     shapes::Shape Build(const Matrix4x4& world) const override;
+
+private:
+    Vector3 center_;
+    float radius_ = 0.5f;
 };
 
 class CapsuleCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;  // 0 = x, 1 = y, 2 = z
+    Vector3 center() const { return center_; }
+    float radius() const { return radius_; }
+    float height() const { return height_; }
+    int direction() const { return direction_; }
+    void SetCenter(Vector3 value) { Reshape(center_, value); }
+    void SetRadius(float value) { Reshape(radius_, value); }
+    void SetHeight(float value) { Reshape(height_, value); }
+    void SetDirection(int axis) { Reshape(direction_, axis); }  // 0 = x, 1 = y, 2 = z
 
 protected:
     Params params() const override;
     shapes::Shape Build(const Matrix4x4& world) const override;
+
+private:
+    Vector3 center_;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    int direction_ = 1;
 };
 
 // A mesh's collision volume approximated by the mesh's local bounds (as an oriented box). Whoever sets the
 // mesh (a baked pose, an imported model) sets its bounds here.
 class MeshBoundsCollider : public Collider {
 public:
-    Vector3 center;
-    Vector3 size;
+    Vector3 center() const { return center_; }
+    Vector3 size() const { return size_; }
     void SetBounds(Vector3 boundsCenter, Vector3 boundsSize) {
-        center = boundsCenter;
-        size = boundsSize;
+        Reshape(center_, boundsCenter);
+        Reshape(size_, boundsSize);
     }
 
 protected:
     Params params() const override;
     shapes::Shape Build(const Matrix4x4& world) const override;
+
+private:
+    Vector3 center_;
+    Vector3 size_;
 };
 
 }  // namespace engine

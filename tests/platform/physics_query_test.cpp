@@ -17,7 +17,7 @@ BoxCollider& Box(const char* name, Vector3 at, int layer = 0, Vector3 size = Vec
     g.transform().SetPosition(at);
     g.SetLayer(layer);
     auto& box = g.AddComponent<BoxCollider>();
-    box.size = size;
+    box.SetSize(size);
     return box;
 }
 
@@ -96,7 +96,7 @@ TEST_F(RaycastScene, QueriesSeeTransformChangesMadeThisFrame) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(forward, hit));
     EXPECT_NEAR(hit.distance, 1.5f, kNear);
-    nearBox->size = {1, 1, 3};
+    nearBox->SetSize({1, 1, 3});
     ASSERT_TRUE(Physics::Raycast(forward, hit));
     EXPECT_NEAR(hit.distance, 0.5f, kNear);
 }
@@ -106,7 +106,7 @@ TEST(RaycastShapes, SphereCapsuleAndTurnedScaledBoxGiveSurfaceNormals) {
     GameObject& ball = GameObject::Create("ball");
     ball.transform().SetPosition({0, 0, 10});
     ball.transform().SetLocalScale({2, 1, 1});  // the largest axis scales the radius
-    ball.AddComponent<SphereCollider>().radius = 1;
+    ball.AddComponent<SphereCollider>().SetRadius(1);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, Vector3::forward()), hit));
     EXPECT_NEAR(hit.distance, 8, kNear);
@@ -119,8 +119,8 @@ TEST(RaycastShapes, SphereCapsuleAndTurnedScaledBoxGiveSurfaceNormals) {
     GameObject& pill = GameObject::Create("pill");
     pill.transform().SetPosition({10, 0, 0});
     auto& cap = pill.AddComponent<CapsuleCollider>();
-    cap.radius = 0.5f;
-    cap.height = 4;  // along y: from y -2 to 2
+    cap.SetRadius(0.5f);
+    cap.SetHeight(4);  // along y: from y -2 to 2
     ASSERT_TRUE(Physics::Raycast(Ray({0, 1.2f, 0}, Vector3::right()), hit));
     EXPECT_NEAR(hit.distance, 9.5f, kNear);
     ExpectNear(hit.normal, {-1, 0, 0});

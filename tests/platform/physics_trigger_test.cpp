@@ -36,7 +36,7 @@ public:
         wall = &GameObject::Create("wall");
         wallBox = &wall->AddComponent<BoxCollider>();
         wallBox->isTrigger = true;
-        wallBox->size = {2, 2, 2};
+        wallBox->SetSize({2, 2, 2});
         wall->AddComponent<TriggerLog>().out = &log;
 
         runner = &GameObject::Create("runner");
@@ -177,7 +177,7 @@ TEST_F(TriggerContacts, ColliderOnScaledRotatedObjectUsesItsWorldPlacement) {
     // A 1-unit box scaled 6 along x and turned 90 degrees about y reaches 3 units along z.
     wall->transform().SetLocalScale({6, 1, 1});
     wall->transform().SetRotation(Quaternion::Euler(0, 90, 0));
-    wallBox->size = Vector3::one();
+    wallBox->SetSize(Vector3::one());
     runner->transform().SetPosition({0, 0, 3.2f});  // runner box reaches from z 2.7
     Step();
     EXPECT_EQ(log.size(), 2u);
@@ -215,7 +215,7 @@ TEST(TriggerShapes, EveryPairOfShapeKindsMeetsAndParts) {
         if (kind == 1) c = &g.AddComponent<SphereCollider>();  // radius 0.5
         if (kind == 2) {
             auto& cap = g.AddComponent<CapsuleCollider>();  // radius 0.5, height 2 along y
-            cap.direction = 0;                              // lying along x: reaches 1 either way
+            cap.SetDirection(0);                            // lying along x: reaches 1 either way
             c = &cap;
         }
         if (kind == 3) {

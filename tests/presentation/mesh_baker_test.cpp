@@ -41,20 +41,20 @@ protected:
 TEST_F(MeshBakerTest, TheHitShapeTakesThePoseAsDrawn) {
     bone_->SetLocalScale({1, 3, 1});  // the pose stretches the stick to 3 high
     baker_->Bake();
-    EXPECT_NEAR(col_->size.y, 3.0f, 1e-4f);
-    EXPECT_NEAR(col_->center.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(col_->size().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(col_->center().y, 1.5f, 1e-4f);
 }
 
 TEST_F(MeshBakerTest, AHiddenPieceOrRootBoneKeepsItsLastShape) {
     baker_->Bake();
-    ASSERT_NEAR(col_->size.y, 1.0f, 1e-4f);
+    ASSERT_NEAR(col_->size().y, 1.0f, 1e-4f);
     bone_->SetLocalScale({0, 0, 0});  // the root bone scaled away
     baker_->Bake();
-    EXPECT_NEAR(col_->size.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(col_->size().y, 1.0f, 1e-4f);
     bone_->SetLocalScale({1, 2, 1});
     baker_->transform().SetLocalScale({0, 0, 0});  // the piece itself hidden
     baker_->Bake();
-    EXPECT_NEAR(col_->size.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(col_->size().y, 1.0f, 1e-4f);
 }
 
 }  // namespace

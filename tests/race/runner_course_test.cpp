@@ -154,8 +154,8 @@ protected:
         lateral.SetTag(RaceNames::kPlayerTag);
         auto& volume = lateral.AddComponent<engine::BoxCollider>();
         volume.isTrigger = true;
-        volume.size = {1.0f, 1.6f, 1.4f};
-        volume.center = {0.0f, 0.8f, -0.5f};
+        volume.SetSize({1.0f, 1.6f, 1.4f});
+        volume.SetCenter({0.0f, 0.8f, -0.5f});
         engine::GameObject& body = engine::GameObject::Create("Body");
         body.transform().SetParent(&lateral.transform(), false);
         auto& runner = g.AddComponent<PlayerScript>();

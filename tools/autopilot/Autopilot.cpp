@@ -268,8 +268,8 @@ private:
             const bool wall = g.CompareTag(GenoSprint::RaceNames::kBrickwall);
             if (g.CompareTag(GenoSprint::RaceNames::kMine) ||
                 g.CompareTag(GenoSprint::RaceNames::kObstacle) ||
-                (wall && box->size.x < 2.0f * GenoSprint::kTrackHalfWidth - 0.01f))
-                hazards_.push_back({&g, box->size.x * 0.5f * g.transform().lossyScale().x});
+                (wall && box->size().x < 2.0f * GenoSprint::kTrackHalfWidth - 0.01f))
+                hazards_.push_back({&g, box->size().x * 0.5f * g.transform().lossyScale().x});
         }
         // Where each fork begins along the course, and the side this player takes at it.
         if (const GenoSprint::Course* course = CourseAhead()) {
