@@ -7,7 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Screen.h"
 #include "platform/sdk/FrameStamp.h"
-#include "uikit/Resources.h"
+#include "uikit/KitWidgets.h"
+#include "uikit/PlatformDialogLook.h"
+#include "uikit/TextWidgets.h"
 
 namespace engine::desktop {
 
@@ -29,23 +31,74 @@ Color Rgb(unsigned hex, float a = 1.0f) {
     return Color(((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, a);
 }
 
-// Palette of the design kit: blue face, its darker back for button thickness, green for the positive.
 const Color kDim = Rgb(0x000000, 0.6f);
-const Color kPanel = Rgb(0xFFFFFF);
-const Color kTitle = Rgb(0x002F80);
-const Color kText = Rgb(0x323232);
-const Color kPositive = Rgb(0x00D258), kPositiveBack = Rgb(0x008060);
-const Color kNeutral = Rgb(0x00A2FF), kNeutralBack = Rgb(0x005EFF);
 
-void Button(gl::ScreenPainter& p, const Rect& r, Color face, Color back, const std::string& label, float s,
-            bool pressed) {
-    float depth = 8.0f * s;
-    float radius = 30.0f * s;
-    Rect faceRect = r;
-    if (pressed) faceRect.y -= depth * 0.6f;
-    p.Panel(Rect(r.x, r.y - depth, r.width, r.height), radius, back);
-    p.Panel(faceRect, radius, face);
-    p.Label(faceRect, label, static_cast<int>(std::lround(30.0f * s)), Color::white(),
+using StandardAssets::LayerColors;
+using StandardAssets::PlatformDialogLook;
+using Layers = StandardAssets::PlatformDialogLayers;
+
+Rect Moved(const Rect& r, float dx, float dy) {
+    return Rect(r.x + dx, r.y + dy, r.width, r.height);
+}
+
+float Clamped(float radius, float height) {
+    return std::min(radius, height * 0.5f);
+}
+
+int Pixels(float size) {
+    return static_cast<int>(std::lround(size));
+}
+
+// A kit panel over `r` (its face and the thickness under it): outline, back, the light strip along the
+// top edge and the face, as the kit's layered shapes are built.
+void LayeredPanel(gl::ScreenPainter& p, const Rect& r, const LayerColors& c, float radius, float thickness,
+                  float s) {
+    const float o = Layers::kOutline * s, gloss = Layers::kGloss * s;
+    const float rr = Clamped(radius, r.height - thickness);
+    p.Panel(Rect(r.x - o * 0.5f, r.y - o * 0.5f, r.width + o, r.height + o), rr * (r.height + o) / r.height,
+            c.outline);
+    p.Panel(Rect(r.x, r.y + s, r.width, r.height - gloss - 2.0f * s), rr, c.back);
+    p.Panel(Rect(r.x, r.y + thickness, r.width, r.height - thickness), rr, c.gloss);
+    p.Panel(Rect(r.x, r.y + thickness, r.width, r.height - thickness - gloss), rr, c.face);
+}
+
+// Text with the kit's outline: the outline colour drawn around it, then the text.
+void OutlinedLabel(gl::ScreenPainter& p, const Rect& r, const std::string& text, int size, Color color,
+                   Color outline, float width) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0) p.Label(Moved(r, dx * width, dy * width), text, size, outline);
+    p.Label(r, text, size, color);
+}
+
+// The main button as a kit button: its outline a little below the face, the thickness under the face, the
+// face with its shine band, the label in the kit's case. Pressed, the face sinks onto its thickness.
+void KitButton(gl::ScreenPainter& p, const Rect& r, const PlatformDialogLook& look, const std::string& label,
+               float s, bool pressed) {
+    const float inset = Layers::kButtonFaceInset * s;
+    const Rect face0(r.x + inset * 0.5f, r.y + inset * 0.5f, r.width - inset, r.height - inset);
+    const float radius = Clamped(look.buttonRadius * s, face0.height);
+    const Rect face = pressed ? Moved(face0, 0.0f, -Layers::kButtonBackDrop * s) : face0;
+    p.Panel(Moved(r, 0.0f, -Layers::kButtonOutlineDrop * s), Clamped(look.buttonRadius * s, r.height),
+            look.positive.outline);
+    p.Panel(Moved(face0, 0.0f, -Layers::kButtonBackDrop * s), radius, look.positive.back);
+    p.Panel(face, radius, look.positive.face);
+    if (look.shineOn) {
+        const StandardAssets::ShineBand band =
+            StandardAssets::ShineBandOn({face.width / s, face.height / s}, radius / s);
+        const Vector2 at = face.center() + band.position * s;
+        p.Panel(Centered(at.x, at.y, band.size.x * s, band.size.y * s), band.radius * s, look.shine);
+    }
+    p.Label(face, StandardAssets::KitCase(label), Pixels(34.0f * s), look.positiveLabel,
+            TextAnchor::MiddleCenter, false);
+}
+
+// The other button as the kit's see-through plate (like "NO, THANKS" under a win panel).
+void PlateButton(gl::ScreenPainter& p, const Rect& r, const PlatformDialogLook& look,
+                 const std::string& label, float s, bool pressed) {
+    const Rect plate = pressed ? Moved(r, 0.0f, -3.0f * s) : r;
+    p.Panel(plate, plate.height * 0.5f, look.neutralPlate);
+    p.Label(plate, StandardAssets::KitCase(label), Pixels(30.0f * s), look.neutralLabel,
             TextAnchor::MiddleCenter, false);
 }
 
@@ -57,9 +110,12 @@ DialogLayout DialogLayout::For(int w, int h, bool hasNeutral) {
     const float cx = w * 0.5f, cy = h * 0.5f - 330.0f * s;
     DialogLayout l;
     l.box = Centered(cx, cy, 620.0f * s, 440.0f * s);
-    l.title = Rect(l.box.x + 40 * s, l.box.yMax() - 110 * s, l.box.width - 80 * s, 80 * s);
-    l.message = Rect(l.box.x + 40 * s, l.box.y + 150 * s, l.box.width - 80 * s, 160 * s);
-    const float bw = 260.0f * s, bh = 92.0f * s, by = l.box.y + 40 * s + bh * 0.5f;
+    // The title's ribbon straddles the panel's top edge, as on the kit's own dialog.
+    l.ribbon = Centered(cx, l.box.yMax(), 460.0f * s, 96.0f * s);
+    l.title = Rect(l.ribbon.x + 20 * s, l.ribbon.y + Layers::kRibbonThickness * s, l.ribbon.width - 40 * s,
+                   l.ribbon.height - (Layers::kRibbonThickness + Layers::kGloss) * s);
+    l.message = Rect(l.box.x + 40 * s, l.box.y + 150 * s, l.box.width - 80 * s, 210 * s);
+    const float bw = 260.0f * s, bh = 90.0f * s, by = l.box.y + 40 * s + bh * 0.5f;
     if (hasNeutral) {
         l.neutral = Centered(cx - 145 * s, by, bw, bh);
         l.positive = Centered(cx + 145 * s, by, bw, bh);
@@ -110,20 +166,20 @@ void DialogOverlay::Paint(gl::ScreenPainter& p, Vector2 pointer, bool held) cons
     const int w = p.width(), h = p.height();
     const float s = Scale(w, h);
     const bool neutral = !current_->neutralButton.empty();
-    DialogLayout l = DialogLayout::For(w, h, neutral);
-    // The kit's face, like every text of the game; the fallback face while no kit is loaded.
-    const std::shared_ptr<Font> kitFont = StandardAssets::Resources::GetFont();
-    p.UseFont(kitFont.get());
-    p.Panel(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), 0.0f, kDim);
-    p.Panel(Rect(l.box.x, l.box.y - 10 * s, l.box.width, l.box.height), 44.0f * s, Rgb(0x002F80, 0.35f));
-    p.Panel(l.box, 44.0f * s, kPanel);
-    p.Label(l.title, current_->title, static_cast<int>(std::lround(46.0f * s)), kTitle);
-    p.Label(l.message, current_->message, static_cast<int>(std::lround(32.0f * s)), kText);
-    Button(p, l.positive, kPositive, kPositiveBack, current_->positiveButton, s,
-           held && l.positive.Contains(pointer));
+    const DialogLayout l = DialogLayout::For(w, h, neutral);
+    // The kit's face and colours, like the kit's own dialogs; the fallback face while no kit is loaded.
+    const PlatformDialogLook look = StandardAssets::CurrentPlatformDialogLook();
+    p.UseFont(look.font.get());
+    p.Panel(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), 0.0f, look.veil);
+    LayeredPanel(p, l.box, look.panel, look.panelRadius * s, Layers::kPanelThickness * s, s);
+    LayeredPanel(p, l.ribbon, look.ribbon, look.panelRadius * s, Layers::kRibbonThickness * s, s);
+    p.Label(l.title, StandardAssets::KitCase(current_->title), Pixels(46.0f * s), look.title,
+            TextAnchor::MiddleCenter, false);
+    OutlinedLabel(p, l.message, current_->message, Pixels(32.0f * s), look.message, look.messageOutline,
+                  2.0f * s);
+    KitButton(p, l.positive, look, current_->positiveButton, s, held && l.positive.Contains(pointer));
     if (neutral)
-        Button(p, l.neutral, kNeutral, kNeutralBack, current_->neutralButton, s,
-               held && l.neutral.Contains(pointer));
+        PlateButton(p, l.neutral, look, current_->neutralButton, s, held && l.neutral.Contains(pointer));
     p.UseFont(nullptr);
 }
 

@@ -14,9 +14,10 @@
 
 namespace engine::desktop {
 
-// Where the dialog's parts sit on a screen of this size (pixels, origin bottom left).
+// Where the dialog's parts sit on a screen of this size (pixels, origin bottom left): the panel's face,
+// the title's ribbon across its top edge, the title on the ribbon, the message and the buttons.
 struct DialogLayout {
-    Rect box, title, message, positive, neutral;
+    Rect box, ribbon, title, message, positive, neutral;
     static DialogLayout For(int screenWidth, int screenHeight, bool hasNeutral);
 };
 

@@ -1,7 +1,5 @@
 #include "uikit/Buttons.h"
 
-#include <cctype>
-
 #include "core/Config.h"
 #include "core/SA.h"
 #include "core/session/UiSounds.h"
@@ -134,7 +132,7 @@ void Button::SetIcon() {
 }
 
 void Button::AdjustText() {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text = KitCase(std::move(text));
 }
 
 void Button::SetSize() {

@@ -41,6 +41,8 @@ engine::RoundedImage& Plate(GameObject& go, bool catchesTaps) {
     return image;
 }
 
+}  // namespace
+
 float PanelRadius() {
     switch (Config::DesignSettings.uiShapeDesign) {
         case UIShapeDesign::rounded:
@@ -51,8 +53,6 @@ float PanelRadius() {
             return 56.0f;
     }
 }
-
-}  // namespace
 
 Resources& KitResources() {
     static const std::vector<std::shared_ptr<engine::Font>> fonts = LoadKitFonts(engine::Resources::root());

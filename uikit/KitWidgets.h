@@ -46,6 +46,9 @@ engine::Text& KitText(engine::GameObject& parent, const std::string& name, const
 engine::Image& KitIcon(engine::GameObject& parent, const std::string& name, UIIcon icon, engine::Vector2 size,
                        engine::Color color);
 
+/// The corner radius of a panel's face in the shape design in force.
+float PanelRadius();
+
 /// The shape style of a panel in a palette: outline, thickness, a light top strip and the face, rounded by
 /// the shape design.
 UIShapeScript::ShapeStyleSettings PanelStyle(engine::Vector2 size, UIColors color, float thickness = 14.0f);

@@ -219,7 +219,7 @@ DataBlock Resources::GetShape(UIShapeDesign shape) const {
     return GetShapeForButton(shape);
 }
 
-DataBlock Resources::GetShapeForButton(UIShapeDesign shape) const {
+DataBlock Resources::GetShapeForButton(UIShapeDesign shape) {
     DataBlock d;
     const UIColorDesign colorDesign = Config::DesignSettings.uiColorDesign;
     const bool inner = colorDesign == UIColorDesign::inner;

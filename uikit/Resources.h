@@ -59,6 +59,8 @@ public:
     static Palette& colors();
     /// Corner radii: a background (outline), b back, c front, d icon plates.
     DataBlock GetShape(UIShapeDesign shape) const;
+    /// The same radii without an instance: they follow the design settings alone.
+    static DataBlock GetShapeForButton(UIShapeDesign shape);
     const std::shared_ptr<engine::Sprite>& GetIcon(UIIcon icon) const;
     /// The font for texts; null when no live instance exists.
     static std::shared_ptr<engine::Font> GetFont();
@@ -67,7 +69,6 @@ public:
     static void SetShadow(engine::GameObject& object, UIShadow shadow);
 
 private:
-    DataBlock GetShapeForButton(UIShapeDesign shape) const;
     const Icons& IconsOfVersion() const;
 };
 

@@ -14,14 +14,10 @@
 
 namespace StandardAssets {
 
-namespace {
-
-std::string UpperCase(std::string s) {
+std::string KitCase(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-
-}  // namespace
 
 void TextScript::Init(bool withShadow) {
     text = gameObject().GetComponent<engine::Text>();
@@ -33,7 +29,7 @@ void TextScript::AdjustText() {
     engine::Text* t = text.get();
     if (t == nullptr) return;
     if (auto font = Resources::GetFont()) t->font = std::move(font);
-    t->SetText(UpperCase(t->text()));
+    t->SetText(KitCase(t->text()));
     t->fontStyle =
         Config::DesignSettings.uiFont == UIFont::Sans ? engine::FontStyle::Bold : engine::FontStyle::Normal;
 }

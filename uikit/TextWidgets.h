@@ -15,6 +15,9 @@ class Text;
 
 namespace StandardAssets {
 
+/// Text in the kit's letter case, as its titles, labels and buttons show it (upper case).
+std::string KitCase(std::string text);
+
 class TextScript : public engine::Behaviour {
 public:
     UIShadow textShadow = UIShadow::ShadowEnabled;

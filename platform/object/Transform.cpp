@@ -18,7 +18,22 @@ void Transform::MarkDirty() {
 void Transform::MarkSubtreeDirty() {
     if (dirty_) return;  // its descendants are dirty already
     dirty_ = true;
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnPlacementChanged();
     for (Transform* c : children_) c->MarkSubtreeDirty();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** at = &watchers_; *at; at = &(*at)->nextWatcher_)
+        if (*at == &watcher) {
+            *at = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
 }
 
 // Every change on the path to the root adds one to the sum, so the sum moves with each of them; a new parent

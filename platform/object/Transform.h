@@ -9,6 +9,26 @@
 
 namespace engine {
 
+class Transform;
+
+// Hears when the world placement of a transform it watches may have changed (the transform or one above it
+// moved, turned, scaled or was given another parent). It hears once per change after the placement was last
+// read: a placement changed again before anyone reads it tells nobody again.
+class TransformWatcher {
+public:
+    virtual void OnPlacementChanged() = 0;
+
+protected:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) {}
+    TransformWatcher& operator=(const TransformWatcher&) { return *this; }
+    virtual ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -72,6 +92,10 @@ public:
     // Moves whenever this object or one above it was given another parent.
     unsigned lineage() const;
 
+    // A watcher stays until removed; it must be removed before it goes.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -91,6 +115,7 @@ private:
     mutable bool dirty_ = true;
     unsigned changes_ = 0;     // this node's term of version()
     unsigned parentings_ = 0;  // this node's term of lineage()
+    TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace engine

@@ -9,12 +9,27 @@ Collider::Collider() : world_(&PhysicsWorld::Get()) {
 }
 
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), enabled_(other.enabled_), world_(&PhysicsWorld::Get()) {
+    : Component(other),
+      TransformWatcher(),
+      isTrigger(other.isTrigger),
+      enabled_(other.enabled_),
+      world_(&PhysicsWorld::Get()) {
     world_->Register(*this);
 }
 
 Collider::~Collider() {
+    if (watching_) transform().RemoveWatcher(*this);
     if (world_) world_->Unregister(*this);
+}
+
+void Collider::Watch() {
+    if (watching_) return;
+    watching_ = true;
+    transform().AddWatcher(*this);
+}
+
+void Collider::OnPlacementChanged() {
+    if (world_) world_->Touch(slot_);
 }
 
 bool Collider::isActive() const {
@@ -40,6 +55,7 @@ const shapes::Shape& Collider::worldShape() const {
 
 void Collider::ShapeChanged() {
     built_ = false;
+    if (world_) world_->Touch(slot_);
 }
 
 bool Collider::CompareTag(std::string_view tag) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/physics/Shapes.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     ~Collider() override;
 
@@ -56,7 +57,11 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    void OnPlacementChanged() override;
+    void Watch();
+
     bool enabled_ = true;
+    bool watching_ = false;  // told by its transform of every move
     PhysicsWorld* world_ = nullptr;
     int slot_ = -1;
     mutable shapes::Shape shape_;

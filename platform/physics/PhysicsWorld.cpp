@@ -28,6 +28,7 @@ void PhysicsWorld::SetCellSize(float size) {
     if (!(size > 0.0f)) return;
     cellSize_ = size;
     for (std::size_t i = 0; i < slots_.size(); ++i) RemoveFromGrid(static_cast<int>(i));
+    TouchAll();
 }
 
 // ------------------------------------------------------------------------------------- registration
@@ -41,9 +42,12 @@ void PhysicsWorld::Register(Collider& c) {
         slot = static_cast<int>(slots_.size());
         slots_.emplace_back();
     }
-    slots_[static_cast<std::size_t>(slot)] = Slot{};
-    slots_[static_cast<std::size_t>(slot)].collider = &c;
+    Slot& s = slots_[static_cast<std::size_t>(slot)];
+    s = Slot{};
+    s.collider = &c;
+    s.serial = ++nextSerial_;
     c.slot_ = slot;
+    Touch(slot);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -51,6 +55,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     if (slot < 0) return;
     DropContactsOf(slot);
     RemoveFromGrid(slot);
+    SetBodied(slot, false);
     slots_[static_cast<std::size_t>(slot)] = Slot{};
     freeSlots_.push_back(slot);
     dynamic_.erase(std::remove(dynamic_.begin(), dynamic_.end(), slot), dynamic_.end());
@@ -67,6 +72,29 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     ++bodyRevision_;
     for (Slot& s : slots_)
         if (s.body == &b) s.body = nullptr;
+}
+
+void PhysicsWorld::Touch(int slot) {
+    if (slot < 0) return;
+    Slot& s = slots_[static_cast<std::size_t>(slot)];
+    if (s.touched || !s.collider) return;
+    s.touched = true;
+    touched_.push_back({slot, s.serial});
+}
+
+void PhysicsWorld::TouchAll() {
+    for (std::size_t i = 0; i < slots_.size(); ++i) Touch(static_cast<int>(i));
+}
+
+void PhysicsWorld::SetBodied(int slot, bool bodied) {
+    Slot& s = slots_[static_cast<std::size_t>(slot)];
+    if (s.bodied == bodied) return;
+    s.bodied = bodied;
+    auto at = std::lower_bound(bodied_.begin(), bodied_.end(), slot);
+    if (bodied)
+        bodied_.insert(at, slot);
+    else if (at != bodied_.end() && *at == slot)
+        bodied_.erase(at);
 }
 
 void PhysicsWorld::DropContactsOf(int slot) {
@@ -98,25 +126,81 @@ void PhysicsWorld::IntegrateBodies(float dt) {
     }
 }
 
+// Colliders with a body are looked at every step; those without only after they were touched, and their
+// grid cells only while some body could meet them.
 void PhysicsWorld::RefreshSlots() {
-    dynamic_.clear();
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Slot& s = slots_[i];
-        if (!s.collider) continue;
-        s.active = s.collider->isActive();
-        if (s.active) {
-            const unsigned lineage = s.collider->transform().lineage();
-            if (!s.bodyKnown || s.bodyRevision != bodyRevision_ || s.bodyLineage != lineage) {
-                s.body = s.collider->attachedRigidbody();
-                s.bodyRevision = bodyRevision_;
-                s.bodyLineage = lineage;
-                s.bodyKnown = true;
-            }
-            s.collider->worldShape();
-            if (s.body) dynamic_.push_back(static_cast<int>(i));
-        }
-        UpdateGrid(static_cast<int>(i));
+    if (bodiesSeen_ != bodyRevision_) {
+        bodiesSeen_ = bodyRevision_;
+        TouchAll();
     }
+    PollBodies();
+    SortTouched();
+    dynamic_.clear();
+    for (int i : bodied_) {
+        Slot& s = slots_[static_cast<std::size_t>(i)];
+        if (!s.collider->isActive()) continue;
+        s.collider->worldShape();
+        dynamic_.push_back(i);
+    }
+    if (!dynamic_.empty()) GridTouched();
+}
+
+bool PhysicsWorld::LookUpBody(Slot& s) {
+    const unsigned lineage = s.collider->transform().lineage();
+    if (!s.bodyKnown || s.bodyRevision != bodyRevision_ || s.bodyLineage != lineage) {
+        s.body = s.collider->attachedRigidbody();
+        s.bodyRevision = bodyRevision_;
+        s.bodyLineage = lineage;
+        s.bodyKnown = true;
+    }
+    return s.body != nullptr;
+}
+
+// A collider with a body loses it when it or one above it is given another parent; it is then sorted again
+// with the touched ones.
+void PhysicsWorld::PollBodies() {
+    for (int i : bodied_) {
+        Slot& s = slots_[static_cast<std::size_t>(i)];
+        if (s.bodyLineage != s.collider->transform().lineage()) Touch(i);
+    }
+}
+
+// Touched colliders that have a body join bodied_; those without stay listed until their grid cells are
+// brought up to date.
+void PhysicsWorld::SortTouched() {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < touched_.size(); ++k) {
+        const TouchedSlot t = touched_[k];
+        Slot& s = slots_[static_cast<std::size_t>(t.slot)];
+        if (!s.touched || s.serial != t.serial) continue;  // left over from a collider since gone
+        s.collider->Watch();
+        const bool bodied = LookUpBody(s);
+        SetBodied(t.slot, bodied);
+        if (bodied) {
+            s.touched = false;
+            RemoveFromGrid(t.slot);
+            continue;
+        }
+        touched_[kept++] = t;
+    }
+    touched_.resize(kept);
+}
+
+// An inactive volume keeps its old cells (queries pass over it) and stays listed until it is active again.
+void PhysicsWorld::GridTouched() {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < touched_.size(); ++k) {
+        const TouchedSlot t = touched_[k];
+        Slot& s = slots_[static_cast<std::size_t>(t.slot)];
+        if (!s.collider->isActive()) {
+            touched_[kept++] = t;
+            continue;
+        }
+        s.touched = false;
+        s.collider->worldShape();
+        UpdateGrid(t.slot);
+    }
+    touched_.resize(kept);
 }
 
 std::uint64_t PhysicsWorld::CellKey(int x, int y, int z) {
@@ -148,11 +232,6 @@ long long CellCount(int x0, int y0, int z0, int x1, int y1, int z1) {
 
 void PhysicsWorld::UpdateGrid(int slot) {
     Slot& s = slots_[static_cast<std::size_t>(slot)];
-    bool wantStatic = s.collider && s.active && !s.body;
-    if (!wantStatic) {
-        RemoveFromGrid(slot);
-        return;
-    }
     unsigned revision = s.collider->shapeRevision();
     if (s.inGrid && s.gridRevision == revision) return;
     CellRange cells = CellsOf(s.collider->bounds());
@@ -207,7 +286,7 @@ void PhysicsWorld::QueryStatics(int dynamicSlot) {
         Slot& other = slots_[static_cast<std::size_t>(s)];
         if (other.stamp == stamp_) return;
         other.stamp = stamp_;
-        ConsiderPair(dynamicSlot, s);
+        if (other.collider->isActive()) ConsiderPair(dynamicSlot, s);
     };
     if (CellCount(r.x0, r.y0, r.z0, r.x1, r.y1, r.z1) > kMaxCellsPerVolume) {
         for (std::size_t i = 0; i < slots_.size(); ++i)

@@ -5,8 +5,9 @@
 // Which pairs report: two active colliders on different bodies report enter / stay / exit when at least one
 // of them is a trigger and at least one has a rigid body (kinematic or not) on its object or above it. Two
 // volumes without bodies never report, so a course of static trigger volumes costs only the queries of the
-// few moving bodies against a uniform grid. Solid pairs (no trigger) do not report and do not push each
-// other.
+// few moving bodies against a uniform grid. A volume without a body is looked at again only after it was
+// told of a change (its transform or one above it moved, a setter changed its volume): volumes that never
+// move cost nothing per step. Solid pairs (no trigger) do not report and do not push each other.
 //
 // Who hears: every enabled behaviour on an active object that overrides a trigger callback, on the
 // collider's object and, if the body sits higher up, on the body's object. Both sides hear each event.
@@ -47,6 +48,8 @@ public:
     void Unregister(Collider& c);
     void Register(Rigidbody& b);
     void Unregister(Rigidbody& b);
+    // The collider in this slot may have moved or changed its volume: looked at again in the next step.
+    void Touch(int slot);
 
 private:
     struct CellRange {
@@ -59,13 +62,19 @@ private:
         Rigidbody* body = nullptr;  // looked up again when the parents or the set of bodies changed
         std::uint32_t bodyRevision = 0;
         unsigned bodyLineage = 0;
+        std::uint32_t serial = 0;  // tells this collider's entries in touched_ from a former occupant's
         bool bodyKnown = false;
-        bool active = false;
+        bool touched = false;  // listed in touched_: to be looked at again
+        bool bodied = false;   // listed in bodied_
         bool inGrid = false;
         bool oversize = false;
         CellRange cells;
         unsigned gridRevision = 0;  // shape revision the grid cells were taken from
         std::uint32_t stamp = 0;
+    };
+    struct TouchedSlot {
+        int slot;
+        std::uint32_t serial;
     };
     enum class Event { Enter, Stay, Exit };
 
@@ -75,6 +84,12 @@ private:
 
     void IntegrateBodies(float dt);
     void RefreshSlots();
+    void TouchAll();
+    bool LookUpBody(Slot& s);
+    void PollBodies();
+    void SortTouched();
+    void GridTouched();
+    void SetBodied(int slot, bool bodied);
     void UpdateGrid(int slot);
     void RemoveFromGrid(int slot);
     CellRange CellsOf(const shapes::Aabb& box) const;
@@ -92,8 +107,12 @@ private:
     std::vector<int> freeSlots_;
     std::vector<Rigidbody*> bodies_;
     std::uint32_t bodyRevision_ = 1;  // bumped whenever a body comes or goes
-    std::vector<int> dynamic_;        // slots with a body, this step
-    std::vector<int> oversize_;       // static slots too large for the grid
+    std::uint32_t bodiesSeen_ = 0;    // bodyRevision_ when every slot was last looked at
+    std::uint32_t nextSerial_ = 0;
+    std::vector<int> bodied_;           // slots whose collider has a body
+    std::vector<TouchedSlot> touched_;  // slots told of a change since they were last looked at
+    std::vector<int> dynamic_;          // slots with a body, active this step
+    std::vector<int> oversize_;         // static slots too large for the grid
     std::unordered_map<std::uint64_t, std::vector<int>> grid_;
     float cellSize_ = 4.0f;
     std::uint32_t stamp_ = 0;

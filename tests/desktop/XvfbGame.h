@@ -3,6 +3,8 @@
 // genosprint with a scripted input in a folder of its own, and reads back the PNGs it writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,6 +51,12 @@ inline bool Near(const std::uint8_t* px, unsigned rgb, int tolerance = 12) {
     for (int c = 0; c < 3; ++c)
         if (std::abs(px[c] - want[c]) > tolerance) return false;
     return true;
+}
+
+// A colour as 0xRRGGBB, for Near.
+inline std::uint32_t RgbOf(engine::Color c) {
+    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)); };
+    return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
 inline double DarkShare(const RgbaImage& image) {

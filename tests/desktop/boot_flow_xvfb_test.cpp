@@ -12,6 +12,7 @@
 #include "platform/core/FileSystem.h"
 #include "tests/desktop/XvfbGame.h"
 #include "uikit/LabelContrast.h"
+#include "uikit/PlatformDialogLook.h"
 
 using namespace engine::desktop;
 using namespace DesktopTest;
@@ -79,21 +80,29 @@ TEST_F(BootFlowOnScreen, DialogFadeAndMenuAreDrawnWhereTheyBelong) {
     ASSERT_EQ(dialog.width, kWidth);
     ASSERT_EQ(dialog.height, kHeight);
     const DialogLayout layout = DialogLayout::For(kWidth, kHeight, true);
-    // Button faces beside their labels: OK green, Terms of Use blue; the panel white; title text dark blue.
-    EXPECT_TRUE(Near(At(dialog, layout.positive.center().x, layout.positive.y + 10), 0x00D258));
-    EXPECT_TRUE(Near(At(dialog, layout.neutral.center().x, layout.neutral.y + 10), 0x00A2FF));
-    EXPECT_TRUE(Near(At(dialog, layout.box.x + 30, layout.box.center().y), 0xFFFFFF));
+    // Dressed like the kit's dialogs: the panel's face and the ribbon's in the kit's colours, OK a kit
+    // button in the action colour, Terms of Use the see-through plate over the panel, the title on the
+    // ribbon in the colour that reads on it.
+    const StandardAssets::PlatformDialogLook look = StandardAssets::CurrentPlatformDialogLook();
+    const std::uint32_t panelFace = RgbOf(look.panel.face), ribbonFace = RgbOf(look.ribbon.face);
+    EXPECT_TRUE(
+        Near(At(dialog, layout.positive.center().x, layout.positive.y + 12), RgbOf(look.positive.face)));
+    EXPECT_TRUE(Near(At(dialog, layout.neutral.x + 20, layout.neutral.center().y),
+                     RgbOf(StandardAssets::Over(look.neutralPlate, look.panel.face))));
+    EXPECT_TRUE(Near(At(dialog, layout.box.x + 30, layout.box.center().y), panelFace));
+    EXPECT_TRUE(Near(At(dialog, layout.ribbon.x + 30, layout.ribbon.center().y), ribbonFace));
     bool titleInk = false;
     for (float x = layout.title.x; x < layout.title.xMax() && !titleInk; x += 1.0f)
-        titleInk = Near(At(dialog, x, layout.title.center().y), 0x002F80, 40);
+        titleInk = Near(At(dialog, x, layout.title.center().y), RgbOf(look.title), 40);
     EXPECT_TRUE(titleInk) << "no title text on the dialog";
-    // The loading screen's title plate (640 x 190, raised 160 above the middle) stays clear of the dialog
-    // and its shadow, so the game's name is readable behind the veil.
+    // The loading screen's title plate (640 x 190, raised 160 above the middle) stays clear of the dialog,
+    // its ribbon and their outlines, so the game's name is readable behind the veil.
     const engine::Rect titlePlate(kWidth * 0.5f - 320.0f, kHeight * 0.5f + 160.0f - 95.0f, 640.0f, 190.0f);
+    EXPECT_LT(layout.ribbon.yMax() + StandardAssets::PlatformDialogLayers::kOutline, titlePlate.y);
     bool panelOverTitle = false;
     for (float y = titlePlate.y; y < titlePlate.yMax() && !panelOverTitle; y += 8.0f)
         for (float x = titlePlate.x; x < titlePlate.xMax() && !panelOverTitle; x += 8.0f)
-            panelOverTitle = Near(At(dialog, x, y), 0xFFFFFF);
+            panelOverTitle = Near(At(dialog, x, y), panelFace) || Near(At(dialog, x, y), ribbonFace);
     EXPECT_FALSE(panelOverTitle) << "the dialog covers the game's title";
 
     // The frame of the switch shows neither scene: the fade covers the screen completely.
@@ -121,9 +130,7 @@ TEST_F(BootFlowOnScreen, LoadingScreenShowsWithoutADialogOnceConsentIsSaved) {
     // The blue sky (its lower two thirds the preset's light bottom colour) with the title on its plate across
     // the middle, in the label colour that reads on the plate.
     EXPECT_TRUE(Near(At(loading, kWidth / 2.0f, 100.0f), 0x9FE7FF)) << "the loading screen lost its sky";
-    const engine::Color ink = StandardAssets::LabelColorOn(StandardAssets::UIColors::blue);
-    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)); };
-    const std::uint32_t inkRgb = channel(ink.r) << 16 | channel(ink.g) << 8 | channel(ink.b);
+    const std::uint32_t inkRgb = RgbOf(StandardAssets::LabelColorOn(StandardAssets::UIColors::blue));
     bool titleInk = false;
     for (float x = 40.0f; x < kWidth - 40.0f && !titleInk; x += 1.0f)
         titleInk = Near(At(loading, x, kHeight / 2.0f + 160.0f), inkRgb, 20);

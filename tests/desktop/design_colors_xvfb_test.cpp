@@ -7,6 +7,7 @@
 
 #include "core/config/ConfigOverride.h"
 #include "tests/desktop/XvfbGame.h"
+#include "uikit/PlatformDialogLook.h"
 #include "uikit/Resources.h"
 #include "uikit/VersionLook.h"
 
@@ -46,6 +47,29 @@ TEST_F(DesignOnScreen, TheSettingsButtonWearsItsVersionsPaletteInEveryColourDesi
         const float x = kWidth - 28.0f - 45.0f, faceY = kHeight - 36.0f - 45.0f;
         EXPECT_TRUE(Near(At(menu, x - 28.0f, faceY), Rgb(palette[kFront]))) << name << ": face";
         EXPECT_TRUE(Near(At(menu, x, faceY - 41.0f), Rgb(palette[kBack]))) << name << ": thickness";
+    }
+}
+
+// The consent dialog, which the front end paints over the boot screen, is dressed in the version's kit
+// colours as well: its panel, its title ribbon and its OK button.
+TEST_F(DesignOnScreen, TheConsentDialogWearsItsVersionsPalette) {
+    const DialogLayout layout = DialogLayout::For(kWidth, kHeight, true);
+    for (Version v : {Version::Koala, Version::Viper, Version::Cat}) {
+        const std::string name = "consent-" + std::string(ToString(v));
+        Game({"--frames", "60", "--data", Path(name), "--screenshot", Path(name + ".png"), "--design",
+              "version=" + std::string(ToString(v))},
+             true);
+        const RgbaImage dialog = ReadPng(Path(name + ".png"));
+        ConfigOverride version(Config::DesignSettings.version, v);
+        const PlatformDialogLook look = CurrentPlatformDialogLook();
+        EXPECT_TRUE(Near(At(dialog, layout.box.x + 30.0f, layout.box.center().y), Rgb(look.panel.face)))
+            << name << ": panel";
+        EXPECT_TRUE(
+            Near(At(dialog, layout.ribbon.x + 30.0f, layout.ribbon.center().y), Rgb(look.ribbon.face)))
+            << name << ": ribbon";
+        EXPECT_TRUE(
+            Near(At(dialog, layout.positive.center().x, layout.positive.y + 12.0f), Rgb(look.positive.face)))
+            << name << ": OK";
     }
 }
 

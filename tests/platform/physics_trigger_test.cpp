@@ -23,8 +23,8 @@ struct TriggerLog : Behaviour {
 
 constexpr float kFixed = 0.02f;
 
-class TriggerContacts : public ::testing::Test {
-public:
+// A wall volume without a body at the origin and a runner with a kinematic body at x -5.
+struct TriggerScene {
     Engine engine;
     std::vector<std::string> log;
     GameObject* wall = nullptr;
@@ -32,7 +32,7 @@ public:
     BoxCollider* wallBox = nullptr;
     BoxCollider* runnerBox = nullptr;
 
-    void SetUp() override {
+    void Build() {
         wall = &GameObject::Create("wall");
         wallBox = &wall->AddComponent<BoxCollider>();
         wallBox->isTrigger = true;
@@ -56,6 +56,11 @@ public:
         Step();
         ASSERT_EQ(log, (std::vector<std::string>{"wall.enter:runner", "runner.enter:wall"}));
     }
+};
+
+class TriggerContacts : public ::testing::Test, public TriggerScene {
+protected:
+    void SetUp() override { Build(); }
 };
 
 TEST_F(TriggerContacts, EnterThenStayEveryFixedStepThenExitWhenApart) {
@@ -204,6 +209,67 @@ TEST_F(TriggerContacts, AVolumeReportsForTheBodyItIsCarriedBy) {
     EXPECT_EQ(log, (std::vector<std::string>{"wall.exit:crate"}));
     Step();
     EXPECT_TRUE(log.empty());
+}
+
+// A volume without a body is looked at again only when told of a change: each way it can change after it
+// settled must still be seen where it stands now. The runner waits at z 6, out of the wall's reach.
+struct WallChange {
+    const char* name;
+    std::function<void(TriggerScene&)> change;
+};
+
+TEST(StaticVolumes, AreMetWhereverTheirChangesTakeThem) {
+    const Vector3 reach{0, 0, 5.5f};
+    const std::vector<WallChange> cases = {
+        {"moved", [&](TriggerScene& t) { t.wall->transform().SetPosition(reach); }},
+        {"turned and stretched",
+         [](TriggerScene& t) {
+             t.wall->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+             t.wall->transform().SetLocalScale({6, 1, 1});
+         }},
+        {"grown",
+         [](TriggerScene& t) {
+             t.wallBox->SetSize({2, 2, 12});
+         }},
+        {"centre shifted", [&](TriggerScene& t) { t.wallBox->SetCenter(reach); }},
+        {"carried by the object above it",
+         [&](TriggerScene& t) {
+             GameObject& dock = GameObject::Create("dock");
+             t.wall->transform().SetParent(&dock.transform(), true);
+             t.Step();
+             t.Step();
+             dock.transform().SetPosition(reach);
+         }},
+        {"moved while deactivated",
+         [&](TriggerScene& t) {
+             t.wall->SetActive(false);
+             t.Step();
+             t.wall->transform().SetPosition(reach);
+             t.Step();
+             ASSERT_TRUE(t.log.empty());
+             t.wall->SetActive(true);
+         }},
+        {"grown while disabled",
+         [](TriggerScene& t) {
+             t.wallBox->SetEnabled(false);
+             t.Step();
+             t.wallBox->SetSize({2, 2, 12});
+             t.Step();
+             ASSERT_TRUE(t.log.empty());
+             t.wallBox->SetEnabled(true);
+         }},
+    };
+    for (const WallChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        TriggerScene t;  // a fresh engine and scene for each case
+        t.Build();
+        t.runner->transform().SetPosition({0, 0, 6});
+        for (int i = 0; i < 5; ++i) t.Step();  // every volume settled in its grid cells
+        ASSERT_TRUE(t.log.empty());
+        c.change(t);
+        t.Step();
+        EXPECT_EQ(t.log, (std::vector<std::string>{"wall.enter:runner", "runner.enter:wall"}));
+    }
 }
 
 TEST(TriggerShapes, EveryPairOfShapeKindsMeetsAndParts) {

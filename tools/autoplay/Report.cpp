@@ -198,7 +198,8 @@ std::string ToText(const Report& r) {
         out += "- " + aim.what + ": " + (verdict.met ? "met" : "NOT met") + " (" + verdict.detail + ")\n";
     }
     out += std::to_string(r.plays) + " plays in " + Fixed(r.seconds) + " s (" +
-           Fixed(r.seconds > 0.0 ? r.plays / r.seconds : 0.0) + " plays/s)\n";
+           Fixed(r.seconds > 0.0 ? r.plays / r.seconds : 0.0) + " plays/s); " + Fixed(r.cpuSeconds) +
+           " CPU-s (" + Fixed(r.cpuSeconds > 0.0 ? r.plays / r.cpuSeconds : 0.0) + " plays per CPU-second)\n";
     return out;
 }
 

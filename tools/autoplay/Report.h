@@ -60,7 +60,8 @@ struct Report {
     std::vector<ShareRow> dna;
     std::vector<ShareRow> policies;
     Aims aims;
-    double seconds = 0.0;  // wall time of all plays
+    double seconds = 0.0;     // wall time of all plays
+    double cpuSeconds = 0.0;  // processor time the workers used (user and system)
     int plays = 0;
 };
 

@@ -12,6 +12,7 @@
 //                                     at LEVEL (default: the n of its name L<n>.json, else 0), one line each
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -265,6 +266,14 @@ WorkerRun RunWorkers(const Options& o, const std::string& self) {
     return run;
 }
 
+// Processor time of every worker waited for so far, user and system.
+double WorkersCpuSeconds() {
+    rusage use{};
+    if (::getrusage(RUSAGE_CHILDREN, &use) != 0) return 0.0;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
 std::map<int, std::string> CourseNames(int first, int last) {
     std::map<int, std::string> names;
     for (int n = first; n <= last; ++n)
@@ -311,6 +320,7 @@ int main(int argc, char** argv) {
     const std::vector<Autopilot::PlayResult>& plays = run.plays;
     Autoplay::Report report = Autoplay::Summarise(plays, CourseNames(o.first, o.last));
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report.cpuSeconds = WorkersCpuSeconds();
     std::cout << Autoplay::ToText(report);
     const Autoplay::Stakes stakes = Autoplay::JudgeStakes(plays);
     std::cout << Autoplay::StakesText(stakes);

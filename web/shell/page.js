@@ -111,6 +111,28 @@
 
   // [SECTION] overlays
 
+  // The kit's faces, read from the module's file system (where the game reads them) the first time the
+  // dialog asks for one; a family name per face file.
+  const kitFaces = new Map();
+  function kitFamily(file) {
+    if (!file) return "";
+    if (!kitFaces.has(file)) {
+      let family = "";
+      try {
+        family = "GenoSprintKit" + kitFaces.size;
+        const face = new FontFace(family, Module.FS.readFile(file));
+        document.fonts.add(face);
+        face.load().catch(() => console.warn("Dialog: the kit's face " + file + " does not load"));
+      } catch (e) {
+        console.warn("Dialog: the kit's face " + file + " is not readable (" + e + ")");
+        family = "";
+      }
+      kitFaces.set(file, family);
+    }
+    const family = kitFaces.get(file);
+    return family ? '"' + family + '"' : "";
+  }
+
   let dialogOpen = false;
   function answerDialog(answer) {
     if (!dialogOpen) return;
@@ -208,10 +230,13 @@
     vibrate(ms) { if (navigator.vibrate) navigator.vibrate(ms); },
     persist,
     fatal,
-    showDialog(title, message, positive, neutral) {
+    showDialog(title, message, positive, neutral, look, fontFile) {
+      $("dialog").style.cssText = look || "";
+      const family = kitFamily(fontFile);
+      if (family) $("dialog").style.setProperty("--kit-font", family);
       $("dialog-title").textContent = title;
       $("dialog-message").textContent = message;
-      $("dialog-positive").textContent = positive;
+      $("dialog-positive-label").textContent = positive;
       $("dialog-neutral").textContent = neutral;
       $("dialog-neutral").hidden = neutral.length === 0;
       $("dialog").hidden = false;
