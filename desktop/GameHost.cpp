@@ -69,6 +69,7 @@ struct FrameStats {
     double cpuSeconds = 0.0;       // processor time of every thread of the process over the measured frames
     int drawCalls = 0;             // of the last measured frame
     std::int64_t triangles = 0;
+    gl::GlRenderer::ViewSize view;    // of the last measured frame
     double firstFrameSeconds = -1.0;  // process start to the first frame on screen
 };
 
@@ -96,11 +97,13 @@ void PrintBenchmark(const FrameStats& stats) {
     };
     std::printf(
         "benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f logic_ms=%.3f "
-        "draw_ms=%.3f present_ms=%.3f cpu_ms=%.3f draw_calls=%d triangles=%lld first_frame_s=%.3f\n",
+        "draw_ms=%.3f present_ms=%.3f cpu_ms=%.3f draw_calls=%d triangles=%lld view_width=%d view_height=%d "
+        "view_samples=%d first_frame_s=%.3f\n",
         stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean, Mean(stats.logicMs),
         Mean(stats.drawMs), Mean(stats.presentMs),
         stats.cpuSeconds * 1000.0 / static_cast<double>(stats.frameMs.size()), stats.drawCalls,
-        static_cast<long long>(stats.triangles), stats.firstFrameSeconds);
+        static_cast<long long>(stats.triangles), stats.view.width, stats.view.height, stats.view.samples,
+        stats.firstFrameSeconds);
 }
 
 // One line per level the player finished in this run, "level N: place P of R in T s", for the summary.
@@ -489,6 +492,7 @@ void DesktopHost::Measure(Clock::time_point frameStart, double cpuAtStart, const
     if (renderer_) {
         stats_.drawCalls = renderer_->drawCalls();
         stats_.triangles = renderer_->triangles();
+        stats_.view = renderer_->lastView();
     }
 }
 

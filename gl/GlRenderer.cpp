@@ -217,6 +217,7 @@ void GlRenderer::DrawScene(const SceneView& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, world ? sceneFbo_ : 0);
     viewWidth_ = world ? targetWidth_ : width_;
     viewHeight_ = world ? targetHeight_ : height_;
+    viewSamples_ = world && !sceneTexture_ ? targetSamples_ : 0;
     glViewport(0, 0, viewWidth_, viewHeight_);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);

@@ -17,6 +17,7 @@
 #include "gl/RgbaImage.h"
 #include "gl/TextLayout.h"
 #include "gl/UiBatch.h"
+#include "platform/render/BlobShadows.h"
 #include "platform/render/RendererBackend.h"
 
 namespace engine {
@@ -63,6 +64,12 @@ public:
     // What the last frame drew: draw calls and triangles.
     int drawCalls() const { return drawCalls_; }
     std::int64_t triangles() const { return triangles_; }
+    // Where the last frame drew its 3D view (the window when it had none): pixels and multisamples (0 when
+    // single-sampled). A benchmark runs a comparable scene at the same size.
+    struct ViewSize {
+        int width = 0, height = 0, samples = 0;
+    };
+    ViewSize lastView() const { return {viewWidth_, viewHeight_, viewSamples_}; }
     // Waits until the GPU has finished everything submitted (benchmarks tell drawing from presenting).
     void Finish() { glFinish(); }
 
@@ -95,11 +102,6 @@ private:
         float uv[2];
         float color[4];
     };
-    struct Body {
-        const Transform* root;
-        float minX, minY, minZ, maxX, maxZ;
-    };
-
     bool BuildWorldPrograms();
     // Builds the world's programs the first time; false when they cannot be built (logged once).
     bool WorldProgramsReady();
@@ -159,7 +161,7 @@ private:
         float distance;  // squared, from the camera to the centre of its bounds
     };
     std::vector<VisibleRenderer> visible_;
-    std::vector<Body> bodies_;
+    std::vector<BlobShadow> bodies_;
     std::vector<Shadow*> effects_;
 
     // Uniform locations, looked up once when the programs are built.
@@ -186,6 +188,7 @@ private:
     bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
     int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
     int viewWidth_ = 1, viewHeight_ = 1;  // where this frame's 3D view is drawn: the target or the window
+    int viewSamples_ = 0;
     bool frameReady_ = false;
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;

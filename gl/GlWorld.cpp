@@ -5,8 +5,6 @@
 #include "gl/DrawMath.h"
 #include "gl/GlRenderer.h"
 #include "gl/Shaders.h"
-#include "platform/animation/Animator.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
@@ -219,47 +217,19 @@ void GlRenderer::DrawRenderer(Renderer& renderer, bool transparent, int& used) {
     }
 }
 
-// A body is an object that moves on its own: one with a rigid body or an animator. Its renderers below it
-// share one round shadow on the ground under it.
+// One soft oval under each moving body (platform/render/BlobShadows.h).
 void GlRenderer::DrawBlobShadows(const Camera& camera, const SceneView& view,
                                  const Matrix4x4& viewProjection) {
-    bodies_.clear();
-    for (Renderer* renderer : view.renderers) {
-        if (renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
-        if ((camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
-        const Transform* root = nullptr;
-        for (const Transform* t = &renderer->transform(); t; t = t->parent()) {
-            const GameObject& go = t->gameObject();
-            if (go.GetComponent<Rigidbody>() || go.GetComponent<Animator>()) {
-                root = t;
-                break;
-            }
-        }
-        if (!root) continue;
-        Bounds b = renderer->bounds();
-        Vector3 mn = b.min(), mx = b.max();
-        auto it =
-            std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& body) { return body.root == root; });
-        if (it == bodies_.end()) {
-            bodies_.push_back({root, mn.x, mn.y, mn.z, mx.x, mx.z});
-        } else {
-            it->minX = std::min(it->minX, mn.x);
-            it->minY = std::min(it->minY, mn.y);
-            it->minZ = std::min(it->minZ, mn.z);
-            it->maxX = std::max(it->maxX, mx.x);
-            it->maxZ = std::max(it->maxZ, mx.z);
-        }
-    }
+    GatherBlobShadows(view.renderers, camera.cullingMask, bodies_);
     sprites_.clear();
-    for (const Body& body : bodies_) {
-        float cx = (body.minX + body.maxX) * 0.5f, cz = (body.minZ + body.maxZ) * 0.5f;
-        float r = std::max(body.maxX - body.minX, body.maxZ - body.minZ) * 0.6f;
-        float y = body.minY + 0.02f;
+    for (const BlobShadow& body : bodies_) {
+        const Vector3 c = body.centre();
+        const float rx = body.radiusX(), rz = body.radiusZ();
         const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (int k : {0, 1, 2, 0, 2, 3})
-            sprites_.push_back({{cx + corners[k][0] * r, y, cz + corners[k][1] * r},
+            sprites_.push_back({{c.x + corners[k][0] * rx, c.y, c.z + corners[k][1] * rz},
                                 {corners[k][0] * 0.5f + 0.5f, corners[k][1] * 0.5f + 0.5f},
-                                {0.0f, 0.0f, 0.0f, 0.35f}});
+                                {0.0f, 0.0f, 0.0f, BlobShadow::kAlpha}});
     }
     FlushSprites(viewProjection, whiteTexture_, SpriteShape::Blob);
 }

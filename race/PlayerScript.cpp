@@ -1,6 +1,8 @@
 #include "race/PlayerScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/SA.h"
 #include "lab/DeltaScript.h"
@@ -22,6 +24,7 @@
 #include "race/BrickWall.h"
 #include "race/GameResources.h"
 #include "race/Hazards.h"
+#include "race/LevelValues.h"
 #include "race/RaceNames.h"
 #include "race/RoadNode.h"
 
@@ -43,6 +46,19 @@ constexpr float kCatchUpStart = 2.0f;
 constexpr float kMaxCatchUp = 1.5f;
 // Room for the walls and rivals a runner can touch at once, reserved so that contacts never allocate.
 constexpr std::size_t kReservedContacts = 8;
+// A climber's body keeps this gap in front of the climbing wall's face.
+constexpr float kClimbGap = 0.02f;
+// Putting a body's front at a face: close enough, the steps it may take, and the least share of a step along
+// the road that goes along the course (the road runs slanted where a branch parts).
+constexpr float kFaceTolerance = 0.001f;
+constexpr int kFaceSteps = 4;
+constexpr float kLeastSlope = 0.5f;
+
+// Whether a body has reached into a wall's box: beside it, and its front past the face but not past the back.
+bool Reaches(const engine::shapes::Aabb& body, const engine::shapes::Aabb& wall) {
+    return body.max.x > wall.min.x && body.min.x < wall.max.x && body.max.y > wall.min.y &&
+           body.min.y < wall.max.y && body.max.z > wall.min.z && body.min.z < wall.max.z;
+}
 
 void SetBool(const engine::Ref<engine::Animator>& a, engine::NameHash name, bool value) {
     if (engine::Animator* animator = a.get()) animator->SetBool(name, value);
@@ -72,6 +88,8 @@ void PlayerScript::Awake() {
 void PlayerScript::Start() {
     links.tr = &transform();
     links.follower = gameObject().GetComponent<engine::SplineFollower>();
+    if (engine::Transform* side = links.trMoveLeftRight.get())
+        links.body = side->gameObject().GetComponent<engine::BoxCollider>();
     engine::Ref<PlayerScript> self(this);
     if (engine::SplineFollower* f = links.follower.get())
         f->onNode.AddListener([self](const std::vector<engine::SplineFollower::NodeConnection>& passed) {
@@ -204,6 +222,8 @@ void PlayerScript::OnNodePassed(const std::vector<engine::SplineFollower::NodeCo
 
 void PlayerScript::SetClimb(ActionRoad& road) {
     if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
+    // The climber climbs on the wall's face, its body just in front of it.
+    if (road.wallFace) PutBodyFrontAt(*road.wallFace - kClimbGap);
     roadAction.climbRoad = &road;
     engine::SplineComputer* next = road.nextSpline.get();
     roadAction.yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
@@ -287,17 +307,7 @@ void PlayerScript::IsJumpOff() {
 void PlayerScript::OnTriggerEnter(engine::Collider& other) {
     const engine::NameHash tag = other.gameObject().tagHash();
     if (tag == kBrickwall) {
-        BrickWall* wall = other.gameObject().GetComponent<BrickWall>();
-        if (!wall) return;
-        const engine::Ref<BrickWall> ref(wall);
-        if (std::find(contacts.currentBrickwalls.begin(), contacts.currentBrickwalls.end(), ref) !=
-            contacts.currentBrickwalls.end())
-            return;
-        contacts.currentBrickwalls.push_back(ref);
-        if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
-        SetAnim(kAttack, true);
-        SetLegsRun(false);
-        SetArmPartsAnimation(kRun, false);
+        if (BrickWall* wall = other.gameObject().GetComponent<BrickWall>()) MeetWall(*wall);
     } else if (tag == kObstacle) {
         if (abilities.canJump || contacts.stunned) return;
         if (isPlayer) {
@@ -356,6 +366,62 @@ void PlayerScript::Attack() {
         wall->GetDamage(abilities.damage, isPlayer);
 }
 
+// The runner stops at the wall and strikes it; its body stands at the face.
+void PlayerScript::MeetWall(BrickWall& wall) {
+    const engine::Ref<BrickWall> ref(&wall);
+    if (std::find(contacts.currentBrickwalls.begin(), contacts.currentBrickwalls.end(), ref) !=
+        contacts.currentBrickwalls.end())
+        return;
+    contacts.currentBrickwalls.push_back(ref);
+    if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
+    SetAnim(kAttack, true);
+    SetLegsRun(false);
+    SetArmPartsAnimation(kRun, false);
+    HoldAtWallFaces();
+}
+
+void PlayerScript::StandAtWalls() {
+    const engine::BoxCollider* body = BodyVolume();
+    if (!body || !LevelValues::scr) return;
+    // Contacts are reported after the next physics step; a body that moved into a wall meets it now.
+    for (const engine::Ref<BrickWall>& ref : LevelValues::scr->brickWalls)
+        if (BrickWall* wall = ref.get(); wall && !wall->broken() && Reaches(body->bounds(), wall->Solid()))
+            MeetWall(*wall);
+    HoldAtWallFaces();
+}
+
+void PlayerScript::HoldAtWallFaces() {
+    float face = std::numeric_limits<float>::infinity();
+    for (const engine::Ref<BrickWall>& ref : contacts.currentBrickwalls)
+        if (const BrickWall* wall = ref.get(); wall && !wall->broken())
+            face = std::min(face, wall->Solid().min.z);
+    if (std::isfinite(face)) PutBodyFrontAt(face);
+}
+
+// Moves the runner along its track until the front of its body stands at `z` along the course.
+void PlayerScript::PutBodyFrontAt(float z) {
+    engine::SplineFollower* f = links.follower.get();
+    engine::SplineComputer* track = f ? f->spline() : nullptr;
+    const engine::BoxCollider* body = BodyVolume();
+    if (!track || !body) return;
+    for (int step = 0; step < kFaceSteps; ++step) {
+        const float past = body->bounds().max.z - z;
+        if (std::fabs(past) <= kFaceTolerance) return;
+        const float slope = std::max(std::fabs(f->result().forward.z), kLeastSlope);
+        const auto way =
+            past > 0.0f ? engine::Spline::Direction::Backward : engine::Spline::Direction::Forward;
+        f->SetPercent(f->ClipPercent(track->Travel(f->result().percent, std::fabs(past) / slope, way)), false,
+                      false);
+    }
+}
+
+const engine::BoxCollider* PlayerScript::BodyVolume() {
+    if (!links.body)
+        if (engine::Transform* side = links.trMoveLeftRight.get())
+            links.body = side->gameObject().GetComponent<engine::BoxCollider>();
+    return links.body.get();
+}
+
 void PlayerScript::CheckWalls() {
     if (!contacts.currentBrickwalls.empty()) return;
     SetAnim(kAttack, false);
@@ -375,8 +441,9 @@ void PlayerScript::Stun() {
 void PlayerScript::StunFinish() {
     contacts.stunned = false;
     SetAnimActive(true);
-    // A climb carries the runner by itself; the follower would pull it back to the foot of the wall.
-    if (roadAction.climb) return;
+    // A climb carries the runner by itself; the follower would pull it back to the foot of the wall. A wall
+    // still holds the runner until it breaks.
+    if (roadAction.climb || !contacts.currentBrickwalls.empty()) return;
     if (engine::SplineFollower* f = links.follower.get()) f->follow = true;
 }
 

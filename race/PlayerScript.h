@@ -16,6 +16,7 @@
 
 namespace engine {
 class Animator;
+class BoxCollider;
 class ParticleSystem;
 class Node;
 }  // namespace engine
@@ -37,6 +38,8 @@ public:
         engine::Ref<engine::Transform> trMesh;
         engine::Ref<DinoColor> dinoColor;
         engine::Ref<LabPlayer> myLab;
+        /// The body's volume on the sideways mover: what meets walls and rivals.
+        engine::Ref<engine::BoxCollider> body;
         /// Uniform local scale of the body once it is carried into the race.
         float scale = 40.0f;
     };
@@ -178,6 +181,10 @@ public:
     // [SECTION] walls and hazards
     void Attack();
     void CheckWalls();
+    /// Keeps the body out of the course's standing brick walls once everything has moved: a body that has
+    /// reached a wall's face meets the wall, and a runner at walls stands with its body's front at the
+    /// nearest face.
+    void StandAtWalls();
 
     // [SECTION] animation
     void SetAnim(engine::NameHash a, bool b);
@@ -215,6 +222,10 @@ private:
     void Stun();
     void StunFinish();
     void TrackOverlap(engine::Collider& other, bool inside);
+    void MeetWall(BrickWall& wall);
+    void HoldAtWallFaces();
+    void PutBodyFrontAt(float z);
+    const engine::BoxCollider* BodyVolume();
     void SetLegsRun(bool run);
 
     std::array<engine::Animator*, 11> Controllers() const;

@@ -3,9 +3,11 @@
 //   1. The floor of any frame on this machine: clear + present, and one full-screen textured quad.
 //   2. Each scene of the game (median round): draw calls, triangles, mean and 95th percentile frame time,
 //      the shares of drawing, presenting and logic, and the ratio to the floor measured in the same round.
-//   3. The peer: a comparable Godot 3 scene (bench/godot) timed the same way, with the ratio to the lab.
-//      Skipped with a note when godot3 is not installed (scripts/deps.sh bench).
-//   4. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program.
+//   3. The peer: a Godot 3 scene built like the lab (bench/godot), timed the same way, run with the 3D view
+//      size and multisampling of each lab row and printed beside it, with the ratio Godot / ours taken
+//      within each round. Skipped with a note when godot3 is not installed (scripts/deps.sh bench).
+//   4. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program, run in
+//      turn; the ratio is the median of the ratios of each pair.
 // Starts and stops its own Xvfb.
 // Usage: desktop_bench [frames per run (default 600)] [rounds (default 3)] [start runs (default 5)]
 #include <algorithm>
@@ -41,6 +43,7 @@ double Number(const std::string& output, const std::string& key) {
 // What one measured run printed on its "benchmark" line.
 struct Run {
     double mean = -1, p95 = -1, logic = 0, draw = 0, present = 0, drawCalls = 0, triangles = 0;
+    double viewWidth = -1, viewHeight = -1, viewSamples = -1;  // where the 3D view was drawn
     bool ok() const { return mean > 0; }
 };
 
@@ -48,9 +51,10 @@ Run ParseRun(const std::string& output) {
     auto at = output.find("benchmark ");
     if (at == std::string::npos) return {};
     std::string line = output.substr(at, output.find('\n', at) - at);
-    return {Number(line, "mean_ms"),  Number(line, "p95_ms"),     Number(line, "logic_ms"),
-            Number(line, "draw_ms"),  Number(line, "present_ms"), Number(line, "draw_calls"),
-            Number(line, "triangles")};
+    return {Number(line, "mean_ms"),     Number(line, "p95_ms"),     Number(line, "logic_ms"),
+            Number(line, "draw_ms"),     Number(line, "present_ms"), Number(line, "draw_calls"),
+            Number(line, "triangles"),   Number(line, "view_width"), Number(line, "view_height"),
+            Number(line, "view_samples")};
 }
 
 // The round whose mean is the median of the rounds.
@@ -63,9 +67,10 @@ Run MedianRun(std::vector<Run> runs) {
 
 struct Scene {
     const char* name;
-    std::string input;  // the pointer script that gets there
-    int settleFrames;   // frames before measuring starts
-    int phoneMemoryMb;  // the phone the game runs as, which picks its quality level
+    std::string input;         // the pointer script that gets there
+    int settleFrames;          // frames before measuring starts
+    int phoneMemoryMb;         // the phone the game runs as, which picks its quality level
+    bool peerMatches = false;  // the Godot peer is built like this scene and runs beside it
 };
 
 // A mid-range phone (4 GB) gets the low quality level, a high-end one (8 GB) the high level.
@@ -87,9 +92,9 @@ std::string RaceScript() {
 std::vector<Scene> Scenes() {
     const std::string consent = "frame 100 down 505 176\nframe 102 up 505 176\n";
     return {
-        {"lab", consent, 200, kMidRangePhone},
+        {"lab", consent, 200, kMidRangePhone, true},
         {"race", consent + RaceScript(), 760, kMidRangePhone},
-        {"lab, high-end phone", consent, 200, kHighEndPhone},
+        {"lab, high-end phone", consent, 200, kHighEndPhone, true},
     };
 }
 
@@ -112,13 +117,22 @@ Run RunFloor(const XvfbSession& xvfb, const char* mode, int frames) {
     return ParseRun(r.output);
 }
 
-// The Godot peer prints the same "benchmark" line (bench/godot/Peer.gd).
-Run RunPeer(const XvfbSession& xvfb, const std::string& godot, const char* driver, int frames) {
+// The Godot peer prints the same "benchmark" line (bench/godot/Peer.gd). It draws its 3D view at the size
+// and with the multisampling the game's run reported.
+Run RunPeer(const XvfbSession& xvfb, const std::string& godot, const char* driver, const Run& game,
+            int frames) {
+    if (!game.ok() || game.viewWidth <= 0 || game.viewHeight <= 0) return {};
+    const std::string view = std::to_string(static_cast<int>(game.viewWidth)) + "x" +
+                             std::to_string(static_cast<int>(game.viewHeight));
+    const std::string samples = std::to_string(std::max(0, static_cast<int>(game.viewSamples)));
     ProcessResult r =
         RunProcess({godot, "--path", kGodotProject, "--video-driver", driver, "--resolution", "720x1280",
-                    "--audio-driver", "Dummy", "--", "--frames=" + std::to_string(frames)},
+                    "--audio-driver", "Dummy", "--", "--frames=" + std::to_string(frames), "--view=" + view,
+                    "--msaa=" + samples},
                    {{"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}});
-    return ParseRun(r.output);
+    Run run = ParseRun(r.output);
+    if (!run.ok()) std::fprintf(stderr, "godot3 (%s) failed:\n%s\n", driver, r.output.c_str());
+    return run;
 }
 
 // The program's path from PATH ("" when it is not there).
@@ -145,13 +159,16 @@ double Share(double part, const Run& run) {
 // What one round measured: the floor, every scene and the peer's drivers, one run each and one after the
 // other, so that a machine whose speed drifts over minutes slows them alike and the ratios within a round
 // stay fair.
+const char* const kPeerDrivers[] = {"GLES2", "GLES3"};
+constexpr std::size_t kPeerDriverCount = std::size(kPeerDrivers);
+
 struct Round {
     Run clear, quad;
     std::vector<Run> scenes;
-    std::vector<Run> peers;  // one per driver in kPeerDrivers; empty without godot3
+    // Per scene, one run per driver in kPeerDrivers; empty for scenes the peer does not match and
+    // without godot3.
+    std::vector<std::vector<Run>> peers;
 };
-
-const char* const kPeerDrivers[] = {"GLES2", "GLES3"};
 
 Round MeasureRound(const XvfbSession& xvfb, const std::filesystem::path& dir,
                    const std::vector<Scene>& scenes, const std::string& godot, int frames) {
@@ -159,8 +176,11 @@ Round MeasureRound(const XvfbSession& xvfb, const std::filesystem::path& dir,
     round.clear = RunFloor(xvfb, "clear", frames);
     round.quad = RunFloor(xvfb, "quad", frames);
     for (const Scene& scene : scenes) round.scenes.push_back(RunGame(xvfb, dir, scene, frames));
-    if (!godot.empty())
-        for (const char* driver : kPeerDrivers) round.peers.push_back(RunPeer(xvfb, godot, driver, frames));
+    round.peers.resize(scenes.size());
+    for (std::size_t s = 0; s < scenes.size() && !godot.empty(); ++s)
+        if (scenes[s].peerMatches)
+            for (const char* driver : kPeerDrivers)
+                round.peers[s].push_back(RunPeer(xvfb, godot, driver, round.scenes[s], frames));
     return round;
 }
 
@@ -182,6 +202,50 @@ Run MedianOf(const std::vector<Round>& rounds, Pick pick) {
     runs.reserve(rounds.size());
     for (const Round& round : rounds) runs.push_back(pick(round));
     return MedianRun(runs);
+}
+
+// The peer's runs beside scene `s`, one line per driver: what it drew, its frame time and Godot / ours.
+void PrintPeers(const std::vector<Round>& rounds, std::size_t s) {
+    const auto scene = [s](const Round& r) -> const Run& { return r.scenes[s]; };
+    const Run game = MedianOf(rounds, scene);
+    const std::string samples = game.viewSamples > 1
+                                    ? std::to_string(static_cast<int>(game.viewSamples)) + " samples"
+                                    : std::string("no multisampling");
+    for (std::size_t d = 0; d < rounds.front().peers[s].size(); ++d) {
+        const auto peer = [s, d](const Round& r) -> const Run& { return r.peers[s][d]; };
+        const Run run = MedianOf(rounds, peer);
+        const std::string name = std::string("  peer, Godot ") + kPeerDrivers[d];
+        if (!run.ok()) {
+            std::printf("%-20s did not run\n", name.c_str());
+            continue;
+        }
+        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f   Godot / ours %5.2f  (3D view %.0f x %.0f, %s)\n",
+                    name.c_str(), run.drawCalls, run.triangles, run.mean, run.p95,
+                    MedianRatio(rounds, peer, scene), game.viewWidth, game.viewHeight, samples.c_str());
+    }
+}
+
+// Cold start: the game and the bare program in turn, each to its "first-frame" line; the ratio is the
+// median of the ratios of each pair, so that a machine whose load changes slows both alike.
+void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int runs) {
+    std::vector<double> game, bare, ratios;
+    const std::vector<std::pair<std::string, std::string>> env = {
+        {"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (int i = 0; i < runs; ++i) {
+        std::filesystem::remove_all(dir / "start");
+        ProcessResult g = RunProcess({kBin + "/genosprint", "--window", "720x1280", "--frames", "2", "--data",
+                                      (dir / "start").string(), "--benchmark", "--quiet"},
+                                     env, "first-frame");
+        ProcessResult b = RunProcess({kBin + "/desktop_bare_clear", "2"}, env, "first-frame");
+        if (g.secondsToMarker < 0 || b.secondsToMarker < 0) continue;
+        game.push_back(g.secondsToMarker * 1000.0);
+        bare.push_back(b.secondsToMarker * 1000.0);
+        ratios.push_back(g.secondsToMarker / b.secondsToMarker);
+    }
+    std::printf("\ncold start to the first frame on screen (median of %d, run in turn)\n", runs);
+    std::printf("  genosprint (boot scene, first interactive frame): %8.1f ms\n", Median(game));
+    std::printf("  bare SDL2 + OpenGL clear:                         %8.1f ms\n", Median(bare));
+    std::printf("  ratio (median of the pairs' ratios):              %8.2f\n", Median(ratios));
 }
 
 }  // namespace
@@ -214,16 +278,18 @@ int main(int argc, char** argv) {
 
     const auto clear = [](const Round& r) -> const Run& { return r.clear; };
     const auto quad = [](const Round& r) -> const Run& { return r.quad; };
-    // Scenes() begins with the lab.
-    const auto lab = [](const Round& r) -> const Run& { return r.scenes.front(); };
     std::printf("floor of this machine\n");
     PrintFloor("clear + present", MedianOf(rounds, clear));
     PrintFloor("one full-screen textured quad", MedianOf(rounds, quad));
 
     std::printf(
-        "\nscenes (lab and race as on a mid-range phone)\n%-20s %6s %9s %9s %9s %7s %8s %7s %9s %9s\n",
-        "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %", "x clear",
-        "x quad");
+        "\nscenes; under each lab row the peer, Godot 3 (bench/godot, built like the lab: three dinosaurs of "
+        "primitives, see-through glass, shadows and ring, the lab's interface), at that row's 3D view size "
+        "and multisampling\n");
+    if (godot.empty()) std::printf("  (peer skipped: godot3 is not installed, scripts/deps.sh bench)\n");
+    std::printf("(lab and race as on a mid-range phone)\n%-20s %6s %9s %9s %9s %7s %8s %7s %9s %9s\n",
+                "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %",
+                "x clear", "x quad");
     for (std::size_t s = 0; s < scenes.size(); ++s) {
         const auto scene = [s](const Round& r) -> const Run& { return r.scenes[s]; };
         const Run run = MedianOf(rounds, scene);
@@ -232,38 +298,10 @@ int main(int argc, char** argv) {
                     run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
                     Share(run.present, run), Share(run.logic, run), MedianRatio(rounds, scene, clear),
                     MedianRatio(rounds, scene, quad));
+        PrintPeers(rounds, s);
     }
 
-    std::printf("\npeer: Godot 3, bench/godot (40 lit primitives, sky, fog, 6 rounded buttons, 8 labels)\n");
-    if (godot.empty()) std::printf("  skipped: godot3 is not installed (scripts/deps.sh bench)\n");
-    for (std::size_t d = 0; d < rounds.front().peers.size(); ++d) {
-        const auto peer = [d](const Round& r) -> const Run& { return r.peers[d]; };
-        const Run run = MedianOf(rounds, peer);
-        if (!run.ok()) {
-            std::printf("  %-6s did not run\n", kPeerDrivers[d]);
-            continue;
-        }
-        std::printf("  %-6s draws %4.0f  mean %7.2f ms   p95 %7.2f ms   Godot / lab %5.2f\n", kPeerDrivers[d],
-                    run.drawCalls, run.mean, run.p95, MedianRatio(rounds, peer, lab));
-    }
-
-    std::vector<double> game, bare;
-    for (int i = 0; i < startRuns; ++i) {
-        std::filesystem::remove_all(dir / "start");
-        ProcessResult g =
-            RunProcess({kBin + "/genosprint", "--window", "720x1280", "--frames", "2", "--data",
-                        (dir / "start").string(), "--benchmark", "--quiet"},
-                       {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}}, "first-frame");
-        ProcessResult b =
-            RunProcess({kBin + "/desktop_bare_clear", "2"}, {{"DISPLAY", xvfb.display()}}, "first-frame");
-        if (g.secondsToMarker >= 0) game.push_back(g.secondsToMarker * 1000.0);
-        if (b.secondsToMarker >= 0) bare.push_back(b.secondsToMarker * 1000.0);
-    }
-    const double gameStart = Median(game), bareStart = Median(bare);
-    std::printf("\ncold start to the first frame on screen (median of %d)\n", startRuns);
-    std::printf("  genosprint (boot scene, first interactive frame): %8.1f ms\n", gameStart);
-    std::printf("  bare SDL2 + OpenGL clear:                         %8.1f ms\n", bareStart);
-    std::printf("  ratio:                                            %8.2f\n", gameStart / bareStart);
+    MeasureStart(xvfb, dir, startRuns);
     std::filesystem::remove_all(dir);
     return 0;
 }

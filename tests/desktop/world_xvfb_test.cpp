@@ -1,9 +1,10 @@
 // The race runs through a world: in a real window, at the countdown and early in the race of the first
 // level of each zone, the picture below its top 30 % is ground, road and scenery, hardly ever the sky's
-// colour (sampled in the top corners, where only sky is).
+// colour (sampled in the top corners, where only sky is). Treadmill belts run on screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -86,5 +87,54 @@ INSTANTIATE_TEST_SUITE_P(Zones, WorldOnScreen,
                          [](const ::testing::TestParamInfo<ZoneCase>& c) {
                              return std::string(c.param.zone);
                          });
+
+// A treadmill right behind the start line, raced from a course file: during the countdown the camera and
+// the runners stand still, so what moves on the belt between two frames is its texture.
+constexpr const char* kBeltCourse =
+    R"({"sections":[{"kind":"run","length":4},{"kind":"treadmill","length":30},)"
+    R"({"kind":"finish","length":14}]})";
+constexpr int kBeltFrames[] = {200, 203, 206};  // the countdown's "2"
+
+struct Box {
+    int left, top, right, bottom;  // pixels from the top left, right and bottom excluded
+};
+constexpr Box kBeltBoxes[] = {{262, 575, 330, 735}, {392, 575, 460, 735}};  // beside the player's arrow
+constexpr Box kStillGrass = {20, 1120, 700, 1260};                          // below the runners' shadows
+
+// Share of the box's pixels that differ by more than `tolerance` in some channel.
+double ChangedShare(const RgbaImage& a, const RgbaImage& b, const Box& box, int tolerance = 24) {
+    std::size_t changed = 0, total = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const std::uint8_t *p = a.At(x, y), *q = b.At(x, y);
+            bool differs = false;
+            for (int c = 0; c < 3; ++c) differs = differs || std::abs(p[c] - q[c]) > tolerance;
+            changed += differs;
+            ++total;
+        }
+    return static_cast<double>(changed) / static_cast<double>(total);
+}
+
+class TreadmillOnScreen : public XvfbGame {};
+
+TEST_F(TreadmillOnScreen, TheBeltRunsUnderAStillCamera) {
+    std::ofstream(Path("belt.json")) << kBeltCourse;
+    std::ofstream(Path("input.txt")) << "# no touches: the course starts its race by itself\n";
+    std::string frames;
+    for (int f : kBeltFrames) frames += (frames.empty() ? "" : ",") + std::to_string(f);
+    Game({"--dev", "--course", Path("belt.json"), "--data", Path("data"), "--frames",
+          std::to_string(kBeltFrames[2]), "--screenshot", Path("belt.png"), "--shot-frames", frames},
+         true);
+    std::vector<RgbaImage> shots;
+    for (int f : kBeltFrames) shots.push_back(ReadPng(Path("belt-" + std::to_string(f) + ".png")));
+    for (const RgbaImage& shot : shots) ASSERT_EQ(shot.width, kWidth);
+    for (std::size_t i = 1; i < shots.size(); ++i) {
+        EXPECT_LT(ChangedShare(shots[i - 1], shots[i], kStillGrass), 0.005)
+            << "the camera moved between frames " << kBeltFrames[i - 1] << " and " << kBeltFrames[i];
+        for (const Box& belt : kBeltBoxes)
+            EXPECT_GT(ChangedShare(shots[i - 1], shots[i], belt), 0.1)
+                << "the belt stood still between frames " << kBeltFrames[i - 1] << " and " << kBeltFrames[i];
+    }
+}
 
 }  // namespace
