@@ -160,7 +160,6 @@ double Share(double part, const Run& run) {
 // other, so that a machine whose speed drifts over minutes slows them alike and the ratios within a round
 // stay fair.
 const char* const kPeerDrivers[] = {"GLES2", "GLES3"};
-constexpr std::size_t kPeerDriverCount = std::size(kPeerDrivers);
 
 struct Round {
     Run clear, quad;
