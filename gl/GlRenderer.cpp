@@ -73,15 +73,36 @@ bool GlRenderer::WorldProgramsReady() {
     return worldPrograms_ == ProgramState::Built;
 }
 
-bool GlRenderer::PrepareWorld() {
-    if (!WorldProgramsReady()) return false;
+void GlRenderer::PrepareTarget() {
     const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
     // A lower resolution is for the single-sampled path; a multisampled view is resolved at full size.
     const float scale = samples > 1 ? 1.0f : std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
     EnsureTarget(std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale))),
                  std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale))), samples);
-    return true;
 }
+
+bool GlRenderer::DrawsStraight() const {
+    return windowDepth_ && QualitySettings::antiAliasing <= 1 && QualitySettings::renderScale >= 1.0f &&
+           !QualitySettings::edgeSmoothing;
+}
+
+namespace {
+
+// Whether the window's framebuffer has a depth buffer (the browser's canvas may not).
+bool WindowHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint type = GL_NONE, bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &type);
+    if (type != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &bits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return bits >= 16;
+}
+
+}  // namespace
 
 bool GlRenderer::Init() {
     for (int kind = 0; kind < kUiShaderCount; ++kind)
@@ -89,6 +110,7 @@ bool GlRenderer::Init() {
                                      shaders::kUiVariants[kind]))
             return false;
     glGenVertexArrays(1, &emptyVao_);
+    windowDepth_ = WindowHasDepth();
     // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
     GLint maxTexture = 0, maxRenderbuffer = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
@@ -211,20 +233,23 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
 }
 
 void GlRenderer::DrawScene(const SceneView& view) {
-    // A 3D view with something in it goes through the scene target. Without a camera, or when the cameras
-    // have nothing to draw but their background (no edges to smooth), the window gets it straight.
-    const bool world = !view.cameras.empty() && HasContent(view) && PrepareWorld();
-    glBindFramebuffer(GL_FRAMEBUFFER, world ? sceneFbo_ : 0);
-    viewWidth_ = world ? targetWidth_ : width_;
-    viewHeight_ = world ? targetHeight_ : height_;
-    viewSamples_ = world && !sceneTexture_ ? targetSamples_ : 0;
+    // A 3D view with something in it is drawn straight into the window when the quality level and the
+    // window allow it, else through the scene target. Without a camera, or when the cameras have nothing to
+    // draw but their background (no edges to smooth), the window gets it straight.
+    const bool world = !view.cameras.empty() && HasContent(view) && WorldProgramsReady();
+    const bool throughTarget = world && !DrawsStraight();
+    if (throughTarget) PrepareTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, throughTarget ? sceneFbo_ : 0);
+    viewWidth_ = throughTarget ? targetWidth_ : width_;
+    viewHeight_ = throughTarget ? targetHeight_ : height_;
+    viewSamples_ = throughTarget && !sceneTexture_ ? targetSamples_ : 0;
     glViewport(0, 0, viewWidth_, viewHeight_);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : view.cameras) DrawCamera(*camera, view);
     if (world) DrawWorldCanvases(view);
-    if (world) PresentScene();
+    if (throughTarget) PresentScene();
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -243,10 +268,11 @@ void GlRenderer::DrawScene(const SceneView& view) {
 }
 
 // The 3D view into the window: resolved when multisampled, filtered up when drawn at a lower resolution
-// (which softens its edges on the way), else through the edge-smoothing pass.
+// (which softens its edges on the way), through the edge-smoothing pass when the quality level asks for it,
+// else copied.
 void GlRenderer::PresentScene() {
     const bool scaled = targetWidth_ != width_ || targetHeight_ != height_;
-    if (!sceneTexture_ || scaled) {
+    if (!sceneTexture_ || scaled || !QualitySettings::edgeSmoothing) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,

@@ -2,8 +2,9 @@
 // The OpenGL back end of the runtime's rendering and UI model: cameras with sky, lit meshes, fog, blob
 // shadows under moving bodies and particle billboards, then the UI canvases in order. Only what a camera
 // can see is drawn; the 3D view has clean edges from multisampling (when the quality level asks for it), from
-// being filtered up to the screen (when the quality level draws it at a lower resolution), or else from a
-// cheaper edge-smoothing pass; the UI draws its own smooth edges at full resolution.
+// being filtered up to the screen (when the quality level draws it at a lower resolution), or from a cheaper
+// edge-smoothing pass, or else is drawn straight into the window at full size; the UI draws its own smooth
+// edges at full resolution.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -105,9 +106,11 @@ private:
     bool BuildWorldPrograms();
     // Builds the world's programs the first time; false when they cannot be built (logged once).
     bool WorldProgramsReady();
-    // The world's programs and the scene target at the quality level's size; false when the programs
-    // could not be built (the frame then shows the interface only).
-    bool PrepareWorld();
+    // The scene target at the quality level's size.
+    void PrepareTarget();
+    // Whether the 3D view goes straight into the window: full size, single-sampled, no edge smoothing, and
+    // a window with a depth buffer.
+    bool DrawsStraight() const;
     void EnsureTarget(int width, int height, int samples);
     void DestroyTarget();
     void DrawCamera(const Camera& camera, const SceneView& view);
@@ -180,16 +183,18 @@ private:
         GLint scene;
     } edge_{};
 
-    // The 3D view is drawn into the scene target: multisampled and resolved into the window when the
-    // quality level asks for it; otherwise single-sampled, at the quality level's resolution scale, and
-    // filtered up into the window (or, at full resolution, copied by the edge-smoothing pass). The UI is
-    // drawn straight into the window after it.
+    // The 3D view is drawn straight into the window at full size when the quality level asks for neither
+    // multisampling, nor a lower resolution, nor edge smoothing (and the window has a depth buffer).
+    // Otherwise it is drawn into the scene target: multisampled and resolved into the window; or
+    // single-sampled, at the quality level's resolution scale, and filtered up into the window (or, at full
+    // resolution, copied by the edge-smoothing pass). The UI is drawn straight into the window after it.
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
     int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
     int viewWidth_ = 1, viewHeight_ = 1;  // where this frame's 3D view is drawn: the target or the window
     int viewSamples_ = 0;
     bool frameReady_ = false;
+    bool windowDepth_ = false;  // the window's framebuffer has a depth buffer
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;

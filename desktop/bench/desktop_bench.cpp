@@ -2,7 +2,9 @@
 // LP_NUM_THREADS=2 (the stand-in for a phone's small GPU), window 720 x 1280.
 //   1. The floor of any frame on this machine: clear + present, and one full-screen textured quad.
 //   2. Each scene of the game (median round): draw calls, triangles, mean and 95th percentile frame time,
-//      the shares of drawing, presenting and logic, and the ratio to the floor measured in the same round.
+//      the shares of drawing, presenting and logic, the ratios to the floor measured in the same round, and
+//      whether the scene's aim in floor quads is met: the mid-range lab and race (also the race of level 21,
+//      where the scenery is densest) and the high-end lab and race.
 //   3. The peer: a Godot 3 scene built like the lab (bench/godot), timed the same way, run with the 3D view
 //      size and multisampling of each lab row and printed beside it, with the ratio Godot / ours taken
 //      within each round. Skipped with a note when godot3 is not installed (scripts/deps.sh bench).
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/bench/RaceSave.h"
 #include "desktop/bench/XvfbSession.h"
 
 using namespace engine::desktop;
@@ -70,6 +73,9 @@ struct Scene {
     std::string input;         // the pointer script that gets there
     int settleFrames;          // frames before measuring starts
     int phoneMemoryMb;         // the phone the game runs as, which picks its quality level
+    int level;                 // 0-based level of the save it starts from; 0: a first start (consent asked)
+    double aimMean;            // the most floor quads the mean may cost
+    double aimP95;             // the most the 95th percentile may cost (0: no aim)
     bool peerMatches = false;  // the Godot peer is built like this scene and runs beside it
 };
 
@@ -89,17 +95,25 @@ std::string RaceScript() {
     return script + "frame 372 up 0 900\nframe 480 down 360 250\nframe 482 up 360 250\n";
 }
 
+// Level 21 (0-based 20) is where the scenery is densest.
 std::vector<Scene> Scenes() {
     const std::string consent = "frame 100 down 505 176\nframe 102 up 505 176\n";
     return {
-        {"lab", consent, 200, kMidRangePhone, true},
-        {"race", consent + RaceScript(), 760, kMidRangePhone},
-        {"lab, high-end phone", consent, 200, kHighEndPhone, true},
+        {"lab", consent, 200, kMidRangePhone, 0, 1.8, 0.0, true},
+        {"race", consent + RaceScript(), 760, kMidRangePhone, 0, 2.0, 2.5},
+        {"race, level 21", RaceScript(), 760, kMidRangePhone, 20, 2.0, 2.5},
+        {"lab, high-end phone", consent, 200, kHighEndPhone, 0, 3.5, 0.0, true},
+        {"race, high-end phone", consent + RaceScript(), 760, kHighEndPhone, 0, 3.5, 0.0},
     };
 }
 
 Run RunGame(const XvfbSession& xvfb, const std::filesystem::path& dir, const Scene& scene, int frames) {
     std::filesystem::remove_all(dir / "data");
+    std::string error;
+    if (scene.level > 0 && !WriteSaveAtLevel((dir / "data").string(), scene.level, error)) {
+        std::fprintf(stderr, "desktop_bench: cannot write the save of %s: %s\n", scene.name, error.c_str());
+        return {};
+    }
     std::ofstream(dir / "input.txt") << scene.input;
     ProcessResult r = RunProcess(
         {kBin + "/genosprint", "--window", "720x1280", "--frames",
@@ -183,16 +197,30 @@ Round MeasureRound(const XvfbSession& xvfb, const std::filesystem::path& dir,
     return round;
 }
 
-// The median over the rounds of a ratio taken within each round (rounds where either run failed left out).
+// The median over the rounds of a ratio taken within each round (rounds where either run failed left out):
+// the part's mean (or another of its figures) over the whole's mean.
 template <typename Part, typename Whole>
-double MedianRatio(const std::vector<Round>& rounds, Part part, Whole whole) {
+double MedianRatio(const std::vector<Round>& rounds, Part part, Whole whole,
+                   double Run::*figure = &Run::mean) {
     std::vector<double> ratios;
     for (const Round& round : rounds) {
         const Run& a = part(round);
         const Run& b = whole(round);
-        if (a.ok() && b.ok()) ratios.push_back(a.mean / b.mean);
+        if (a.ok() && b.ok()) ratios.push_back(a.*figure / b.mean);
     }
     return Median(ratios);
+}
+
+// "mean <= 1.8: met", with the 95th percentile's aim when the scene has one.
+std::string Aim(const Scene& scene, double quads, double p95Quads) {
+    char text[96];
+    const bool met = quads <= scene.aimMean && (scene.aimP95 <= 0.0 || p95Quads <= scene.aimP95);
+    if (scene.aimP95 > 0.0)
+        std::snprintf(text, sizeof text, "mean <= %.1f, p95 <= %.1f: %s", scene.aimMean, scene.aimP95,
+                      met ? "met" : "NOT met");
+    else
+        std::snprintf(text, sizeof text, "mean <= %.1f: %s", scene.aimMean, met ? "met" : "NOT met");
+    return text;
 }
 
 template <typename Pick>
@@ -286,17 +314,21 @@ int main(int argc, char** argv) {
         "primitives, see-through glass, shadows and ring, the lab's interface), at that row's 3D view size "
         "and multisampling\n");
     if (godot.empty()) std::printf("  (peer skipped: godot3 is not installed, scripts/deps.sh bench)\n");
-    std::printf("(lab and race as on a mid-range phone)\n%-20s %6s %9s %9s %9s %7s %8s %7s %9s %9s\n",
-                "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %",
-                "x clear", "x quad");
+    std::printf(
+        "(as on a mid-range phone unless named high-end; aims in floor quads)\n%-20s %6s %9s %9s %9s %7s %8s "
+        "%7s %8s %7s %7s  %s\n",
+        "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %", "x clear",
+        "x quad", "p95 xq", "aim");
     for (std::size_t s = 0; s < scenes.size(); ++s) {
         const auto scene = [s](const Round& r) -> const Run& { return r.scenes[s]; };
         const Run run = MedianOf(rounds, scene);
         if (!run.ok()) return 1;
-        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %9.1f %9.1f\n", scenes[s].name,
-                    run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
-                    Share(run.present, run), Share(run.logic, run), MedianRatio(rounds, scene, clear),
-                    MedianRatio(rounds, scene, quad));
+        const double quads = MedianRatio(rounds, scene, quad);
+        const double p95Quads = MedianRatio(rounds, scene, quad, &Run::p95);
+        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %8.1f %7.2f %7.2f  %s\n",
+                    scenes[s].name, run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
+                    Share(run.present, run), Share(run.logic, run), MedianRatio(rounds, scene, clear), quads,
+                    p95Quads, Aim(scenes[s], quads, p95Quads).c_str());
         PrintPeers(rounds, s);
     }
 
