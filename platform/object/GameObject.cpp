@@ -257,10 +257,6 @@ void Behaviour::SetEnabled(bool value) {
         e->DeactivateBehaviour(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return running_;
-}
-
 Coroutine Behaviour::StartCoroutine(Task task) {
     return Engine::Get().StartSequence(*this, std::move(task));
 }
