@@ -14,6 +14,7 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 }
 
 GameObject::~GameObject() {
+    ComponentsChanged();
     components_.clear();
     for (Transform* child : transform_.children_) child->parent_ = nullptr;
     transform_.DetachFromParent();
@@ -41,6 +42,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Component::CloneFn clone) 
     c->clone_ = clone;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ComponentsChanged();
     auto* b = dynamic_cast<Behaviour*>(raw);
     if (!b || !activeInHierarchy_ || destroying_) return;
     Engine& engine = Engine::Get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Bits.h"
 #include "platform/object/GameObject.h"
 
 namespace engine {
@@ -52,17 +53,22 @@ unsigned Transform::lineage() const {
     return ChainSum(&Transform::parentings_);
 }
 
+// Writing the same bits again changes nothing, so nothing below needs to hear of it.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion r) {
-    localRotation_ = r.normalized();
+    const Quaternion n = r.normalized();
+    if (SameBits(localRotation_, n)) return;
+    localRotation_ = n;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (SameBits(localScale_, s)) return;
     localScale_ = s;
     MarkDirty();
 }
@@ -78,8 +84,18 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
             worldRotation_ = localRotation_;
         }
         dirty_ = false;
+        inverseStale_ = true;
     }
     return world_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        worldInverse_ = world.inverse();
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 Vector3 Transform::position() const {

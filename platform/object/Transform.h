@@ -59,7 +59,7 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -111,6 +111,8 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
+    mutable Matrix4x4 worldInverse_;
+    mutable bool inverseStale_ = true;  // worldInverse_ is taken from world_ when first asked for
     // A dirty node's descendants are all dirty: a matrix is only computed after its parent's.
     mutable bool dirty_ = true;
     unsigned changes_ = 0;     // this node's term of version()
