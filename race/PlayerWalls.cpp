@@ -1,5 +1,3 @@
-#include "race/PlayerScript.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +9,7 @@
 #include "race/ActionRoad.h"
 #include "race/BrickWall.h"
 #include "race/LevelValues.h"
+#include "race/PlayerScript.h"
 
 // The runner's body at walls: it meets a brick wall when its front reaches the bricks and stands there until
 // the wall breaks; a climber climbs just in front of the climbing wall's face. The front is the drawn body's
@@ -91,7 +90,8 @@ float PlayerScript::BodyFront() {
     if (!links.drawnFront || !side) return front;
     const engine::shapes::Aabb& snout = *links.drawnFront;
     for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vector3 p{corner & 1 ? snout.max.x : snout.min.x, corner & 2 ? snout.max.y : snout.min.y,
+        const engine::Vector3 p{corner & 1 ? snout.max.x : snout.min.x,
+                                corner & 2 ? snout.max.y : snout.min.y,
                                 corner & 4 ? snout.max.z : snout.min.z};
         front = std::max(front, side->TransformPoint(p).z);
     }
@@ -137,7 +137,8 @@ std::optional<engine::shapes::Aabb> PlayerScript::DrawnFront() {
     for (const engine::Renderer* r : body->gameObject().GetComponentsInChildren<engine::Renderer>()) {
         if (!r->isActiveAndEnabled()) continue;
         const engine::Bounds b = r->bounds();
-        const engine::Vector3 lo = side->InverseTransformPoint(b.min()), hi = side->InverseTransformPoint(b.max());
+        const engine::Vector3 lo = side->InverseTransformPoint(b.min()),
+                              hi = side->InverseTransformPoint(b.max());
         const engine::shapes::Aabb part{engine::Vector3::Min(lo, hi), engine::Vector3::Max(lo, hi)};
         if (part.max.z > farthest) front = part, farthest = part.max.z;
     }
