@@ -5,6 +5,7 @@
 #include "core/session/ProcessState.h"
 #include "hud/LevelHud.h"
 #include "lab/LabScene.h"
+#include "lab/TutorialScript.h"
 #include "monetization/Monetization.h"
 #include "monetization/MultiRV.h"
 #include "monetization/RewardOfferPanel.h"
@@ -42,6 +43,9 @@ void ConnectSubsystems() {
 void ContributeToGameScene(GameSceneObjects& scene) {
     const LabContent content = LoadShippedLabContent();
     const LabObjects lab = BuildLab(content, scene.menuCanvas, scene.mainCamera);
+    // The level canvas (the HUD's) shows in the race: the steering hint goes there.
+    if (lab.tutorial != nullptr && scene.levelCanvas != nullptr)
+        lab.tutorial->raceCanvas = &scene.levelCanvas->transform();
     BuildRaceObjects(lab, content, scene.countdown);
     AddMonetization();
     if (scene.levelCanvas != nullptr) BuildLevelHud(*scene.levelCanvas);

@@ -36,7 +36,9 @@ GlRenderer::~GlRenderer() {
 // which keeps them (and the driver's work behind them) off the loading screen's first frame.
 bool GlRenderer::BuildWorldPrograms() {
     const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
-                                "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n";
+                                "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) +
+                                "\n#define SKY_FADE_LOW " + std::to_string(shaders::kSkyFadeLow) +
+                                "\n#define SKY_FADE_HIGH " + std::to_string(shaders::kSkyFadeHigh) + "\n";
     if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, skyGrid)) return false;
     sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
             skyProgram_.Uniform("uBottom")};
@@ -73,22 +75,57 @@ bool GlRenderer::WorldProgramsReady() {
     return worldPrograms_ == ProgramState::Built;
 }
 
-bool GlRenderer::PrepareWorld() {
-    if (!WorldProgramsReady()) return false;
+void GlRenderer::PrepareTarget() {
     const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
     // A lower resolution is for the single-sampled path; a multisampled view is resolved at full size.
     const float scale = samples > 1 ? 1.0f : std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
     EnsureTarget(std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale))),
                  std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale))), samples);
-    return true;
 }
 
+bool GlRenderer::BuildUiProgram(UiShader shader) {
+    const int kind = static_cast<int>(shader);
+    if (uiProgramStates_[kind] == ProgramState::NotBuilt) {
+        GlProgram& program = uiPrograms_[kind];
+        const bool built =
+            program.Build("ui", shaders::kUiVertex, shaders::kUiFragment, shaders::kUiVariants[kind]);
+        uiProgramStates_[kind] = built ? ProgramState::Built : ProgramState::Failed;
+        if (built)
+            batch_.SetProgram(shader, {program.id(), program.Uniform("uTexture"), program.Uniform("uAtlas")});
+        else
+            Log::Error("Renderer: one kind of interface quad cannot be drawn; it is left out");
+    }
+    return uiProgramStates_[kind] == ProgramState::Built;
+}
+
+bool GlRenderer::DrawsStraight() const {
+    return windowDepth_ && QualitySettings::antiAliasing <= 1 && QualitySettings::renderScale >= 1.0f &&
+           !QualitySettings::edgeSmoothing;
+}
+
+namespace {
+
+// Whether the window's framebuffer has a depth buffer (the browser's canvas may not).
+bool WindowHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint type = GL_NONE, bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &type);
+    if (type != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &bits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return bits >= 16;
+}
+
+}  // namespace
+
 bool GlRenderer::Init() {
-    for (int kind = 0; kind < kUiShaderCount; ++kind)
-        if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex, shaders::kUiFragment,
-                                     shaders::kUiVariants[kind]))
-            return false;
+    // One interface program tells whether this driver builds them at all; the others follow on first use.
+    if (!BuildUiProgram(UiShader::Shape)) return false;
     glGenVertexArrays(1, &emptyVao_);
+    windowDepth_ = WindowHasDepth();
     // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
     GLint maxTexture = 0, maxRenderbuffer = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
@@ -104,14 +141,13 @@ bool GlRenderer::Init() {
 
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas_.pixels().data());
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlas_.MarkClean();
+    atlasRowsUploaded_ = 0;
 
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
@@ -130,13 +166,12 @@ bool GlRenderer::Init() {
     visible_.reserve(1024);
 
     batch_.Init();
-    for (int kind = 0; kind < kUiShaderCount; ++kind)
-        batch_.SetProgram(static_cast<UiShader>(kind),
-                          {uiPrograms_[kind].id(), uiPrograms_[kind].Uniform("uTexture"),
-                           uiPrograms_[kind].Uniform("uAtlas")});
     batch_.SetAtlas(atlasTexture_);
     batch_.SetWhiteTexture(whiteTexture_);
-    batch_.SetBeforeFlush([this] { UploadAtlas(); });
+    batch_.SetBeforeFlush([this](UiShader shader) {
+        BuildUiProgram(shader);
+        UploadAtlas();
+    });
     if (atlas_.FaceFor(nullptr, FontStyle::Bold) < 0)
         Log::Warning("Renderer: no font face; texts are not drawn");
     return true;
@@ -211,20 +246,23 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
 }
 
 void GlRenderer::DrawScene(const SceneView& view) {
-    // A 3D view with something in it goes through the scene target. Without a camera, or when the cameras
-    // have nothing to draw but their background (no edges to smooth), the window gets it straight.
-    const bool world = !view.cameras.empty() && HasContent(view) && PrepareWorld();
-    glBindFramebuffer(GL_FRAMEBUFFER, world ? sceneFbo_ : 0);
-    viewWidth_ = world ? targetWidth_ : width_;
-    viewHeight_ = world ? targetHeight_ : height_;
-    viewSamples_ = world && !sceneTexture_ ? targetSamples_ : 0;
+    // A 3D view with something in it is drawn straight into the window when the quality level and the
+    // window allow it, else through the scene target. Without a camera, or when the cameras have nothing to
+    // draw but their background (no edges to smooth), the window gets it straight.
+    const bool world = !view.cameras.empty() && HasContent(view) && WorldProgramsReady();
+    const bool throughTarget = world && !DrawsStraight();
+    if (throughTarget) PrepareTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, throughTarget ? sceneFbo_ : 0);
+    viewWidth_ = throughTarget ? targetWidth_ : width_;
+    viewHeight_ = throughTarget ? targetHeight_ : height_;
+    viewSamples_ = throughTarget && !sceneTexture_ ? targetSamples_ : 0;
     glViewport(0, 0, viewWidth_, viewHeight_);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : view.cameras) DrawCamera(*camera, view);
     if (world) DrawWorldCanvases(view);
-    if (world) PresentScene();
+    if (throughTarget) PresentScene();
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -243,10 +281,11 @@ void GlRenderer::DrawScene(const SceneView& view) {
 }
 
 // The 3D view into the window: resolved when multisampled, filtered up when drawn at a lower resolution
-// (which softens its edges on the way), else through the edge-smoothing pass.
+// (which softens its edges on the way), through the edge-smoothing pass when the quality level asks for it,
+// else copied.
 void GlRenderer::PresentScene() {
     const bool scaled = targetWidth_ != width_ || targetHeight_ != height_;
-    if (!sceneTexture_ || scaled) {
+    if (!sceneTexture_ || scaled || !QualitySettings::edgeSmoothing) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
@@ -294,13 +333,17 @@ bool GlRenderer::Capture(RgbaImage& out) {
     return true;
 }
 
+// The changed rows, every row between them and those uploaded before (still empty in the atlas, without
+// contents in the texture) and one row below them, which a glyph's filtering reaches at its lower edge.
 void GlRenderer::UploadAtlas() {
     if (!atlas_.dirty()) return;
+    const int top = std::min(atlas_.dirtyTop(), atlasRowsUploaded_);
+    const int bottom = std::min(FontAtlas::kSize, atlas_.dirtyBottom() + 1);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int top = atlas_.dirtyTop(), rows = atlas_.dirtyBottom() - atlas_.dirtyTop();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, FontAtlas::kSize, rows, GL_RED, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, FontAtlas::kSize, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
                     atlas_.pixels().data() + static_cast<std::size_t>(top) * FontAtlas::kSize);
+    atlasRowsUploaded_ = std::max(atlasRowsUploaded_, bottom);
     atlas_.MarkClean();
 }
 

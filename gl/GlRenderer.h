@@ -2,8 +2,9 @@
 // The OpenGL back end of the runtime's rendering and UI model: cameras with sky, lit meshes, fog, blob
 // shadows under moving bodies and particle billboards, then the UI canvases in order. Only what a camera
 // can see is drawn; the 3D view has clean edges from multisampling (when the quality level asks for it), from
-// being filtered up to the screen (when the quality level draws it at a lower resolution), or else from a
-// cheaper edge-smoothing pass; the UI draws its own smooth edges at full resolution.
+// being filtered up to the screen (when the quality level draws it at a lower resolution), or from a cheaper
+// edge-smoothing pass, or else is drawn straight into the window at full size; the UI draws its own smooth
+// edges at full resolution.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,8 +51,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Needs a current GL context; false (logged) when an interface program does not build. The programs of
-    // the 3D view and its sky are built when a frame first draws a world or a sky.
+    // Needs a current GL context; false (logged) when the interface's plain-shape program does not build.
+    // The other interface programs are built when a frame first draws their kind of quad, the programs of
+    // the 3D view and its sky when a frame first draws a world or a sky.
     bool Init();
     void SetOverlay(OverlayPainter* overlay) { overlay_ = overlay; }
 
@@ -105,9 +107,11 @@ private:
     bool BuildWorldPrograms();
     // Builds the world's programs the first time; false when they cannot be built (logged once).
     bool WorldProgramsReady();
-    // The world's programs and the scene target at the quality level's size; false when the programs
-    // could not be built (the frame then shows the interface only).
-    bool PrepareWorld();
+    // The scene target at the quality level's size.
+    void PrepareTarget();
+    // Whether the 3D view goes straight into the window: full size, single-sampled, no edge smoothing, and
+    // a window with a depth buffer.
+    bool DrawsStraight() const;
     void EnsureTarget(int width, int height, int samples);
     void DestroyTarget();
     void DrawCamera(const Camera& camera, const SceneView& view);
@@ -147,6 +151,13 @@ private:
     GlProgram spritePrograms_[static_cast<int>(SpriteShape::Count)];  // by SpriteShape
     GlProgram uiPrograms_[kUiShaderCount];                            // by UiShader
     enum class ProgramState { NotBuilt, Built, Failed };
+    // Each kind of UI quad's program is built when a frame first draws one (the first frame needs only a
+    // few).
+    ProgramState uiProgramStates_[kUiShaderCount] = {};
+    bool BuildUiProgram(UiShader shader);
+    // Rows of the atlas texture that hold the atlas's pixels: [0, atlasRowsUploaded_). The texture starts
+    // without contents and grows downwards with the glyphs, so the first frame uploads only what it uses.
+    int atlasRowsUploaded_ = 0;
     ProgramState worldPrograms_ = ProgramState::NotBuilt;
     UiBatch batch_;
     FontAtlas atlas_;
@@ -180,16 +191,18 @@ private:
         GLint scene;
     } edge_{};
 
-    // The 3D view is drawn into the scene target: multisampled and resolved into the window when the
-    // quality level asks for it; otherwise single-sampled, at the quality level's resolution scale, and
-    // filtered up into the window (or, at full resolution, copied by the edge-smoothing pass). The UI is
-    // drawn straight into the window after it.
+    // The 3D view is drawn straight into the window at full size when the quality level asks for neither
+    // multisampling, nor a lower resolution, nor edge smoothing (and the window has a depth buffer).
+    // Otherwise it is drawn into the scene target: multisampled and resolved into the window; or
+    // single-sampled, at the quality level's resolution scale, and filtered up into the window (or, at full
+    // resolution, copied by the edge-smoothing pass). The UI is drawn straight into the window after it.
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
     int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
     int viewWidth_ = 1, viewHeight_ = 1;  // where this frame's 3D view is drawn: the target or the window
     int viewSamples_ = 0;
     bool frameReady_ = false;
+    bool windowDepth_ = false;  // the window's framebuffer has a depth buffer
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;

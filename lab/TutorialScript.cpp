@@ -9,6 +9,7 @@
 #include "lab/CameraScroll.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
+#include "lab/DeltaScript.h"
 #include "lab/LabAnim.h"
 #include "lab/LabPlayer.h"
 #include "lab/LabRender.h"
@@ -18,8 +19,11 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace GenoSprint {
 
@@ -105,8 +109,48 @@ void TutorialScript::SweepDrag() {
     gestureTo = *to;
 }
 
+// The steering hint: the hand swings sideways across the middle of the screen under the runners (the
+// course ahead is above them); the probe reports the swing as a drag from its left end to its right end.
+void TutorialScript::PointAtSteering() {
+    const float x = static_cast<float>(engine::Screen::width()) * 0.5f;
+    PlaceFingerOnScreen({x, kSteerFingertip / ::Settings::mulY, 0.0f});
+    const engine::Vector2 half{kSteerSwing / ::Settings::mulX, 0.0f};
+    gesture = Gesture::Drag;
+    gestureFrom = gestureFrom - half;
+    gestureTo = gestureTo + half;
+}
+
+// The text stands high in the lab, above the dinosaurs; for the steering hint it moves down above the hand.
+void TutorialScript::PlaceText(bool underTheRunners) {
+    engine::Text* t = txt.get();
+    engine::RectTransform* rect = t ? t->rectTransform() : nullptr;
+    if (!rect) return;
+    if (!labText_) labText_ = TextPlace{rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()};
+    if (underTheRunners) {
+        // On the screen, like the hand (the overlay's own rectangle is a point in the canvas's middle).
+        rect->transform().SetPosition(
+            {static_cast<float>(engine::Screen::width()) * 0.5f, kSteerText / ::Settings::mulY, 0.0f});
+    } else {
+        rect->SetAnchors(labText_->anchorMin, labText_->anchorMax);
+        rect->SetAnchoredPosition(labText_->position);
+    }
+}
+
+// The steering hint has done its work once the player drags sideways; a player who never steers keeps it
+// until the finish.
+void TutorialScript::WatchSteering() {
+    if (currentTutorial != Tutorial::DragLR || !fadeIn) return;
+    steered_ += std::fabs(DeltaScript::DeltaX());
+    if (steered_ >= kSteerDragDone) StartTutorial(Tutorial::None);
+}
+
 void TutorialScript::StartTutorial(Tutorial tut) {
     currentTutorial = tut;
+    // The overlay is put away when the race starts; the steering hint brings it back on the race's canvas.
+    if (tut == Tutorial::DragLR) {
+        if (engine::Transform* canvas = raceCanvas.get()) transform().SetParent(canvas, false);
+        gameObject().SetActive(true);
+    }
     if (tut == Tutorial::None || tut == Tutorial::SwipeL) {
         if (tut == Tutorial::None) {
             gesture = Gesture::None;
@@ -122,6 +166,7 @@ void TutorialScript::StartTutorial(Tutorial tut) {
     fade = true;
     // The start pad's step has no header of its own: the start hint under the pad says it.
     if (engine::Text* t = txt.get()) LabRender::SetActive(t, tut != Tutorial::TapContainer);
+    PlaceText(tut == Tutorial::DragLR);
     if (engine::GameObject* finger = objFinger.get()) {
         finger->SetActive(true);
         // Each step starts from the hand at rest: no offset or scale left from the step before.
@@ -144,6 +189,8 @@ void TutorialScript::StartTutorial(Tutorial tut) {
             LabAnim::SetBool(animFinger.get(), "drag", true);
             break;
         case Tutorial::DragLR:
+            steered_ = 0.0f;
+            PointAtSteering();
             LabRender::SetText(txt.get(), "DRAG TO MOVE");
             LabAnim::Play(animFinger.get(), "DragLR");
             break;
@@ -178,6 +225,7 @@ void TutorialScript::StartTutorial(Tutorial tut) {
 
 void TutorialScript::Update() {
     if (currentTutorial == Tutorial::Drag && gesture == Gesture::Drag) SweepDrag();
+    WatchSteering();
     engine::CanvasGroup* group = cg.get();
     if (!fade || !group) return;
     const float target = fadeIn ? 1.0f : 0.0f;

@@ -18,6 +18,15 @@ void BrickWall::Start() {
     health = kStartingHealth;
 }
 
+engine::shapes::Aabb BrickWall::Solid() const {
+    const engine::BoxCollider* volume = box.get();
+    if (!volume) volume = gameObject().GetComponent<engine::BoxCollider>();
+    if (!volume) return {transform().position(), transform().position()};
+    engine::shapes::Aabb solid = volume->bounds();
+    solid.min.z = std::min(solid.min.z + kReach, solid.max.z);
+    return solid;
+}
+
 void BrickWall::GetDamage(float dmg, bool isPlayer) {
     engine::Animator* a = anim.get();
     if (health != startHealth && a) a->Play(RaceNames::kWallFirst);

@@ -90,6 +90,7 @@ public:
     }
 
     void Expand(LevelValues& values) {
+        values_ = &values;
         Dressing("Start gate",
                  StartGateMesh(course_.start + Vector3(0.0f, 0.0f, kStartGateAhead), kTrackHalfWidth));
         for (std::size_t i = 0; i < course_.sections.size(); ++i) Section(course_.sections[i], i, {});
@@ -157,8 +158,10 @@ private:
             group.AddTrigger(track.Travel(1.0, std::min(kMarkerInset, length * 0.25f),
                                           engine::Spline::Direction::Backward),
                              engine::SplineTrigger::Type::Forward);
-        else
-            group.triggers.back().position = 1.0;
+        else  // a climb starts just before the wall at the track's end, before a runner's body reaches it
+            group.triggers.back().position =
+                track.Travel(1.0, std::min(ActionRoad::kClimbStartBefore, length * 0.25f),
+                             engine::Spline::Direction::Backward);
         track.AddTriggerGroup(std::move(group));
     }
 
@@ -185,7 +188,8 @@ private:
         cursor_ = to;
         last_ = &track;
         if (s.kind == SectionKind::Climb) {
-            Cliff(to, s.height);
+            const float face = Cliff(to, s.height);
+            if (pendingClimb_) pendingClimb_->wallFace = face;
             cursor_.y += s.height;
         } else {
             pendingEnds_.push_back(&track);
@@ -282,11 +286,13 @@ private:
     }
 
     void Wall(Vector3 at, float width, float x) {
-        GameObject& g =
-            Volume("BrickWall", RaceNames::kBrickwallTag, at, {width, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
+        constexpr float kReach = BrickWall::kReach;
+        GameObject& g = Volume("BrickWall", RaceNames::kBrickwallTag, at,
+                               {width, 2.0f, BrickWall::kDepth + kReach}, {0.0f, 1.0f, -kReach * 0.5f});
         auto& animator = g.AddComponent<engine::Animator>();
         if (auto c = RaceController("wall")) animator.SetController(c);
-        g.AddComponent<BrickWall>();
+        BrickWall& wall = g.AddComponent<BrickWall>();
+        if (values_) values_->brickWalls.push_back(&wall);
         // The bricks land on the road: its width beside the wall, in the wall's own space.
         const BrickFall::Road road{-kTrackHalfWidth - x, kTrackHalfWidth - x};
         g.AddComponent<BrickBurst>().Build(
@@ -390,11 +396,13 @@ private:
         if (mesh) RaceLook::Draw(RaceLook::Child(name, looks_), std::move(mesh), VertexPaint());
     }
 
-    void Cliff(Vector3 foot, float height) {
+    // The climbing wall at the end of a climb's track; returns where its face stands along the course.
+    float Cliff(Vector3 foot, float height) {
         const float top = foot.y + height;
         Shape("ClimbWall", looks_, PrimitiveType::Cube, {foot.x, (top + kGroundY) * 0.5f, foot.z + 1.0f},
               {2.0f * kTrackHalfWidth, top - kGroundY, 2.0f}, zone_.cliff);
         Dressing("Holds", HoldsMesh(foot.x, foot.z, 2.0f * kTrackHalfWidth - 0.3f, kGroundY, top));
+        return foot.z;
     }
 
     void Ground() {
@@ -455,6 +463,7 @@ private:
     Transform* looks_ = nullptr;
     Vector3 cursor_;
     ZoneMaterials zone_ = MakeZoneMaterials();
+    LevelValues* values_ = nullptr;
     SplineComputer* first_ = nullptr;
     SplineComputer* last_ = nullptr;
     std::vector<SplineComputer*> pendingEnds_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/SA.h"
+#include "core/Values.h"
 #include "lab/ContainerHolder.h"
 #include "lab/ContainerScript.h"
 #include "lab/LabPlayer.h"
 #include "lab/StatScript.h"
+#include "lab/TutorialScript.h"
 #include "platform/math/Mathf.h"
 #include "platform/runtime/Time.h"
 #include "presentation/SoundManager.h"
@@ -22,6 +24,9 @@ void GameResources::StartGame() {
     startTime_ = engine::Time::timeAsDouble();
     for (const auto& runner : players)
         if (PlayerScript* p = runner.get()) p->Go();
+    // The first level's last hint: drag to steer, from the start until the player steers.
+    if (StandardAssets::Values::currentLevel == 0 && TutorialScript::scr)
+        TutorialScript::scr->StartTutorial(TutorialScript::Tutorial::DragLR);
 }
 
 void GameResources::SetPlayer(PlayerScript& runner) {

@@ -3,6 +3,7 @@
 #include "core/SA.h"
 #include "core/save/EndItemState.h"
 #include "lab/LabPlayer.h"
+#include "lab/TutorialScript.h"
 #include "lab/ValuesScript.h"
 #include "platform/math/Random.h"
 #include "platform/spline/SplineComputer.h"
@@ -88,6 +89,10 @@ void LevelValues::LevelValues_onUserCross(engine::SplineFollower& follower) {
         marker->SetParent(body, true);
     EndMechanic* finish = EndMechanic::scrEnd;
     if (runner->isPlayer) {
+        // A steering hint still up (a player who never steered) goes at the finish.
+        TutorialScript* hint = TutorialScript::scr;
+        if (hint && hint->currentTutorial == TutorialScript::Tutorial::DragLR)
+            hint->StartTutorial(TutorialScript::Tutorial::None);
         if (finish)
             if (engine::GameObject* camera = finish->objEndCamera.get()) camera->SetActive(true);
         StandardAssets::SA::PlayHaptic(StandardAssets::HapticKind::MediumImpact);

@@ -1,6 +1,7 @@
 #pragma once
-// The level's race record: the first and the last track of the course, the parts the two rival dinosaurs
-// receive at race start, and the end trigger on the last track that sends each runner to the podium.
+// The level's race record: the first and the last track of the course, its brick walls, the parts the two
+// rival dinosaurs receive at race start, and the end trigger on the last track that sends each runner to the
+// podium.
 #include <vector>
 
 #include "lab/DNA.h"
@@ -14,12 +15,16 @@ class SplineFollower;
 
 namespace GenoSprint {
 
+class BrickWall;
+
 class LevelValues : public engine::Behaviour {
 public:
     static inline engine::SceneSingleton<LevelValues> scr;
 
     engine::Ref<engine::SplineComputer> firstSpline;
     engine::Ref<engine::SplineComputer> lastSpline;
+    /// Every brick wall on the course, which the runners' bodies must not pass into.
+    std::vector<engine::Ref<BrickWall>> brickWalls;
     std::vector<DNA> playerLeftDNA;
     std::vector<DNA> playerRightDNA;
     std::vector<BodyType> bodyTypes;

@@ -43,7 +43,6 @@ constexpr float kCatchUpStart = 2.0f;
 constexpr float kMaxCatchUp = 1.5f;
 // Room for the walls and rivals a runner can touch at once, reserved so that contacts never allocate.
 constexpr std::size_t kReservedContacts = 8;
-
 void SetBool(const engine::Ref<engine::Animator>& a, engine::NameHash name, bool value) {
     if (engine::Animator* animator = a.get()) animator->SetBool(name, value);
 }
@@ -72,6 +71,8 @@ void PlayerScript::Awake() {
 void PlayerScript::Start() {
     links.tr = &transform();
     links.follower = gameObject().GetComponent<engine::SplineFollower>();
+    if (engine::Transform* side = links.trMoveLeftRight.get())
+        links.body = side->gameObject().GetComponent<engine::BoxCollider>();
     engine::Ref<PlayerScript> self(this);
     if (engine::SplineFollower* f = links.follower.get())
         f->onNode.AddListener([self](const std::vector<engine::SplineFollower::NodeConnection>& passed) {
@@ -204,6 +205,7 @@ void PlayerScript::OnNodePassed(const std::vector<engine::SplineFollower::NodeCo
 
 void PlayerScript::SetClimb(ActionRoad& road) {
     if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
+    StepUpToClimbingWall(road);
     roadAction.climbRoad = &road;
     engine::SplineComputer* next = road.nextSpline.get();
     roadAction.yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
@@ -287,17 +289,7 @@ void PlayerScript::IsJumpOff() {
 void PlayerScript::OnTriggerEnter(engine::Collider& other) {
     const engine::NameHash tag = other.gameObject().tagHash();
     if (tag == kBrickwall) {
-        BrickWall* wall = other.gameObject().GetComponent<BrickWall>();
-        if (!wall) return;
-        const engine::Ref<BrickWall> ref(wall);
-        if (std::find(contacts.currentBrickwalls.begin(), contacts.currentBrickwalls.end(), ref) !=
-            contacts.currentBrickwalls.end())
-            return;
-        contacts.currentBrickwalls.push_back(ref);
-        if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
-        SetAnim(kAttack, true);
-        SetLegsRun(false);
-        SetArmPartsAnimation(kRun, false);
+        if (BrickWall* wall = other.gameObject().GetComponent<BrickWall>()) MeetWall(*wall);
     } else if (tag == kObstacle) {
         if (abilities.canJump || contacts.stunned) return;
         if (isPlayer) {
@@ -375,8 +367,9 @@ void PlayerScript::Stun() {
 void PlayerScript::StunFinish() {
     contacts.stunned = false;
     SetAnimActive(true);
-    // A climb carries the runner by itself; the follower would pull it back to the foot of the wall.
-    if (roadAction.climb) return;
+    // A climb carries the runner by itself; the follower would pull it back to the foot of the wall. A wall
+    // still holds the runner until it breaks.
+    if (roadAction.climb || !contacts.currentBrickwalls.empty()) return;
     if (engine::SplineFollower* f = links.follower.get()) f->follow = true;
 }
 
@@ -485,6 +478,7 @@ void PlayerScript::SetLabPlayerToGame() {
         for (engine::Collider* c : colliders) c->SetEnabled(false);
     }
     if (body) VisitTree(*body, [](engine::Transform& part) { part.gameObject().SetLayer(0); });
+    links.drawnFront = DrawnFront();
     const StatList& stats = OwnStats();
     SetSpeeds(stats, 0.0f);
     const engine::Vector3 head = HeadTop();

@@ -3,6 +3,7 @@
 // that moves sideways. The player's runner steers by drag; the rivals keep their side and pace themselves
 // against the player. Road sections, walls, mines and the finish act on it through the operations below.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "lab/DNA.h"
@@ -11,11 +12,13 @@
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
+#include "platform/physics/Shapes.h"
 #include "platform/spline/SplineFollower.h"
 #include "race/RoadTypes.h"
 
 namespace engine {
 class Animator;
+class BoxCollider;
 class ParticleSystem;
 class Node;
 }  // namespace engine
@@ -37,6 +40,11 @@ public:
         engine::Ref<engine::Transform> trMesh;
         engine::Ref<DinoColor> dinoColor;
         engine::Ref<LabPlayer> myLab;
+        /// The body's volume on the sideways mover: what meets walls and rivals.
+        engine::Ref<engine::BoxCollider> body;
+        /// The drawn body's front part (its snout) as a box in the mover's space, where it reaches past the
+        /// volume: walls stop it there.
+        std::optional<engine::shapes::Aabb> drawnFront;
         /// Uniform local scale of the body once it is carried into the race.
         float scale = 40.0f;
     };
@@ -178,6 +186,10 @@ public:
     // [SECTION] walls and hazards
     void Attack();
     void CheckWalls();
+    /// Keeps the body out of the course's standing brick walls once everything has moved: a body that has
+    /// reached a wall's face meets the wall, and a runner at walls stands with its body's front at the
+    /// nearest face.
+    void StandAtWalls();
 
     // [SECTION] animation
     void SetAnim(engine::NameHash a, bool b);
@@ -215,6 +227,14 @@ private:
     void Stun();
     void StunFinish();
     void TrackOverlap(engine::Collider& other, bool inside);
+    void MeetWall(BrickWall& wall);
+    void HoldAtWallFaces();
+    void PutBodyFrontAt(float z);
+    void StepUpToClimbingWall(const ActionRoad& road);
+    void ClimbWhereTheWallIs();
+    float BodyFront();
+    std::optional<engine::shapes::Aabb> DrawnFront();
+    const engine::BoxCollider* BodyVolume();
     void SetLegsRun(bool run);
 
     std::array<engine::Animator*, 11> Controllers() const;

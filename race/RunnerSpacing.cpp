@@ -42,6 +42,9 @@ void RunnerSpacing::LateUpdate() {
             PlayerScript* b = runners[j].get();
             if (Running(a) && Running(b)) Separate(*a, *b);
         }
+    // Moving apart sideways may carry a body into a wall where the road runs slanted; walls come last.
+    for (const auto& ref : runners)
+        if (PlayerScript* p = ref.get(); Running(p)) p->StandAtWalls();
 }
 
 void RunnerSpacing::Separate(PlayerScript& a, PlayerScript& b) {

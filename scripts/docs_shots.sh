@@ -121,17 +121,18 @@ shot_quality-levels() {
   echo "docs_shots: $out/quality-levels.png (--phone 8000 and --phone 3000)"
 }
 
-# Level 1 played as the hint's hand shows (desktop/hint-input.txt): each hint step, and the race with the
-# player's marker.
+# Level 1 played as the hint's hand shows (desktop/hint-input.txt): each hint step (the last one, drag to
+# steer, at the start of the race), and the race with the player's marker.
 shot_hint-steps() {
   local dir=$work/hints
   window --data "$dir" --input desktop/hint-input.txt --seed 1 --frames 1300 --screenshot "$dir.png" \
-    --shot-frames 180,330,500,1300
+    --shot-frames 180,330,500,725,1300
   cp "$dir-180.png" "$out/hint-1-container.png"
   cp "$dir-330.png" "$out/hint-2-syringe.png"
   cp "$dir-500.png" "$out/hint-3-start-pad.png"
+  cp "$dir-725.png" "$out/hint-4-steer.png"
   cp "$dir-1300.png" "$out/race-marker.png"
-  echo "docs_shots: $out/hint-1-container.png hint-2-syringe.png hint-3-start-pad.png race-marker.png"
+  echo "docs_shots: $out/hint-1-container.png hint-2-syringe.png hint-3-start-pad.png hint-4-steer.png race-marker.png"
 }
 
 wanted() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }

@@ -22,10 +22,6 @@ using engine::Sdk;
 
 namespace {
 
-// The low profile's 3D resolution: chosen by measuring the lab and the race on the software GPU that
-// stands in for a mid-range phone (the UI keeps the screen's full resolution).
-constexpr float kLowRenderScale = 0.75f;
-
 engine::AmbientMode EngineAmbientMode(AmbientMode mode) {
     switch (mode) {
         case AmbientMode::Flat:
@@ -160,9 +156,12 @@ void Initialize::SetQualitySettings() {
     QualitySettings::asyncUploadBufferSize = 16;
     QualitySettings::asyncUploadPersistentBuffer = true;
     const bool high = profile == Quality::High;
-    QualitySettings::antiAliasing = high ? 2 : 0;
-    // A small GPU draws the 3D view at a lower resolution, smoothed on its way up to the screen.
-    QualitySettings::renderScale = high ? 1.0f : kLowRenderScale;
+    // No multisampling on either: on a small GPU it costs more than the rest of the frame. A small GPU draws
+    // the 3D view straight into the window at full size, with the UI in the same pass; a large one draws it
+    // into the scene target and smooths its edges on the way into the window.
+    QualitySettings::antiAliasing = 0;
+    QualitySettings::renderScale = 1.0f;
+    QualitySettings::edgeSmoothing = high;
     QualitySettings::shadowResolution = high ? engine::ShadowResolution::High : engine::ShadowResolution::Low;
 }
 

@@ -2,7 +2,9 @@
 // LP_NUM_THREADS=2 (the stand-in for a phone's small GPU), window 720 x 1280.
 //   1. The floor of any frame on this machine: clear + present, and one full-screen textured quad.
 //   2. Each scene of the game (median round): draw calls, triangles, mean and 95th percentile frame time,
-//      the shares of drawing, presenting and logic, and the ratio to the floor measured in the same round.
+//      the shares of drawing, presenting and logic, the ratios to the floor measured in the same round, and
+//      whether the scene's aim in floor quads is met: the mid-range lab and race (also the race of level 21,
+//      where the scenery is densest) and the high-end lab and race.
 //   3. The peer: a Godot 3 scene built like the lab (bench/godot), timed the same way, run with the 3D view
 //      size and multisampling of each lab row and printed beside it, with the ratio Godot / ours taken
 //      within each round. Skipped with a note when godot3 is not installed (scripts/deps.sh bench).
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/bench/RaceSave.h"
 #include "desktop/bench/XvfbSession.h"
 
 using namespace engine::desktop;
@@ -70,6 +73,9 @@ struct Scene {
     std::string input;         // the pointer script that gets there
     int settleFrames;          // frames before measuring starts
     int phoneMemoryMb;         // the phone the game runs as, which picks its quality level
+    int level;                 // 0-based level of the save it starts from; 0: a first start (consent asked)
+    double aimMean;            // the most floor quads the mean may cost
+    double aimP95;             // the most the 95th percentile may cost (0: no aim)
     bool peerMatches = false;  // the Godot peer is built like this scene and runs beside it
 };
 
@@ -89,17 +95,25 @@ std::string RaceScript() {
     return script + "frame 372 up 0 900\nframe 480 down 360 250\nframe 482 up 360 250\n";
 }
 
+// Level 21 (0-based 20) is where the scenery is densest.
 std::vector<Scene> Scenes() {
     const std::string consent = "frame 100 down 505 176\nframe 102 up 505 176\n";
     return {
-        {"lab", consent, 200, kMidRangePhone, true},
-        {"race", consent + RaceScript(), 760, kMidRangePhone},
-        {"lab, high-end phone", consent, 200, kHighEndPhone, true},
+        {"lab", consent, 200, kMidRangePhone, 0, 1.8, 0.0, true},
+        {"race", consent + RaceScript(), 760, kMidRangePhone, 0, 2.0, 2.5},
+        {"race, level 21", RaceScript(), 760, kMidRangePhone, 20, 2.0, 2.5},
+        {"lab, high-end phone", consent, 200, kHighEndPhone, 0, 3.5, 0.0, true},
+        {"race, high-end phone", consent + RaceScript(), 760, kHighEndPhone, 0, 3.5, 0.0},
     };
 }
 
 Run RunGame(const XvfbSession& xvfb, const std::filesystem::path& dir, const Scene& scene, int frames) {
     std::filesystem::remove_all(dir / "data");
+    std::string error;
+    if (scene.level > 0 && !WriteSaveAtLevel((dir / "data").string(), scene.level, error)) {
+        std::fprintf(stderr, "desktop_bench: cannot write the save of %s: %s\n", scene.name, error.c_str());
+        return {};
+    }
     std::ofstream(dir / "input.txt") << scene.input;
     ProcessResult r = RunProcess(
         {kBin + "/genosprint", "--window", "720x1280", "--frames",
@@ -160,7 +174,6 @@ double Share(double part, const Run& run) {
 // other, so that a machine whose speed drifts over minutes slows them alike and the ratios within a round
 // stay fair.
 const char* const kPeerDrivers[] = {"GLES2", "GLES3"};
-constexpr std::size_t kPeerDriverCount = std::size(kPeerDrivers);
 
 struct Round {
     Run clear, quad;
@@ -184,21 +197,36 @@ Round MeasureRound(const XvfbSession& xvfb, const std::filesystem::path& dir,
     return round;
 }
 
-// The median over the rounds of a ratio taken within each round (rounds where either run failed left out).
+// The median over the rounds of a ratio taken within each round (rounds where either run failed left out):
+// the part's mean (or another of its figures) over the whole's mean.
 template <typename Part, typename Whole>
-double MedianRatio(const std::vector<Round>& rounds, Part part, Whole whole) {
+double MedianRatio(const std::vector<Round>& rounds, Part part, Whole whole,
+                   double Run::*figure = &Run::mean) {
     std::vector<double> ratios;
     for (const Round& round : rounds) {
         const Run& a = part(round);
         const Run& b = whole(round);
-        if (a.ok() && b.ok()) ratios.push_back(a.mean / b.mean);
+        if (a.ok() && b.ok()) ratios.push_back(a.*figure / b.mean);
     }
     return Median(ratios);
+}
+
+// "mean <= 1.8: met", with the 95th percentile's aim when the scene has one.
+std::string Aim(const Scene& scene, double quads, double p95Quads) {
+    char text[96];
+    const bool met = quads <= scene.aimMean && (scene.aimP95 <= 0.0 || p95Quads <= scene.aimP95);
+    if (scene.aimP95 > 0.0)
+        std::snprintf(text, sizeof text, "mean <= %.1f, p95 <= %.1f: %s", scene.aimMean, scene.aimP95,
+                      met ? "met" : "NOT met");
+    else
+        std::snprintf(text, sizeof text, "mean <= %.1f: %s", scene.aimMean, met ? "met" : "NOT met");
+    return text;
 }
 
 template <typename Pick>
 Run MedianOf(const std::vector<Round>& rounds, Pick pick) {
     std::vector<Run> runs;
+    runs.reserve(rounds.size());
     for (const Round& round : rounds) runs.push_back(pick(round));
     return MedianRun(runs);
 }
@@ -227,7 +255,7 @@ void PrintPeers(const std::vector<Round>& rounds, std::size_t s) {
 // Cold start: the game and the bare program in turn, each to its "first-frame" line; the ratio is the
 // median of the ratios of each pair, so that a machine whose load changes slows both alike.
 void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int runs) {
-    std::vector<double> game, bare, ratios;
+    std::vector<double> game, bare, ratios, own;
     const std::vector<std::pair<std::string, std::string>> env = {
         {"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}, {"SDL_AUDIODRIVER", "dummy"}};
     for (int i = 0; i < runs; ++i) {
@@ -240,9 +268,13 @@ void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int
         game.push_back(g.secondsToMarker * 1000.0);
         bare.push_back(b.secondsToMarker * 1000.0);
         ratios.push_back(g.secondsToMarker / b.secondsToMarker);
+        // The game's own part: from its window and context being made to the first frame on screen.
+        const double first = Number(g.output, "first_frame_s"), window = Number(g.output, "window_s");
+        if (first > 0 && window > 0) own.push_back((first - window) * 1000.0);
     }
     std::printf("\ncold start to the first frame on screen (median of %d, run in turn)\n", runs);
     std::printf("  genosprint (boot scene, first interactive frame): %8.1f ms\n", Median(game));
+    std::printf("    of which after its window and context were made: %6.1f ms\n", Median(own));
     std::printf("  bare SDL2 + OpenGL clear:                         %8.1f ms\n", Median(bare));
     std::printf("  ratio (median of the pairs' ratios):              %8.2f\n", Median(ratios));
 }
@@ -272,6 +304,7 @@ int main(int argc, char** argv) {
     const std::vector<Scene> scenes = Scenes();
     const std::string godot = FindOnPath("godot3");
     std::vector<Round> rounds;
+    rounds.reserve(static_cast<std::size_t>(roundCount));
     for (int i = 0; i < roundCount; ++i) rounds.push_back(MeasureRound(xvfb, dir, scenes, godot, frames));
 
     const auto clear = [](const Round& r) -> const Run& { return r.clear; };
@@ -285,17 +318,21 @@ int main(int argc, char** argv) {
         "primitives, see-through glass, shadows and ring, the lab's interface), at that row's 3D view size "
         "and multisampling\n");
     if (godot.empty()) std::printf("  (peer skipped: godot3 is not installed, scripts/deps.sh bench)\n");
-    std::printf("(lab and race as on a mid-range phone)\n%-20s %6s %9s %9s %9s %7s %8s %7s %9s %9s\n",
-                "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %",
-                "x clear", "x quad");
+    std::printf(
+        "(as on a mid-range phone unless named high-end; aims in floor quads)\n%-20s %6s %9s %9s %9s %7s %8s "
+        "%7s %8s %7s %7s  %s\n",
+        "scene", "draws", "triangles", "mean ms", "p95 ms", "draw %", "present %", "logic %", "x clear",
+        "x quad", "p95 xq", "aim");
     for (std::size_t s = 0; s < scenes.size(); ++s) {
         const auto scene = [s](const Round& r) -> const Run& { return r.scenes[s]; };
         const Run run = MedianOf(rounds, scene);
         if (!run.ok()) return 1;
-        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %9.1f %9.1f\n", scenes[s].name,
-                    run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
-                    Share(run.present, run), Share(run.logic, run), MedianRatio(rounds, scene, clear),
-                    MedianRatio(rounds, scene, quad));
+        const double quads = MedianRatio(rounds, scene, quad);
+        const double p95Quads = MedianRatio(rounds, scene, quad, &Run::p95);
+        std::printf("%-20s %6.0f %9.0f %9.2f %9.2f %6.0f%% %8.0f%% %6.0f%% %8.1f %7.2f %7.2f  %s\n",
+                    scenes[s].name, run.drawCalls, run.triangles, run.mean, run.p95, Share(run.draw, run),
+                    Share(run.present, run), Share(run.logic, run), MedianRatio(rounds, scene, clear), quads,
+                    p95Quads, Aim(scenes[s], quads, p95Quads).c_str());
         PrintPeers(rounds, s);
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/AnimationBindings.h"
+#include "platform/core/Bits.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -72,6 +73,17 @@ struct Animator::Binding {
     const AnimationCurve* axes[3] = {nullptr, nullptr, nullptr};
     Ref<Component> component;
     AnimatedProperties::Set set = nullptr;
+    // What a placement binding wrote last and at which clip time. The same time over the same value writes
+    // the same value again, so a pose at rest (a clip held at its end) costs no curve evaluation.
+    bool applied = false;
+    float appliedTime = 0.0f;
+    Vector3 appliedValue;
+    Quaternion appliedRotation;
+};
+
+struct Animator::ClipBindings {
+    const AnimationClip* clip;
+    std::size_t begin, end;
 };
 
 Animator::Animator() : system_(&AnimationSystem::Get()) {
@@ -124,32 +136,43 @@ int Animator::Param(NameHash name, ParameterType type) const {
     return -1;
 }
 
+template <typename T>
+void Animator::Store(T& field, T value) {
+    if (SameBits(field, value)) return;
+    field = value;
+    ++valuesChanged_;
+}
+
 void Animator::SetBool(NameHash name, bool value) {
-    if (int i = Param(name, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+    if (int i = Param(name, ParameterType::Bool); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].b, value);
 }
 bool Animator::GetBool(NameHash name) const {
     int i = Param(name, ParameterType::Bool);
     return i >= 0 && values_[static_cast<std::size_t>(i)].b;
 }
 void Animator::SetFloat(NameHash name, float value) {
-    if (int i = Param(name, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+    if (int i = Param(name, ParameterType::Float); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].f, value);
 }
 float Animator::GetFloat(NameHash name) const {
     int i = Param(name, ParameterType::Float);
     return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.0f;
 }
 void Animator::SetInteger(NameHash name, int value) {
-    if (int i = Param(name, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+    if (int i = Param(name, ParameterType::Int); i >= 0) Store(values_[static_cast<std::size_t>(i)].i, value);
 }
 int Animator::GetInteger(NameHash name) const {
     int i = Param(name, ParameterType::Int);
     return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
 }
 void Animator::SetTrigger(NameHash name) {
-    if (int i = Param(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
+    if (int i = Param(name, ParameterType::Trigger); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].b, true);
 }
 void Animator::ResetTrigger(NameHash name) {
-    if (int i = Param(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
+    if (int i = Param(name, ParameterType::Trigger); i >= 0)
+        Store(values_[static_cast<std::size_t>(i)].b, false);
 }
 
 // ------------------------------------------------------------------------------------------ states
@@ -303,21 +326,28 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState&
 bool Animator::TryTransitions(int layer, float previousTime) {
     const AnimatorLayer& def = controller_->layers()[static_cast<std::size_t>(layer)];
     LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    if (ls.quietState == ls.state && ls.quietValues == valuesChanged_) return false;
     const AnimatorState& current = def.states[static_cast<std::size_t>(ls.state)];
+    bool timed = false;
     for (const AnimatorTransition& t : def.transitions) {
         if (t.from == AnimatorTransition::kAnyState) {
             if (t.to == ls.state && !t.canTransitionToSelf) continue;
         } else if (t.from != ls.state) {
             continue;
         }
+        timed = timed || t.hasExitTime;
         if (t.hasExitTime && !ExitTimeReached(t, current, previousTime, ls.normalizedTime)) continue;
         if (!ConditionsHold(t)) continue;
         for (const AnimatorCondition& c : t.conditions)
             if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type ==
                 ParameterType::Trigger)
-                values_[static_cast<std::size_t>(c.parameter)].b = false;
+                Store(values_[static_cast<std::size_t>(c.parameter)].b, false);
         Enter(layer, t.to, 0.0f);
         return true;
+    }
+    if (!timed) {
+        ls.quietState = ls.state;
+        ls.quietValues = valuesChanged_;
     }
     return false;
 }
@@ -326,18 +356,19 @@ bool Animator::TryTransitions(int layer, float previousTime) {
 
 void Animator::Rebind() {
     bindings_.clear();
+    clipBindings_.clear();
     bound_ = false;
 }
 
 void Animator::Bind() {
     bound_ = true;
     bindings_.clear();
-    std::vector<const AnimationClip*> seen;
+    clipBindings_.clear();
     for (const AnimatorLayer& l : controller_->layers())
         for (const AnimatorState& s : l.states) {
             const AnimationClip* clip = s.clip.get();
-            if (!clip || std::find(seen.begin(), seen.end(), clip) != seen.end()) continue;
-            seen.push_back(clip);
+            if (!clip || BindingsOf(clip)) continue;
+            clipBindings_.push_back({clip, bindings_.size(), bindings_.size()});
             for (const AnimationCurve& c : clip->curves) {
                 Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
                 if (!target) {
@@ -380,7 +411,14 @@ void Animator::Bind() {
                 }
                 same->axes[AxisOf(c.property)] = &c;
             }
+            clipBindings_.back().end = bindings_.size();
         }
+}
+
+const Animator::ClipBindings* Animator::BindingsOf(const AnimationClip* clip) const {
+    for (const ClipBindings& c : clipBindings_)
+        if (c.clip == clip) return &c;
+    return nullptr;
 }
 
 void Animator::ApplyPose() {
@@ -392,34 +430,59 @@ void Animator::ApplyPose() {
         float t =
             s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
         float time = t * s.clip->length;
-        for (Binding& b : bindings_) {
-            if (b.clip != s.clip.get()) continue;
-            GameObject* g = b.object.get();
-            if (!g) continue;
-            Transform& tr = g->transform();
-            switch (b.kind) {
-                case TargetKind::Active:
-                    g->SetActive(b.axes[0]->Evaluate(time) > 0.5f);
-                    break;
-                case TargetKind::Registered:
-                    if (Component* c = b.component.get()) b.set(*c, b.axes[0]->Evaluate(time));
-                    break;
-                default: {
-                    Vector3 v = b.kind == TargetKind::Position ? tr.localPosition()
-                                : b.kind == TargetKind::Scale  ? tr.localScale()
-                                                               : tr.localEulerAngles();
-                    for (int a = 0; a < 3; ++a)
-                        if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
-                    if (b.kind == TargetKind::Position)
-                        tr.SetLocalPosition(v);
-                    else if (b.kind == TargetKind::Scale)
-                        tr.SetLocalScale(v);
-                    else
-                        tr.SetLocalEulerAngles(v);
-                }
-            }
-        }
+        const ClipBindings* range = BindingsOf(s.clip.get());
+        if (!range) continue;
+        for (std::size_t i = range->begin; i < range->end; ++i) Apply(bindings_[i], time);
     }
+}
+
+void Animator::Apply(Binding& b, float time) {
+    GameObject* g = b.object.get();
+    if (!g) return;
+    switch (b.kind) {
+        case TargetKind::Active:
+            g->SetActive(b.axes[0]->Evaluate(time) > 0.5f);
+            break;
+        case TargetKind::Registered:
+            if (Component* c = b.component.get()) b.set(*c, b.axes[0]->Evaluate(time));
+            break;
+        case TargetKind::Euler:
+            ApplyRotation(b, g->transform(), time);
+            break;
+        default:
+            ApplyVector(b, g->transform(), time);
+    }
+}
+
+void Animator::ApplyVector(Binding& b, Transform& tr, float time) {
+    const bool position = b.kind == TargetKind::Position;
+    Vector3 v = position ? tr.localPosition() : tr.localScale();
+    if (b.applied && SameBits(b.appliedTime, time) && SameBits(b.appliedValue, v)) return;
+    for (int a = 0; a < 3; ++a)
+        if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
+    if (position)
+        tr.SetLocalPosition(v);
+    else
+        tr.SetLocalScale(v);
+    b.applied = true;
+    b.appliedTime = time;
+    b.appliedValue = v;
+}
+
+// Axes left out keep what the rotation reads as now (read back from the rotation, which need not give the
+// same angles that were written).
+void Animator::ApplyRotation(Binding& b, Transform& tr, float time) {
+    const Quaternion before = tr.localRotation();
+    if (b.applied && SameBits(b.appliedTime, time) && SameBits(b.appliedRotation, before)) return;
+    Vector3 v = tr.localEulerAngles();
+    for (int a = 0; a < 3; ++a)
+        if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
+    tr.SetLocalEulerAngles(v);
+    b.appliedTime = time;
+    b.appliedRotation = tr.localRotation();
+    // A repeat is the same write when the value depends on the time alone, or when this write from the
+    // rotation it found gave that rotation back.
+    b.applied = (b.axes[0] && b.axes[1] && b.axes[2]) || SameBits(before, b.appliedRotation);
 }
 
 // ------------------------------------------------------------------------------------------- system

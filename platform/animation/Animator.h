@@ -83,10 +83,17 @@ private:
         int state = 0;
         float normalizedTime = 0.0f;
         bool fresh = true;  // just entered: an event at the entry time still fires
+        // A state none of whose transitions waits for an exit time, found with no transition to take at
+        // these parameter values: nothing can be taken until the state or a value changes.
+        int quietState = -1;
+        unsigned quietValues = 0;
     };
     struct Binding;
+    struct ClipBindings;
 
     int Param(NameHash name, ParameterType type) const;
+    template <typename T>
+    void Store(T& field, T value);
     void Enter(int layer, int state, float normalizedTime);
     void AdvanceLayer(int layer, float dt);
     void FireEvents(int layer, const AnimatorState& state, float from, float to, bool includeFrom);
@@ -95,14 +102,20 @@ private:
     bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float previous,
                          float now) const;
     void ApplyPose();
+    const ClipBindings* BindingsOf(const AnimationClip* clip) const;
+    static void Apply(Binding& b, float time);
+    static void ApplyVector(Binding& b, Transform& tr, float time);
+    static void ApplyRotation(Binding& b, Transform& tr, float time);
     void Bind();
     float EffectiveSpeed(const AnimatorState& s) const;
 
     AnimationSystem* system_ = nullptr;
     ControllerPtr controller_;
     std::vector<Value> values_;
+    unsigned valuesChanged_ = 0;  // bumped whenever a parameter takes another value
     std::vector<LayerState> layers_;
     std::vector<Binding> bindings_;
+    std::vector<ClipBindings> clipBindings_;  // where each clip's bindings lie in bindings_
     bool bound_ = false;
     unsigned stateSerial_ = 0;  // bumped on every state change, so events stop when a callback plays another
     mutable std::vector<NameHash> warned_;

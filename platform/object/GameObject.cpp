@@ -14,8 +14,10 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 }
 
 GameObject::~GameObject() {
+    ComponentsChanged();
     components_.clear();
     for (Transform* child : transform_.children_) child->parent_ = nullptr;
+    if (!transform_.children_.empty()) Transform::lineageEpoch_.fetch_add(1, std::memory_order_relaxed);
     transform_.DetachFromParent();
 }
 
@@ -41,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Component::CloneFn clone) 
     c->clone_ = clone;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ComponentsChanged();
     auto* b = dynamic_cast<Behaviour*>(raw);
     if (!b || !activeInHierarchy_ || destroying_) return;
     Engine& engine = Engine::Get();
@@ -252,10 +255,6 @@ void Behaviour::SetEnabled(bool value) {
         e->ActivateBehaviour(*this);
     else
         e->DeactivateBehaviour(*this);
-}
-
-bool Behaviour::isActiveAndEnabled() const {
-    return running_;
 }
 
 Coroutine Behaviour::StartCoroutine(Task task) {

@@ -85,6 +85,17 @@ private:
     void Deactivate();
     template <typename F>
     void ForEachInTree(bool includeInactive, F&& f) const;
+    // Forgets the remembered lookups; every change of the component list calls it.
+    void ComponentsChanged() const { lookups_[0] = lookups_[1] = Lookup{}; }
+
+    // The last two GetComponent answers (the component as the type asked for, or none), so that asking
+    // again the same question, as layouts and queries do every frame, costs no cast.
+    struct Lookup {
+        const void* type = nullptr;
+        void* found = nullptr;
+    };
+    mutable Lookup lookups_[2];
+    mutable unsigned char nextLookup_ = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -115,12 +126,30 @@ T& GameObject::AddComponent(Args&&... args) {
     return ref;
 }
 
+namespace detail {
+// One address per type asked for: the key of a remembered lookup.
+template <typename T>
+inline const char componentTypeKey = 0;
+}  // namespace detail
+
 template <typename T>
 T* GameObject::GetComponent() const {
-    if constexpr (std::is_same_v<T, Transform>) return const_cast<Transform*>(&transform_);
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if constexpr (std::is_same_v<T, Transform>) {
+        return const_cast<Transform*>(&transform_);
+    } else {
+        const void* key = &detail::componentTypeKey<T>;
+        for (const Lookup& l : lookups_)
+            if (l.type == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        lookups_[nextLookup_] = {key, found};
+        nextLookup_ ^= 1u;
+        return found;
+    }
 }
 
 template <typename T>

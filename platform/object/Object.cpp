@@ -4,22 +4,13 @@
 
 namespace engine {
 
-namespace {
-
-struct SlotTable {
-    std::vector<std::uint32_t> generations{0};  // slot 0 is never used, so a default id is never alive
-    std::vector<std::uint32_t> freeSlots;
-};
-
-SlotTable& Slots() {
-    static SlotTable table;
-    return table;
-}
-
-}  // namespace
+namespace detail {
+constinit ObjectSlots objectSlots;
+}  // namespace detail
 
 Object::Object() {
-    SlotTable& t = Slots();
+    detail::ObjectSlots& t = detail::objectSlots;
+    if (t.generations.empty()) t.generations.push_back(0);  // slot 0 stays unused
     if (!t.freeSlots.empty()) {
         id_.slot = t.freeSlots.back();
         t.freeSlots.pop_back();
@@ -31,14 +22,9 @@ Object::Object() {
 }
 
 Object::~Object() {
-    SlotTable& t = Slots();
+    detail::ObjectSlots& t = detail::objectSlots;
     ++t.generations[id_.slot];
     t.freeSlots.push_back(id_.slot);
-}
-
-bool Object::IsAlive(ObjectId id) {
-    const SlotTable& t = Slots();
-    return id.slot != 0 && id.slot < t.generations.size() && t.generations[id.slot] == id.generation;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +13,16 @@ struct ObjectId {
     friend bool operator==(ObjectId, ObjectId) = default;
 };
 
+namespace detail {
+// The generation of every slot and the slots free for reuse. Slot 0 is never handed out, so a default id
+// is never alive. Constant-initialised: it is there before any object and outlives them all.
+struct ObjectSlots {
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> freeSlots;
+};
+extern constinit ObjectSlots objectSlots;
+}  // namespace detail
+
 // Every scene object and component has a slot in one table; destroying the object bumps the slot's
 // generation, so every handle taken earlier sees that its target is gone.
 class Object {
@@ -20,7 +31,11 @@ public:
     virtual ~Object();
 
     ObjectId id() const { return id_; }
-    static bool IsAlive(ObjectId id);
+    // Asked by every handle on every read: kept inline.
+    static bool IsAlive(ObjectId id) {
+        const std::vector<std::uint32_t>& g = detail::objectSlots.generations;
+        return id.slot != 0 && id.slot < g.size() && g[id.slot] == id.generation;
+    }
 
 protected:
     Object();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/Bits.h"
 #include "platform/object/GameObject.h"
 
 namespace engine {
+
+std::atomic<unsigned> Transform::lineageEpoch_{0};
 
 Transform& Component::transform() const {
     return gameObject_->transform();
@@ -52,17 +55,22 @@ unsigned Transform::lineage() const {
     return ChainSum(&Transform::parentings_);
 }
 
+// Writing the same bits again changes nothing, so nothing below needs to hear of it.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion r) {
-    localRotation_ = r.normalized();
+    const Quaternion n = r.normalized();
+    if (SameBits(localRotation_, n)) return;
+    localRotation_ = n;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (SameBits(localScale_, s)) return;
     localScale_ = s;
     MarkDirty();
 }
@@ -78,8 +86,18 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
             worldRotation_ = localRotation_;
         }
         dirty_ = false;
+        inverseStale_ = true;
     }
     return world_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        worldInverse_ = world.inverse();
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 Vector3 Transform::position() const {
@@ -147,6 +165,7 @@ void Transform::DetachFromParent() {
     auto at = std::find(siblings.rbegin(), siblings.rend(), this);
     if (at != siblings.rend()) siblings.erase(std::next(at).base());
     parent_ = nullptr;
+    lineageEpoch_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -158,6 +177,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const unsigned nextVersion = version() + 1, nextLineage = lineage() + 1;
     DetachFromParent();
     parent_ = newParent;
+    lineageEpoch_.fetch_add(1, std::memory_order_relaxed);
     if (newParent) newParent->children_.push_back(this);
     changes_ += nextVersion - version();
     parentings_ += nextLineage - lineage();

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an optional parent, with the
 // world matrix cached and recomputed only when something above changed.
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,9 @@ public:
 
 protected:
     TransformWatcher() = default;
+    // A copy is in no transform's list of watchers until it watches one itself.
     TransformWatcher(const TransformWatcher&) {}
-    TransformWatcher& operator=(const TransformWatcher&) { return *this; }
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
     virtual ~TransformWatcher() = default;
 
 private:
@@ -59,7 +61,7 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -91,6 +93,9 @@ public:
     unsigned version() const;
     // Moves whenever this object or one above it was given another parent.
     unsigned lineage() const;
+    // Moves whenever any transform is given another parent or taken from one: while it stands still, no
+    // lineage() anywhere has moved.
+    static unsigned lineageEpoch() { return lineageEpoch_.load(std::memory_order_relaxed); }
 
     // A watcher stays until removed; it must be removed before it goes.
     void AddWatcher(TransformWatcher& watcher);
@@ -111,11 +116,14 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
+    mutable Matrix4x4 worldInverse_;
+    mutable bool inverseStale_ = true;  // worldInverse_ is taken from world_ when first asked for
     // A dirty node's descendants are all dirty: a matrix is only computed after its parent's.
     mutable bool dirty_ = true;
     unsigned changes_ = 0;     // this node's term of version()
     unsigned parentings_ = 0;  // this node's term of lineage()
     TransformWatcher* watchers_ = nullptr;
+    static std::atomic<unsigned> lineageEpoch_;
 };
 
 }  // namespace engine

@@ -74,7 +74,14 @@ Vector2 Camera::HalfExtents() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one()).inverse();
+    const Transform& t = transform();
+    const unsigned version = t.version();
+    if (viewOf_ != &t || viewVersion_ != version) {
+        view_ = Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse();
+        viewOf_ = &t;
+        viewVersion_ = version;
+    }
+    return view_;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

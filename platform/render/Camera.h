@@ -66,6 +66,10 @@ private:
     // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
     Vector2 HalfExtents() const;
     float aspect_ = 0.0f;  // 0: follow the viewport
+    // worldToCameraMatrix() as last computed, for the placement of `viewOf_` at `viewVersion_`.
+    mutable Matrix4x4 view_;
+    mutable const Transform* viewOf_ = nullptr;
+    mutable unsigned viewVersion_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,9 @@ struct QualityValues {
     int vSyncCount = 1;              // 0: off; n: wait for every n-th vertical blank
     int antiAliasing = 0;            // multisample count: 0, 2, 4 or 8
     float renderScale = 1.0f;        // the 3D view's resolution per screen pixel; the UI stays at full
+    // A single-sampled 3D view at full resolution: smoothed on its way into the window by a full-screen
+    // pass, or (off) drawn straight into the window with the UI, the cheapest frame there is.
+    bool edgeSmoothing = false;
     int pixelLightCount = 4;
     int masterTextureLimit = 0;  // 0 full resolution, 1 half, ...
     AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
@@ -51,6 +54,7 @@ struct QualitySettings {
     static inline int& vSyncCount = current.vSyncCount;
     static inline int& antiAliasing = current.antiAliasing;
     static inline float& renderScale = current.renderScale;
+    static inline bool& edgeSmoothing = current.edgeSmoothing;
     static inline int& pixelLightCount = current.pixelLightCount;
     static inline int& masterTextureLimit = current.masterTextureLimit;
     static inline AnisotropicFiltering& anisotropicFiltering = current.anisotropicFiltering;

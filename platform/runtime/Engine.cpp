@@ -234,7 +234,10 @@ void Engine::DestroyComponentNow(Component& c) {
     GameObject& g = c.gameObject();
     auto& comps = g.components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != comps.end()) comps.erase(it);
+    if (it == comps.end()) return;
+    g.ComponentsChanged();
+    comps.erase(it);
+    g.ComponentsChanged();  // a destructor may have asked meanwhile
 }
 
 void Engine::DestroyNow(GameObject& root) {
@@ -249,6 +252,7 @@ void Engine::DestroyNow(GameObject& root) {
         g->transform_.DetachFromParent();
         std::unique_ptr<GameObject> owned = g->scene_->Release(*g);
         // Components go before the object so their destructors still see it.
+        owned->ComponentsChanged();
         owned->components_.clear();
     }
 }

@@ -1,6 +1,7 @@
-// The quality levels in a real window: a mid-range phone draws the lab's 3D view at a lower resolution and
-// without multisampling, a high-end phone at full resolution with it. The two frames of one script show the
-// same picture: the lower-resolution view still fills the whole window, and only edges differ.
+// The quality levels in a real window: a mid-range phone draws the lab's 3D view straight into the window
+// (its depth buffer, no pass after it), a high-end phone through the scene target with clean edges. The two
+// frames of one script show the same picture: the straight view fills the whole window, its meshes hide
+// each other and the sky as the target's do, and only edges differ.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +35,7 @@ double DifferingShare(const RgbaImage& a, const RgbaImage& b, int y0, int y1) {
     return static_cast<double>(differing) / static_cast<double>(kWidth * (y1 - y0));
 }
 
-TEST_F(QualityOnScreen, TheMidRangePhonesLowerResolutionLabLooksLikeTheHighEndPhones) {
+TEST_F(QualityOnScreen, TheMidRangePhonesStraightDrawnLabLooksLikeTheHighEndPhones) {
     const RgbaImage low = Lab(4096);
     const RgbaImage high = Lab(8192);
     ASSERT_EQ(low.width, high.width);
@@ -42,7 +43,7 @@ TEST_F(QualityOnScreen, TheMidRangePhonesLowerResolutionLabLooksLikeTheHighEndPh
     // Across the 3D view (the dinosaurs, the counter and the floor) and in each corner of the window.
     EXPECT_LT(DifferingShare(low, high, 200, 1000), 0.03);
     for (int y : {0, kHeight - 60}) EXPECT_LT(DifferingShare(low, high, y, y + 60), 0.03) << "row " << y;
-    EXPECT_LT(DarkShare(low), 0.01) << "the lower-resolution view does not cover the window";
+    EXPECT_LT(DarkShare(low), 0.01) << "the straight-drawn view does not cover the window";
 }
 
 }  // namespace

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/SaveFile.h"
-#include "core/save/SaveRecord.h"
-#include "platform/core/FileSystem.h"
+#include "desktop/bench/RaceSave.h"
 #include "tests/desktop/XvfbGame.h"
 
 using namespace DesktopTest;
@@ -53,17 +51,8 @@ class WorldOnScreen : public XvfbGame, public ::testing::WithParamInterface<Zone
 protected:
     // A save at the level, consent given, one DNA owned; the touches that start its race.
     void Prepare(int level) {
-        StandardAssets::Data data;
-        data.privacyPolicyAccepted = true;
-        data.currentLevel = level;
-        data.haveItems = {"DinoFoot"};
-        std::vector<std::uint8_t> bytes;
         std::string error;
-        ASSERT_TRUE(StandardAssets::EncodeDataWithinLimits(data, StandardAssets::SaveFile::kMaxFileBytes,
-                                                           bytes, error))
-            << error;
-        engine::FileSystem::CreateDirectories(Path("data"));
-        ASSERT_TRUE(engine::FileSystem::WriteAtomically(Path("data") + "/data.dat", bytes));
+        ASSERT_TRUE(engine::desktop::WriteSaveAtLevel(Path("data"), level, error)) << error;
         std::ofstream(Path("input.txt")) << kToTheRace;
     }
 };

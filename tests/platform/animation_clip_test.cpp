@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -183,3 +184,47 @@ TEST(ClipCurves, EvaluationAnswersEveryFloatWithAValueOfTheCurve) {
 }
 
 }  // namespace
+
+// A one-shot clip held at its end writes the same pose every frame, which the animator may skip; whatever
+// moved its target in between must still be overridden on the next frame, for each kind of curve.
+struct HeldPoseCase {
+    const char* name;
+    CurveProperty property;
+    std::function<void(Transform&)> disturb;
+    std::function<float(const Transform&)> read;
+};
+
+TEST(ClipCurves, AHeldPoseIsWrittenAgainOnceSomethingElseMovedItsTarget) {
+    const std::vector<HeldPoseCase> cases = {
+        {"position", CurveProperty::LocalPositionY,
+         [](Transform& t) {
+             t.SetLocalPosition({0, 9, 0});
+         },
+         [](const Transform& t) { return t.localPosition().y; }},
+        {"scale", CurveProperty::LocalScaleY,
+         [](Transform& t) {
+             t.SetLocalScale({1, 9, 1});
+         },
+         [](const Transform& t) { return t.localScale().y; }},
+        {"one angle", CurveProperty::LocalEulerY,
+         [](Transform& t) {
+             t.SetLocalEulerAngles({0, 90, 0});
+         },
+         [](const Transform& t) { return t.localEulerAngles().y; }},
+    };
+    for (const HeldPoseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        GameObject& root = GameObject::Create("root");
+        Transform& leg = GameObject::Create("Leg", &root.transform()).transform();
+        auto clip = std::make_shared<AnimationClip>();
+        clip->length = 0.5f;
+        clip->Curve("Leg", c.property, {{0, 0}, {0.5f, 2}});
+        root.AddComponent<Animator>().SetController(OneState(clip, false));
+        for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);  // long past the clip's end
+        ASSERT_NEAR(c.read(leg), 2.0f, 1e-4f);
+        c.disturb(leg);
+        engine.Step(1.0f / 60.0f);
+        EXPECT_NEAR(c.read(leg), 2.0f, 1e-4f);
+    }
+}

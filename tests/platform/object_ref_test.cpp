@@ -12,6 +12,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct Body : Behaviour {};
 struct Wing : Body {};
+struct Tail : Behaviour {};
 
 }  // namespace
 
@@ -41,10 +42,12 @@ TEST(WeakRef, ReadsEmptyOnceItsObjectIsDestroyedAtTheEndOfTheFrame) {
 TEST(WeakRef, StaysEmptyWhenANewObjectTakesTheSameMemoryAndSlot) {
     Engine engine;
     std::vector<Ref<GameObject>> old;
+    old.reserve(20);
     for (int i = 0; i < 20; ++i) old.emplace_back(GameObject::Create("old"));
     for (auto& r : old) GameObject::Destroy(*r);
     engine.Step(kFrame);
     std::vector<Ref<GameObject>> fresh;
+    fresh.reserve(20);
     for (int i = 0; i < 20; ++i) fresh.emplace_back(GameObject::Create("new"));
     for (auto& r : old) EXPECT_FALSE(r);
     for (auto& r : fresh) EXPECT_TRUE(r);
@@ -91,4 +94,21 @@ TEST(ComponentQueries, FindInChildrenAndParentsWithAndWithoutInactive) {
     EXPECT_EQ(b.GetComponentInParent<Wing>(), &deep);
     EXPECT_EQ(a.GetComponentInParent<Wing>(), nullptr);
     EXPECT_EQ(b.GetComponent<Transform>(), &b.transform());
+}
+
+// Lookups are remembered per object; every change of its components must be seen by the next one.
+TEST(ComponentQueries, ALookupSeesComponentsAddedAndDestroyedSinceItWasLastAsked) {
+    Engine engine;
+    GameObject& g = GameObject::Create("g");
+    EXPECT_EQ(g.GetComponent<Body>(), nullptr);
+    Wing& wing = g.AddComponent<Wing>();
+    EXPECT_EQ(g.GetComponent<Body>(), &wing);
+    Body& body = g.AddComponent<Body>();
+    EXPECT_EQ(g.GetComponent<Body>(), &wing) << "the first that fits";
+    EXPECT_EQ(g.GetComponent<Wing>(), &wing);
+    EXPECT_EQ(g.GetComponent<Tail>(), nullptr);  // a third question pushes out an older answer
+    GameObject::Destroy(wing);
+    engine.Step(kFrame);
+    EXPECT_EQ(g.GetComponent<Body>(), &body);
+    EXPECT_EQ(g.GetComponent<Wing>(), nullptr);
 }

@@ -91,6 +91,14 @@ TEST_F(Hierarchy, CachedWorldPlacementFollowsEveryAncestor) {
 
     parent.transform().SetLocalScale({1, 1, 1});
     ExpectCloseTo(t.TransformPoint(Vector3::zero()), t.position());
+    // The inverse is kept as well, and must follow the same changes.
+    const Vector3 local{1, -2, 0.5f};
+    ExpectCloseTo(t.InverseTransformPoint(t.TransformPoint(local)), local);
+    other.transform().SetPosition({3, 6, 0});
+    const Vector3 world = t.TransformPoint(local);
+    ExpectCloseTo(t.InverseTransformPoint(world), local);
+    t.SetPosition(world);  // placed through the parent's inverse
+    ExpectCloseTo(t.position(), world);
 }
 
 // Each change above a node moves its version, however many come before its world placement is read again;

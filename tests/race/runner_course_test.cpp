@@ -19,6 +19,7 @@
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
 #include "race/RaceNames.h"
+#include "tests/support/RaceRunner.h"
 
 namespace GenoSprint::testing {
 namespace {
@@ -146,21 +147,10 @@ protected:
     }
 
     PlayerScript& Runner(const char* name, float side, bool right) {
-        engine::GameObject& g = engine::GameObject::Create(name);
-        g.AddComponent<engine::SplineFollower>().motion.offset.x = side;
-        g.AddComponent<engine::Rigidbody>().isKinematic = true;
-        engine::GameObject& lateral = engine::GameObject::Create("Side");
-        lateral.transform().SetParent(&g.transform(), false);
-        lateral.SetTag(RaceNames::kPlayerTag);
-        auto& volume = lateral.AddComponent<engine::BoxCollider>();
-        volume.isTrigger = true;
-        volume.SetSize({1.0f, 1.6f, 1.4f});
-        volume.SetCenter({0.0f, 0.8f, -0.5f});
+        PlayerScript& runner = RaceRunner::WithBody(name, side);
         engine::GameObject& body = engine::GameObject::Create("Body");
-        body.transform().SetParent(&lateral.transform(), false);
-        auto& runner = g.AddComponent<PlayerScript>();
+        body.transform().SetParent(runner.links.trMoveLeftRight.get(), false);
         runner.right = right;
-        runner.links.trMoveLeftRight = &lateral.transform();
         runner.links.trMesh = &body.transform();
         return runner;
     }

@@ -1,10 +1,10 @@
 // Plays the browser build in headless Chromium as a person would, by touches on the screen: the consent
 // dialog, the lab (tap the first container, aim the syringe, inject), the start, the countdown, the race
-// up to the podium, the win panel and its reward offer's ad in the page's overlay. It asks the game where
-// things are on the screen (the page's screenRect) and what the level flow is doing (flowState), taps there
-// and checks the screenshots at those points; it checks that no error (nor a refused WebGL call) reached the
-// console, that after a reload the save file still holds the level and the consent, and that the page
-// still opens offline.
+// (steering where its hint asks) up to the podium, the win panel and its reward offer's ad in the page's
+// overlay. It asks the game where things are on the screen (the page's screenRect) and what the level flow
+// is doing (flowState), taps there and checks the screenshots at those points; it checks that no error (nor
+// a refused WebGL call) reached the console, that after a reload the save file still holds the level and
+// the consent, and that the page still opens offline.
 //
 //   node play_test.mjs SITE_DIR SAVEFILE_TOOL [--keep DIR]
 // SITE_DIR is the built site (build-web/site), SAVEFILE_TOOL the native savefile tool (build/bin/savefile).
@@ -260,6 +260,17 @@ async function playRace(page, hint) {
   if (!racing) return false;
   const raceStart = await shot(page, "5-race");
   check((await share(page, raceStart, hint, isOrange)) < 0.05, "the start hint is gone in the race");
+  // Level 1's last hint: a hand swinging sideways under the runners until the player steers.
+  await waitForGameSeconds(page, 0.3);
+  const hand = await screenRect(page, "hint hand");
+  check(hand !== null, "the race shows the hand that asks the player to steer");
+  if (hand) {
+    await shot(page, "5-steer-hint");
+    const from = {x: hand.x + 0.45 * hand.width, y: hand.y};
+    await touchDrag(page, from, {x: from.x + 160, y: from.y}, 12);
+    await waitForGameSeconds(page, 0.5);
+    check(await screenRect(page, "hint hand") === null, "a drag along the hand's swing steers and the hand goes");
+  }
   await waitForGameSeconds(page, 3);
   const raceOn = await shot(page, "6-race-on");
   const moved = await pixelChange(page, raceStart, raceOn, {x: 0, y: 0, width: 720, height: 1280});

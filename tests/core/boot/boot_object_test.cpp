@@ -186,7 +186,7 @@ TEST_F(BootObjectTest, BootReplacesTheEngineDefaultsWithTheHighProfile) {
     EXPECT_EQ(QualitySettings::levelName, "High");
     EXPECT_EQ(QualitySettings::vSyncCount, 0);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-    EXPECT_EQ(QualitySettings::antiAliasing, 2);
+    EXPECT_TRUE(QualitySettings::edgeSmoothing);
     EXPECT_EQ(QualitySettings::anisotropicFiltering, engine::AnisotropicFiltering::ForceEnable);
     EXPECT_EQ(QualitySettings::shadows, engine::ShadowQuality::HardOnly);
     EXPECT_EQ(QualitySettings::shadowProjection, engine::ShadowProjection::CloseFit);
@@ -196,13 +196,16 @@ TEST_F(BootObjectTest, BootReplacesTheEngineDefaultsWithTheHighProfile) {
     EXPECT_EQ(QualitySettings::particleRaycastBudget, 4096);
 }
 
-TEST_F(BootObjectTest, TheLowProfileTurnsOffAntiAliasingAndLowersTheResolutionAndShadowMaps) {
+// The low profile draws the 3D view straight into the window: no multisampling, no edge-smoothing pass and
+// the full resolution (a lower one would need a pass to filter it up).
+TEST_F(BootObjectTest, TheLowProfileDrawsTheViewStraightAndLowersTheShadowMaps) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::SystemInfo::SetSystemMemorySize(3000);
     Boot();
     EXPECT_EQ(engine::QualitySettings::levelName, "Low");
     EXPECT_EQ(engine::QualitySettings::antiAliasing, 0);
-    EXPECT_LT(engine::QualitySettings::renderScale, 1.0f);
+    EXPECT_FALSE(engine::QualitySettings::edgeSmoothing);
+    EXPECT_EQ(engine::QualitySettings::renderScale, 1.0f);
     EXPECT_EQ(engine::QualitySettings::shadowResolution, engine::ShadowResolution::Low);
 }
 
