@@ -10,12 +10,16 @@
 #include "race/BrickWall.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
+#include "race/RaceNames.h"
 
 // The runner's body at walls: it meets a brick wall when its front reaches the bricks and stands there until
 // the wall breaks; a climber climbs just in front of the climbing wall's face. The front is the drawn body's
 // where it reaches past the body's volume (a snout), found when the dinosaur is carried into the race.
 
 namespace GenoSprint {
+
+using RaceNames::kAttack;
+using RaceNames::kRun;
 
 namespace {
 
