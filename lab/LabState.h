@@ -9,8 +9,8 @@ namespace GenoSprint {
 class ContainerScript;
 
 struct LabState {
-    /// CameraScroll::index: the skin page in force; outlives the scene, so the page carries over from level to
-    /// level (not saved).
+    /// CameraScroll::index: the skin page in force; outlives the scene, so the page carries over from level
+    /// to level (not saved).
     std::int32_t cameraPage = 0;
     /// DeltaScript::deltaX / deltaY: the drag delta of the current frame; 0 when not dragging.
     float deltaX = 0.0f;
