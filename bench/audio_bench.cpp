@@ -19,7 +19,7 @@ void BM_MixOneGameFrame(benchmark::State& state) {
     engine::Mixer mixer(kRate);
     mixer.PlayMusic(GenoSprint::MusicSong(static_cast<GenoSprint::MusicTrack>(state.range(0))));
     auto clip = std::make_shared<engine::AudioClip>("hit", std::vector<float>(22050, 0.1f), 1, 22050);
-    std::vector<float> out(2 * kFramesPerGameFrame);
+    std::vector<float> out(std::size_t{2} * kFramesPerGameFrame);
     for (int i = 0; i < 120; ++i) mixer.Render(out.data(), kFramesPerGameFrame);  // past the fade-in
     std::uint32_t voice = 0;
     std::int64_t frames = 0;

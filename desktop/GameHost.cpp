@@ -167,22 +167,25 @@ void ConnectScreenCapture(Capture capture) {
     if constexpr (requires { Tool::captureScreen = capture; }) Tool::captureScreen = capture;
 }
 
+// Writes the frame read into one file (none drawn: null) and says what became of it.
+void WriteShot(const RgbaImage* image, const std::string& path) {
+    std::string error = image ? "" : "no frame drawn";
+    if (image && WritePngFile(path, *image, &error))
+        Log::Info("Screenshot: " + path);
+    else
+        Log::Warning("Screenshot: cannot write " + path + ": " + error);
+}
+
 // Reads the frame just drawn (not yet shown) into each file asked for.
 void WriteShots(gl::GlRenderer& renderer, std::vector<std::string>& paths) {
     RgbaImage image;
     const bool drawn = renderer.Capture(image);
-    for (const std::string& path : paths) {
-        std::string error = drawn ? "" : "no frame drawn";
-        if (drawn && WritePngFile(path, image, &error))
-            Log::Info("Screenshot: " + path);
-        else
-            Log::Warning("Screenshot: cannot write " + path + ": " + error);
-    }
+    for (const std::string& path : paths) WriteShot(drawn ? &image : nullptr, path);
     paths.clear();
 }
 
 bool LoadScript(const std::string& path, ScriptedInput& script) {
-    auto read = FileSystem::ReadAll(path, 4 * 1024 * 1024);
+    auto read = FileSystem::ReadAll(path, std::size_t{4} * 1024 * 1024);
     if (read.status != FileSystem::ReadStatus::Ok) {
         Log::Error("Input: cannot read " + path + (read.error.empty() ? "" : ": " + read.error));
         return false;

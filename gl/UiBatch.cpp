@@ -14,7 +14,7 @@ bool UiBatch::Init() {
     for (int i = 0; i < 6; ++i) {
         glEnableVertexAttribArray(static_cast<GLuint>(i));
         glVertexAttribPointer(static_cast<GLuint>(i), 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(static_cast<std::uintptr_t>(i * 4 * sizeof(float))));
+                              reinterpret_cast<void*>(static_cast<std::uintptr_t>(i) * 4 * sizeof(float)));
     }
     glBindVertexArray(0);
     vertices_.reserve(4096);

@@ -154,7 +154,7 @@ private:
                 const Vector2 p{(static_cast<float>(x) + 0.5f) * pixel,
                                 (static_cast<float>(y) + 0.5f) * pixel};
                 const float coverage = std::clamp(0.5f - (Distance(s, p) - grow) / pixel, 0.0f, 1.0f);
-                if (coverage > 0.0f) Blend(pixels_[static_cast<std::size_t>(y * size_ + x)], fill, coverage);
+                if (coverage > 0.0f) Blend(pixels_[static_cast<std::size_t>(y) * size_ + x], fill, coverage);
             }
     }
     static void Blend(Color& dst, Color src, float coverage) {

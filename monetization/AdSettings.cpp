@@ -14,7 +14,7 @@ using engine::Log;
 
 namespace {
 
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+constexpr std::size_t kMaxSettingsBytes = std::size_t{64} * 1024;
 
 struct Setting {
     const char* key;          // in the settings file

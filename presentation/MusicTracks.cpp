@@ -89,7 +89,7 @@ private:
     }
     static int HoldLength(std::string_view pattern, int i) {
         int n = 1;
-        while (i + n < kStepsPerBar && pattern[static_cast<std::size_t>(i + n)] == '-') ++n;
+        while (i + n < kStepsPerBar && pattern[static_cast<std::size_t>(i) + n] == '-') ++n;
         return n;
     }
 

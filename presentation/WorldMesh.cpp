@@ -96,7 +96,7 @@ void WorldMesh::Cylinder(Vector3 base, float radius, float topRadius, float heig
         ring.push_back(Vertex(top + out * topRadius, n, c));
     }
     for (int i = 0; i < sides; ++i) {
-        const std::uint32_t a = ring[static_cast<std::size_t>(2 * i)], b = a + 1, d = a + 2, e = a + 3;
+        const std::uint32_t a = ring[2 * static_cast<std::size_t>(i)], b = a + 1, d = a + 2, e = a + 3;
         const Vector3 out = (vertices_[a] + vertices_[d]) * 0.5f - base;
         Triangle(a, d, b, out);
         if (topRadius > 0.0f) Triangle(b, d, e, out);

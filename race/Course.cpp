@@ -243,7 +243,8 @@ float LengthOf(const std::vector<CourseSection>& sections) {
     return total;
 }
 
-std::optional<Course> ParseCourse(std::string_view text, std::string file, std::vector<std::string>& errors) {
+std::optional<Course> ParseCourse(std::string_view text, const std::string& file,
+                                  std::vector<std::string>& errors) {
     Reader r(file, errors);
     Json doc;
     if (std::string why; !engine::ParseJsonText(text, doc, why)) {

@@ -57,7 +57,8 @@ struct Course {
 inline constexpr float kTrackHalfWidth = 2.5f;
 
 /// Reads and checks a course. Nothing on a fault: every fault is in errors, as "<file>: <field>: <what>".
-std::optional<Course> ParseCourse(std::string_view text, std::string file, std::vector<std::string>& errors);
+std::optional<Course> ParseCourse(std::string_view text, const std::string& file,
+                                  std::vector<std::string>& errors);
 
 /// The course at the resource path ("Levels/L4" reads <resources>/Levels/L4.json), or nothing with every
 /// fault in errors (a missing file is one of them).

@@ -91,9 +91,9 @@ std::shared_ptr<engine::Material> Painted(const std::string& name, engine::Color
                                           Shade shade) {
     constexpr int kSize = 16;
     auto texture = std::make_shared<engine::Texture>(kSize, kSize);
-    std::vector<engine::Color> pixels(kSize * kSize);
+    std::vector<engine::Color> pixels(std::size_t{kSize} * kSize);
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) pixels[static_cast<std::size_t>(y * kSize + x)] = shade(x, y);
+        for (int x = 0; x < kSize; ++x) pixels[static_cast<std::size_t>(y) * kSize + x] = shade(x, y);
     texture->SetPixels(pixels);
     auto m = Paint(name, tint);
     m->mainTexture = texture;
@@ -122,10 +122,10 @@ std::shared_ptr<engine::Material> WaterPaint() {
 std::shared_ptr<engine::Material> BeltPaint() {
     constexpr int kSize = 16;
     auto texture = std::make_shared<engine::Texture>(kSize, kSize);
-    std::vector<engine::Color> pixels(kSize * kSize);
+    std::vector<engine::Color> pixels(std::size_t{kSize} * kSize);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
-            pixels[static_cast<std::size_t>(y * kSize + x)] = y < kSize / 2 ? Hex(0x3D4451) : Hex(0xF2C14E);
+            pixels[static_cast<std::size_t>(y) * kSize + x] = y < kSize / 2 ? Hex(0x3D4451) : Hex(0xF2C14E);
     texture->SetPixels(pixels);
     auto m = Paint("Treadmill belt", engine::Color::white());
     m->mainTexture = texture;

@@ -285,7 +285,8 @@ void Props(WorldMesh& m, WorldRandom& r, const WorldPlan& plan, float z0, float 
 
 }  // namespace
 
-void BuildWorld(engine::Transform* parent, const WorldPlan& plan, std::shared_ptr<engine::Material> ground) {
+void BuildWorld(engine::Transform* parent, const WorldPlan& plan,
+                const std::shared_ptr<engine::Material>& ground) {
     engine::GameObject& root = RaceLook::Child("World", parent);
     auto scenery = RaceLook::Paint("Scenery", Color::white());
     WorldRandom random(plan.seed);

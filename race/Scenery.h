@@ -27,6 +27,7 @@ inline constexpr float kCorridorHalfWidth = 8.0f;
 
 /// Builds the ground (drawn with `ground`, whose colour the zone sets; its vertices only shade it) and the
 /// scenery under `parent`.
-void BuildWorld(engine::Transform* parent, const WorldPlan& plan, std::shared_ptr<engine::Material> ground);
+void BuildWorld(engine::Transform* parent, const WorldPlan& plan,
+                const std::shared_ptr<engine::Material>& ground);
 
 }  // namespace GenoSprint

@@ -170,6 +170,7 @@ void UIShapeScript::ChangeSiblingIndex() {
     engine::Transform* group = childGroup.get();
     if (group == nullptr) return;
     std::vector<engine::Transform*> children;
+    children.reserve(static_cast<std::size_t>(group->childCount()));
     for (int i = 0; i < group->childCount(); ++i) children.push_back(group->GetChild(i));
     for (engine::Transform* child : children)
         if (auto* id = child->gameObject().GetComponent<UILayerID>())

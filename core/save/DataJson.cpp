@@ -157,7 +157,7 @@ bool DataFromJson(const json& value, Data& data, std::string& error) {
     for (const auto& [key, member] : value.items()) {
         std::string why;
         if (!ReadMember(key, member, read, why)) {
-            error = "'" + key + "' " + why;
+            error.assign("'").append(key).append("' ").append(why);
             return false;
         }
     }

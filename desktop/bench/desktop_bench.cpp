@@ -174,7 +174,6 @@ double Share(double part, const Run& run) {
 // other, so that a machine whose speed drifts over minutes slows them alike and the ratios within a round
 // stay fair.
 const char* const kPeerDrivers[] = {"GLES2", "GLES3"};
-constexpr std::size_t kPeerDriverCount = std::size(kPeerDrivers);
 
 struct Round {
     Run clear, quad;
@@ -227,6 +226,7 @@ std::string Aim(const Scene& scene, double quads, double p95Quads) {
 template <typename Pick>
 Run MedianOf(const std::vector<Round>& rounds, Pick pick) {
     std::vector<Run> runs;
+    runs.reserve(rounds.size());
     for (const Round& round : rounds) runs.push_back(pick(round));
     return MedianRun(runs);
 }
@@ -300,6 +300,7 @@ int main(int argc, char** argv) {
     const std::vector<Scene> scenes = Scenes();
     const std::string godot = FindOnPath("godot3");
     std::vector<Round> rounds;
+    rounds.reserve(static_cast<std::size_t>(roundCount));
     for (int i = 0; i < roundCount; ++i) rounds.push_back(MeasureRound(xvfb, dir, scenes, godot, frames));
 
     const auto clear = [](const Round& r) -> const Run& { return r.clear; };

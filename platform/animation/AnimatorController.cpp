@@ -82,7 +82,7 @@ bool AnimatorController::SetDefaultState(int layer, std::string_view stateName) 
 }
 
 bool AnimatorController::AddTransition(int layer, std::string_view from, std::string_view to,
-                                       std::vector<ConditionEntry> conditions, float exitTime,
+                                       const std::vector<ConditionEntry>& conditions, float exitTime,
                                        bool canTransitionToSelf) {
     auto fail = [&](const std::string& what) {
         Log::Error("AnimatorController '" + name + "': transition " + std::string(from) + " -> " +
@@ -323,7 +323,7 @@ void ReadControllerTransition(const nlohmann::json& transition, const std::strin
     float exitTime = Number(transition, "exitTime", t, -1.0f);
     if (conditions.empty() && exitTime < 0.0f)
         throw BadField(t + "conditions", "a transition needs a condition or an exit time");
-    if (!controller.AddTransition(layer, from, to, std::move(conditions), exitTime,
+    if (!controller.AddTransition(layer, from, to, conditions, exitTime,
                                   Flag(transition, "canTransitionToSelf", t, false)))
         throw BadField(t.substr(0, t.size() - 1), "rejected");
 }

@@ -84,7 +84,7 @@ public:
         float threshold = 0.0f;
     };
     bool AddTransition(int layer, std::string_view from, std::string_view to,
-                       std::vector<ConditionEntry> conditions, float exitTime = -1.0f,
+                       const std::vector<ConditionEntry>& conditions, float exitTime = -1.0f,
                        bool canTransitionToSelf = false);
 
     // Reads a controller with its clips from JSON; on failure returns empty and puts "<file>: <field>:

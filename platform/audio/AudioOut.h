@@ -28,7 +28,7 @@ public:
     virtual void Stop(std::uint32_t voice) = 0;
     // The music loop to play from its start (null: none); asking for the song already playing changes
     // nothing.
-    virtual void PlayMusic(std::shared_ptr<const Song> song) { (void)song; }
+    virtual void PlayMusic(std::shared_ptr<const Song> song) = 0;
     // muted: nothing sounds; musicPaused: the music holds where it is while the effects play on.
     virtual void SetBusState(bool muted, bool musicPaused) { (void)muted, (void)musicPaused; }
 };

@@ -118,7 +118,7 @@ void Mixer::Render(float* stereo, int frames) {
         return;
     }
     for (int done = 0; done < frames; done += kBlock)
-        RenderBlock(stereo + 2 * done, std::min(kBlock, frames - done));
+        RenderBlock(stereo + 2 * static_cast<std::ptrdiff_t>(done), std::min(kBlock, frames - done));
 }
 
 void Mixer::AdvanceSongFade() {
@@ -139,7 +139,9 @@ void Mixer::MixVoice(Voice& v, int frames) {
     const std::vector<float>& s = v.clip->samples();
     const int channels = v.clip->channels();
     const int length = v.clip->samplesPerChannel();
-    for (int f = 0; f < frames; ++f) {
+    const auto stride = static_cast<std::size_t>(channels);
+    float* out = effects_.data();
+    for (int f = 0; f < frames; ++f, out += 2) {
         if (v.position >= length - 1) {
             if (!v.loop) {
                 v.active = false;
@@ -149,32 +151,34 @@ void Mixer::MixVoice(Voice& v, int frames) {
         }
         const int i = static_cast<int>(v.position);
         const float t = static_cast<float>(v.position - i);
-        const int j = std::min(i + 1, length - 1);
-        const float left = s[i * channels] + (s[j * channels] - s[i * channels]) * t;
-        const float right =
-            channels > 1 ? s[i * channels + 1] + (s[j * channels + 1] - s[i * channels + 1]) * t : left;
-        effects_[2 * f] += left * v.volume;
-        effects_[2 * f + 1] += right * v.volume;
+        const std::size_t at = static_cast<std::size_t>(i) * stride;
+        const std::size_t next = static_cast<std::size_t>(std::min(i + 1, length - 1)) * stride;
+        const float left = s[at] + (s[next] - s[at]) * t;
+        const float right = channels > 1 ? s[at + 1] + (s[next + 1] - s[at + 1]) * t : left;
+        out[0] += left * v.volume;
+        out[1] += right * v.volume;
         v.position += v.step;
     }
 }
 
 void Mixer::MixEffects(int frames) {
-    std::fill(effects_.begin(), effects_.begin() + 2 * frames, 0.0f);
+    std::fill_n(effects_.begin(), 2 * static_cast<std::size_t>(frames), 0.0f);
     for (Voice& v : voices_)
         if (v.active) MixVoice(v, frames);
 }
 
 void Mixer::RenderBlock(float* stereo, int frames) {
     MixEffects(frames);
-    std::fill(music_.begin(), music_.begin() + 2 * frames, 0.0f);
+    std::fill_n(music_.begin(), 2 * static_cast<std::size_t>(frames), 0.0f);
     // A paused song stops advancing once its ramp down has ended, and goes on from there.
     const bool musicRuns = !musicPaused_ || pauseGain_ > 0.0f;
     if (musicRuns) player_.Render(music_.data(), frames);
     const float pauseTarget = musicPaused_ ? 0.0f : 1.0f;
     const float muteTarget = muted_ ? 0.0f : 1.0f;
-    for (int f = 0; f < frames; ++f) {
-        const float l = effects_[2 * f], r = effects_[2 * f + 1];
+    const float* effect = effects_.data();
+    const float* music = music_.data();
+    for (int f = 0; f < frames; ++f, effect += 2, music += 2, stereo += 2) {
+        const float l = effect[0], r = effect[1];
         const float level = std::max(std::fabs(l), std::fabs(r));
         duck_ += (level - duck_) * (level > duck_ ? duckAttack_ : duckRelease_);
         pauseGain_ = Towards(pauseGain_, pauseTarget, rampStep_);
@@ -183,8 +187,8 @@ void Mixer::RenderBlock(float* stereo, int frames) {
         const float duckGain = 1.0f - kDuckDepth * std::min(1.0f, duck_ / kDuckFullLevel);
         const float musicGain = musicRuns ? songFade_ * pauseGain_ * duckGain : 0.0f;
         lastMusicGain_ = musicGain * muteGain_;
-        stereo[2 * f] = SoftLimit((l + music_[2 * f] * musicGain) * muteGain_);
-        stereo[2 * f + 1] = SoftLimit((r + music_[2 * f + 1] * musicGain) * muteGain_);
+        stereo[0] = SoftLimit((l + music[0] * musicGain) * muteGain_);
+        stereo[1] = SoftLimit((r + music[1] * musicGain) * muteGain_);
     }
 }
 

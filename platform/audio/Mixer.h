@@ -93,8 +93,8 @@ private:
     float songFade_ = 1.0f, fadeStep_ = 0.0f;
     float pauseGain_ = 1.0f, muteGain_ = 1.0f, duck_ = 0.0f, lastMusicGain_ = 0.0f;
     float rampStep_ = 0.0f, duckAttack_ = 0.0f, duckRelease_ = 0.0f;
-    std::array<float, 2 * kBlock> effects_{};
-    std::array<float, 2 * kBlock> music_{};
+    std::array<float, std::size_t{2} * kBlock> effects_{};
+    std::array<float, std::size_t{2} * kBlock> music_{};
     PlayTally tally_;
 };
 

@@ -64,7 +64,7 @@ void MusicPlayer::StartDueNotes() {
 void MusicPlayer::Render(float* stereo, int frames) {
     if (!song_ || loopSamples_ <= 0) return;
     const float gain = song_->gain;
-    for (int f = 0; f < frames; ++f) {
+    for (int f = 0; f < frames; ++f, stereo += 2) {
         if (position_ >= loopSamples_) {
             position_ = 0;
             next_ = 0;
@@ -73,8 +73,8 @@ void MusicPlayer::Render(float* stereo, int frames) {
         StartDueNotes();
         float left = 0.0f, right = 0.0f;
         for (SynthVoice& v : voices_) v.Render(left, right);
-        stereo[2 * f] += left * gain;
-        stereo[2 * f + 1] += right * gain;
+        stereo[0] += left * gain;
+        stereo[1] += right * gain;
         ++position_;
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +18,11 @@ constexpr int kChunkFrames = 512;
 
 void Put(std::uint8_t*& at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) *at++ = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A chunk's four-letter name (or the format's eight), without a terminating zero.
+void PutTag(std::uint8_t*& at, std::string_view tag) {
+    at = std::copy(tag.begin(), tag.end(), at);
 }
 
 }  // namespace
@@ -38,9 +44,9 @@ bool WavWriter::Open(const std::string& path, int sampleRate, std::string* error
 void WavWriter::WriteHeader(std::uint32_t dataBytes) {
     std::array<std::uint8_t, 44> header{};
     std::uint8_t* at = header.data();
-    std::memcpy(at, "RIFF", 4), at += 4;
+    PutTag(at, "RIFF");
     Put(at, 36 + dataBytes, 4);
-    std::memcpy(at, "WAVEfmt ", 8), at += 8;
+    PutTag(at, "WAVEfmt ");
     Put(at, 16, 4);
     Put(at, 1, 2);  // PCM
     Put(at, kChannels, 2);
@@ -48,14 +54,14 @@ void WavWriter::WriteHeader(std::uint32_t dataBytes) {
     Put(at, static_cast<std::uint32_t>(rate_ * kChannels * kBytesPerSample), 4);
     Put(at, kChannels * kBytesPerSample, 2);
     Put(at, 8 * kBytesPerSample, 2);
-    std::memcpy(at, "data", 4), at += 4;
+    PutTag(at, "data");
     Put(at, dataBytes, 4);
     if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) failed_ = true;
 }
 
 void WavWriter::Write(const float* stereo, int frames) {
     if (!file_) return;
-    std::array<std::int16_t, kChunkFrames * kChannels> chunk{};
+    std::array<std::int16_t, std::size_t{kChunkFrames} * kChannels> chunk{};
     for (int done = 0; done < frames; done += kChunkFrames) {
         const int n = std::min(kChunkFrames, frames - done);
         for (int i = 0; i < n * kChannels; ++i) {
@@ -64,7 +70,7 @@ void WavWriter::Write(const float* stereo, int frames) {
             // Little-endian on every machine the game runs on; written byte by byte it would be too.
             chunk[static_cast<std::size_t>(i)] = v;
         }
-        const std::size_t count = static_cast<std::size_t>(n * kChannels);
+        const std::size_t count = static_cast<std::size_t>(n) * kChannels;
         if (std::fwrite(chunk.data(), sizeof(std::int16_t), count, file_) != count) failed_ = true;
     }
     frames_ += frames;

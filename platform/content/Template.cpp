@@ -180,7 +180,7 @@ GameObject& Build(const Template::Node& node, Transform* parent, FieldReadContex
 
 }  // namespace
 
-std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string file,
+std::shared_ptr<const Template> Template::Parse(std::string_view text, const std::string& file,
                                                 const ComponentRegistry& registry,
                                                 std::vector<std::string>* errors) {
     std::shared_ptr<Template> t(new Template());

@@ -43,7 +43,7 @@ public:
 
     // Parses and checks a template; null when anything is wrong, with every fault in *errors, each naming
     // `file` and the field ("Levels/L4.json: children[2].components[0].speed: expected a number").
-    static std::shared_ptr<const Template> Parse(std::string_view text, std::string file,
+    static std::shared_ptr<const Template> Parse(std::string_view text, const std::string& file,
                                                  const ComponentRegistry& registry,
                                                  std::vector<std::string>* errors);
 

@@ -9,6 +9,8 @@ namespace engine {
 template <typename T>
 bool SameBits(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T>);
+    // The representation is what is compared here (two zeros or two NaNs that differ in a bit differ).
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 

@@ -20,8 +20,9 @@ public:
 
 protected:
     TransformWatcher() = default;
+    // A copy is in no transform's list of watchers until it watches one itself.
     TransformWatcher(const TransformWatcher&) {}
-    TransformWatcher& operator=(const TransformWatcher&) { return *this; }
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
     virtual ~TransformWatcher() = default;
 
 private:

@@ -10,7 +10,7 @@ Collider::Collider() : world_(&PhysicsWorld::Get()) {
 
 Collider::Collider(const Collider& other)
     : Component(other),
-      TransformWatcher(),
+      TransformWatcher(other),
       isTrigger(other.isTrigger),
       enabled_(other.enabled_),
       world_(&PhysicsWorld::Get()) {

@@ -9,7 +9,8 @@ namespace {
 constexpr float kParallel = 1e-6f;
 
 Vector3 Column(const Matrix4x4& m, int c) {
-    return {m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]};
+    const float* column = m.m + 4 * static_cast<std::ptrdiff_t>(c);
+    return {column[0], column[1], column[2]};
 }
 
 float Get(Vector3 v, int i) {

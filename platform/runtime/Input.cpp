@@ -147,6 +147,11 @@ std::string ReadAction(std::istringstream& words, ScriptedInput::Event& e) {
     return {};
 }
 
+// What the reader says of a line it cannot read.
+std::string LineFault(int number, const std::string& line, const std::string& why) {
+    return "input script line " + std::to_string(number) + ": cannot read \"" + line + "\" (" + why + ")";
+}
+
 }  // namespace
 
 bool ScriptedInput::Parse(std::string_view text, std::string* error) {
@@ -165,9 +170,7 @@ bool ScriptedInput::Parse(std::string_view text, std::string* error) {
         if (why.empty()) why = ReadAction(words, e);
         if (why.empty() && words >> rest) why = "unexpected \"" + rest + "\" after the event";
         if (!why.empty()) {
-            if (error)
-                *error = "input script line " + std::to_string(number) + ": cannot read \"" + line + "\" (" +
-                         why + ")";
+            if (error) *error = LineFault(number, line, why);
             return false;
         }
         events_.push_back(std::move(e));

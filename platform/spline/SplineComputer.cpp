@@ -154,7 +154,7 @@ void SplineComputer::SampleLocal() {
         Vector3 p0 = seg > 0 ? at(seg - 1) : p1 * 2.0f - p2;
         Vector3 p3 = seg + 2 < n ? at(seg + 2) : p2 * 2.0f - p1;
         const SplinePoint& a = points_[static_cast<std::size_t>(seg)];
-        const SplinePoint& b = points_[static_cast<std::size_t>(seg + 1)];
+        const SplinePoint& b = points_[static_cast<std::size_t>(seg) + 1];
 
         SplineSample s;
         s.position = CatmullRom(p0, p1, p2, p3, u);

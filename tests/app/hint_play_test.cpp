@@ -67,7 +67,7 @@ protected:
     Json UntilTheRaceHint() {
         for (int frame = 0; frame < kLimitFrames; frame += kLookFrames) {
             Frames(kLookFrames);
-            const Json line = Probe();
+            Json line = Probe();
             if (line["hint"].is_null()) continue;
             if (line["flow"]["race"].get<bool>()) return line;
             Follow(line["hint"]);

@@ -80,7 +80,7 @@ struct ScreenRect {
 std::string PathOf(const engine::GameObject& go) {
     std::string path = go.name();
     for (const engine::Transform* t = go.transform().parent(); t != nullptr; t = t->parent())
-        path = t->gameObject().name() + "/" + path;
+        path.insert(0, "/").insert(0, t->gameObject().name());
     return path;
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 std::size_t DistinctColours(const RgbaImage& image) {
     std::vector<std::uint32_t> seen;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4 * 97) {
+    for (std::size_t i = 0; i < image.pixels.size(); i += std::size_t{4} * 97) {
         std::uint32_t c = (image.pixels[i] << 16) | (image.pixels[i + 1] << 8) | image.pixels[i + 2];
         if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
     }

@@ -54,7 +54,7 @@ protected:
     }
     // A data folder whose save has the consent given and stands at level 1 (0-based), so Levels/L1 is raced.
     std::string DataAtLevelOne() {
-        const std::string data = folder_ / "data";
+        std::string data = folder_ / "data";
         fs::create_directories(data);
         StandardAssets::Data save;
         save.privacyPolicyAccepted = true;

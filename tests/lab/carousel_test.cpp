@@ -16,7 +16,8 @@ namespace {
 using Carousel = LabTest;
 
 // Presses the container, drags by dx pixels over a few frames and releases over it.
-void DragAndTap(LabTest& t, Hand& hand, ContainerScript& c, float dx, std::function<void(int)> frames) {
+void DragAndTap(LabTest& t, Hand& hand, ContainerScript& c, float dx,
+                const std::function<void(int)>& frames) {
     hand.Press({360, 300});
     c.OnMouseDown();
     frames(1);

@@ -3,6 +3,7 @@
 // start button becoming ready and being pressed, the race handover behind the scene fade, the race, the
 // unlock bar on the win panel giving its first DNA, and the next level's lab with that container open.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -82,7 +83,7 @@ protected:
         for (int i = 0; i < limit && !done(); ++i) Watch(1);
         return done();
     }
-    void WatchSeconds(float s) { Watch(static_cast<int>(s * 60.0f + 0.5f)); }
+    void WatchSeconds(float s) { Watch(static_cast<int>(std::lround(s * 60.0f))); }
     static engine::Vector2 ScreenOf(engine::Vector3 world) {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
         return {p.x, p.y};

@@ -163,7 +163,7 @@ TEST(WavWriter, WritesWhatTheGameReadsBack) {
         ASSERT_TRUE(w.Open(path, 22050));
         const std::vector<float> first{0.5f, -0.5f, 1.5f, -2.0f};  // the last two are clamped
         w.Write(first.data(), 2);
-        const std::vector<float> more(2 * 1000, 0.25f);
+        const std::vector<float> more(std::size_t{2} * 1000, 0.25f);
         w.Write(more.data(), 1000);
         ASSERT_TRUE(w.Close());
     }

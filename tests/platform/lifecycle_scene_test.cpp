@@ -155,6 +155,7 @@ TEST_F(SceneLoading, SequencesEndWithTheirScene) {
 TEST(Teardown, DestroyingMostObjectsKeepsTheRestInCreationOrderAndFindable) {
     Engine engine;
     std::vector<GameObject*> made;
+    made.reserve(10);
     for (int i = 0; i < 10; ++i)
         made.push_back(&GameObject::Create(std::string("o").append(std::to_string(i))));
     for (int i : {0, 1, 3, 4, 6, 7, 9}) GameObject::Destroy(*made[i]);

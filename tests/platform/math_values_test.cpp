@@ -130,6 +130,7 @@ namespace {
 std::vector<float> Draws(std::uint64_t seed, int n) {
     Random::InitState(seed);
     std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         out.push_back(static_cast<float>(Random::Range(0, 1000)) + Random::Range(0.0f, 1.0f));
     return out;

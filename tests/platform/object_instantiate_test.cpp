@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // Holds references inside its own tree (the part, its transform) and one outside it (the target).
 struct Dino : Behaviour {
     int speed = 0;

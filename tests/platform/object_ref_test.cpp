@@ -42,10 +42,12 @@ TEST(WeakRef, ReadsEmptyOnceItsObjectIsDestroyedAtTheEndOfTheFrame) {
 TEST(WeakRef, StaysEmptyWhenANewObjectTakesTheSameMemoryAndSlot) {
     Engine engine;
     std::vector<Ref<GameObject>> old;
+    old.reserve(20);
     for (int i = 0; i < 20; ++i) old.emplace_back(GameObject::Create("old"));
     for (auto& r : old) GameObject::Destroy(*r);
     engine.Step(kFrame);
     std::vector<Ref<GameObject>> fresh;
+    fresh.reserve(20);
     for (int i = 0; i < 20; ++i) fresh.emplace_back(GameObject::Create("new"));
     for (auto& r : old) EXPECT_FALSE(r);
     for (auto& r : fresh) EXPECT_TRUE(r);

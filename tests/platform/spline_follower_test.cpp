@@ -15,6 +15,7 @@ namespace {
 
 SplineComputer& StraightTrack(const char* name, Vector3 from, Vector3 to, int points = 5) {
     std::vector<SplinePoint> list;
+    list.reserve(static_cast<std::size_t>(points));
     for (int i = 0; i < points; ++i)
         list.push_back(
             {Vector3::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(points - 1))});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -96,21 +97,35 @@ TEST(SplineTrack, TravelStopsAtTheEnds) {
     EXPECT_EQ(moved, 0.0f);
 }
 
+namespace {
+
+// Exactly the same sample: every coordinate, the size and the percent equal to the last bit.
+void ExpectSameSample(const SplineSample& a, const SplineSample& b, int i) {
+    SCOPED_TRACE("sample " + std::to_string(i));
+    for (const auto& [x, y] : {std::pair{a.position, b.position}, {a.forward, b.forward}, {a.up, b.up}}) {
+        EXPECT_EQ(x.x, y.x);
+        EXPECT_EQ(x.y, y.y);
+        EXPECT_EQ(x.z, y.z);
+    }
+    EXPECT_EQ(a.size, b.size);
+    EXPECT_EQ(a.percent, b.percent);
+}
+
+}  // namespace
+
 TEST(SplineTrack, SamplingIsDeterministicAndRebuildsAtOnceOnChange) {
     Engine engine;
     auto& a = MakeTrack("a", kCurve);
     auto& b = MakeTrack("b", kCurve);
     ASSERT_EQ(a.sampleCount(), 4 * SplineComputer::kDefaultSampleRate + 1);
-    for (int i = 0; i < a.sampleCount(); ++i)
-        EXPECT_EQ(0, std::memcmp(&a.GetSample(i), &b.GetSample(i), sizeof(SplineSample))) << "sample " << i;
+    for (int i = 0; i < a.sampleCount(); ++i) ExpectSameSample(a.GetSample(i), b.GetSample(i), i);
 
     unsigned version = b.buildVersion();
     b.SetPointPosition(2, {-3, 12, 20});
     EXPECT_NE(b.buildVersion(), version);
     ExpectNear(b.Evaluate(0.5).position, {-3, 12, 20});
     b.SetPointPosition(2, {-3, 2, 20});
-    for (int i = 0; i < a.sampleCount(); ++i)
-        EXPECT_EQ(0, std::memcmp(&a.GetSample(i), &b.GetSample(i), sizeof(SplineSample))) << "sample " << i;
+    for (int i = 0; i < a.sampleCount(); ++i) ExpectSameSample(a.GetSample(i), b.GetSample(i), i);
 }
 
 TEST(SplineTrack, BadPointIndicesAndEmptyTracksAreSafe) {

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 int Autoplay(std::vector<std::string> args) {
     args.insert(args.begin(), GS_AUTOPLAY_TOOL);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

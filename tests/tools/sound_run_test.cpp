@@ -117,7 +117,7 @@ TEST_F(SoundRun, TheSoundToggleSilencesEverything) {
     request.level = 1;
     // Two seconds into the lab the player switches sound off on the settings screen.
     const Heard heard = Listen(request, folder_ / "data", Wav("muted"), [](Heard& h) {
-        if (h.muteAt != 0 || h.labFrom == 0 || Frames(h) < h.labFrom + 2 * kRate) return;
+        if (h.muteAt != 0 || h.labFrom == 0 || Frames(h) < h.labFrom + 2 * std::size_t{kRate}) return;
         engine::GameObject* canvas = engine::GameObject::Find("SettingsCanvas");
         auto* settings = canvas ? canvas->GetComponent<StandardAssets::SettingsScript>() : nullptr;
         ASSERT_NE(settings, nullptr);
@@ -175,7 +175,8 @@ TEST_F(SoundRun, ACourseWithEverythingPlaysEveryCue) {
         if (h.labFrom == 0) return;
         const std::size_t at = Frames(h) - h.labFrom;
         const std::size_t frame = kRate / 60;
-        if (at / frame != (3 * kRate) / frame && at / frame != (4 * kRate) / frame) return;
+        if (at / frame != (3 * std::size_t{kRate}) / frame && at / frame != (4 * std::size_t{kRate}) / frame)
+            return;
         if (engine::GameObject* canvas = engine::GameObject::Find("SettingsCanvas"))
             if (auto* settings = canvas->GetComponent<StandardAssets::SettingsScript>())
                 settings->ChangeOption(static_cast<int>(StandardAssets::SettingsScript::Option::Haptic));

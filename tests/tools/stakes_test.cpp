@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace Autoplay {
 namespace {
 
 Autopilot::PlayResult Race(const std::string& policy, double player, double left, double right) {
-    const auto frame = [](double t) { return t < 0.0 ? -1 : static_cast<int>(t * 60.0 + 0.5); };
+    const auto frame = [](double t) { return t < 0.0 ? -1 : static_cast<int>(std::lround(t * 60.0)); };
     Autopilot::PlayResult p;
     p.level = 2;
     p.policy = policy;

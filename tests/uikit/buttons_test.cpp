@@ -30,7 +30,7 @@ protected:
         MakeResources();
         canvas = &engine::RectTransform::CreateObject("Canvas").gameObject();
     }
-    ButtonScript& Make(ButtonStyle style) { return KitButton(*canvas, "Button", style); }
+    ButtonScript& Make(const ButtonStyle& style) { return KitButton(*canvas, "Button", style); }
     engine::GameObject* canvas = nullptr;
 };
 

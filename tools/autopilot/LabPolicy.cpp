@@ -134,6 +134,7 @@ std::vector<const Offer*> ChooseFixed(const std::vector<Offer>& offers, const st
 
 std::vector<const Offer*> ChooseRandom(const std::vector<Offer>& offers, std::mt19937& rng) {
     std::vector<const Offer*> pool;
+    pool.reserve(offers.size());
     for (const Offer& o : offers) pool.push_back(&o);
     std::shuffle(pool.begin(), pool.end(), rng);
     const int wanted = std::uniform_int_distribution<int>(1, 4)(rng);

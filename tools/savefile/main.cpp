@@ -4,6 +4,7 @@
 //   savefile write FILE   reads such an object from standard input (missing keys take their defaults) and
 //                         writes the file exactly as the game saves it
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -57,12 +58,21 @@ int Write(const std::string& path) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::string command = argc == 3 ? argv[1] : "";
     if (command == "dump") return Dump(argv[2]);
     if (command == "write") return Write(argv[2]);
     std::cerr << "usage: savefile dump FILE | savefile write FILE < record.json\n";
     return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A fault nobody foresaw still ends in one line and an exit code, not in an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
 }

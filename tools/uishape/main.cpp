@@ -2,7 +2,9 @@
 // builds the layered shape exactly as the game's builder does (the layer objects under "childGroup", then
 // their sizes, corners, places and colours) and writes the resulting object tree as JSON (stdout without
 // OUT). Settings keys are the record's field names; colours are [r, g, b, a]; cornerRadius is [x, y, z, w].
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -20,8 +22,14 @@ using StandardAssets::UIShapeScript;
 
 namespace {
 
+// Four numbers, else nothing.
+bool IsFourNumbers(const json& j) {
+    return j.is_array() && j.size() == 4 &&
+           std::all_of(j.begin(), j.end(), [](const json& n) { return n.is_number(); });
+}
+
 engine::Color ColorOf(const json& j, engine::Color fallback) {
-    if (!j.is_array() || j.size() != 4) return fallback;
+    if (!IsFourNumbers(j)) return fallback;
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
 }
 
@@ -50,7 +58,7 @@ UIShapeScript::ShapeStyleSettings Read(const json& j) {
           std::pair{"outlineBackColor", &s.outlineBackColor}, std::pair{"backColor", &s.backColor},
           std::pair{"topColor", &s.topColor}})
         if (j.contains(key)) *field = ColorOf(j[key], *field);
-    if (j.contains("cornerRadius") && j["cornerRadius"].is_array() && j["cornerRadius"].size() == 4)
+    if (j.contains("cornerRadius") && IsFourNumbers(j["cornerRadius"]))
         for (std::size_t i = 0; i < 4; ++i) s.cornerRadius[i] = j["cornerRadius"][i].get<float>();
     return s;
 }
@@ -71,9 +79,7 @@ json Tree(engine::Transform& t) {
     return node;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: uishape SETTINGS.json [OUT.json]\n");
         return 2;
@@ -97,4 +103,16 @@ int main(int argc, char** argv) {
     }
     std::ofstream(argv[2]) << out;
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A fault nobody foresaw still ends in one line and an exit code, not in an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "uishape: %s\n", e.what());
+        return 1;
+    }
 }
