@@ -71,6 +71,7 @@ struct FrameStats {
     std::int64_t triangles = 0;
     gl::GlRenderer::ViewSize view;    // of the last measured frame
     double firstFrameSeconds = -1.0;  // process start to the first frame on screen
+    double windowSeconds = -1.0;      // process start to the window and its context made (the rest is ours)
 };
 
 // Processor time of the whole process (the rasteriser's threads included), user and system.
@@ -98,12 +99,12 @@ void PrintBenchmark(const FrameStats& stats) {
     std::printf(
         "benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f logic_ms=%.3f "
         "draw_ms=%.3f present_ms=%.3f cpu_ms=%.3f draw_calls=%d triangles=%lld view_width=%d view_height=%d "
-        "view_samples=%d first_frame_s=%.3f\n",
+        "view_samples=%d first_frame_s=%.3f window_s=%.3f\n",
         stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean, Mean(stats.logicMs),
         Mean(stats.drawMs), Mean(stats.presentMs),
         stats.cpuSeconds * 1000.0 / static_cast<double>(stats.frameMs.size()), stats.drawCalls,
         static_cast<long long>(stats.triangles), stats.view.width, stats.view.height, stats.view.samples,
-        stats.firstFrameSeconds);
+        stats.firstFrameSeconds, stats.windowSeconds);
 }
 
 // One line per level the player finished in this run, "level N: place P of R in T s", for the summary.
@@ -331,6 +332,7 @@ int DesktopHost::OpenWindow() {
         Log::Error("Window: " + error + "; run with --headless where there is no display");
         return 3;
     }
+    stats_.windowSeconds = SecondsSince(processStart_);
     renderer_ = std::make_unique<gl::GlRenderer>();
     if (!renderer_->Init()) return 4;
     int w = 0, h = 0;

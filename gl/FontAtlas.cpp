@@ -180,6 +180,18 @@ bool FontAtlas::Place(int w, int h, int& x, int& y) {
     return true;
 }
 
+float FontAtlas::Advance(int face, int pixelSize, char32_t codePoint) {
+    if (face < 0) return 0.0f;
+    const std::uint64_t key = GlyphKey(face, pixelSize, codePoint);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    const Face& f = *faces_[face];
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&f.info, stbtt_FindGlyphIndex(&f.info, static_cast<int>(codePoint)), &advance,
+                           &bearing);
+    return advances_[key] = std::round(static_cast<float>(advance) * f.Scale(pixelSize));
+}
+
 const Glyph& FontAtlas::Get(int face, int pixelSize, char32_t codePoint) {
     static const Glyph kNone;
     if (face < 0) return kNone;

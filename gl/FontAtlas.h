@@ -42,6 +42,9 @@ public:
     FaceMetrics Metrics(int face, int pixelSize);
     // Rasterises the glyph the first time; a code point the face lacks gives the face's missing glyph.
     const Glyph& Get(int face, int pixelSize, char32_t codePoint);
+    // The glyph's advance in whole pixels, as Get gives it, without rasterising it: measuring a text at
+    // sizes it is not drawn at (best fit tries several) leaves the atlas as it is.
+    float Advance(int face, int pixelSize, char32_t codePoint);
     bool HasGlyph(int face, char32_t codePoint);
 
     // R8 coverage, kSize x kSize, row 0 at the top; rows [dirtyTop, dirtyBottom) changed since MarkClean.
@@ -65,6 +68,7 @@ private:
     std::unordered_map<std::string, int> faceByPath_;
     std::unordered_map<std::uint64_t, int> faceByFont_;  // font pointer and style
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, float> advances_;  // of glyphs measured but not rasterised
     std::vector<std::uint8_t> pixels_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     int dirtyTop_ = 0, dirtyBottom_ = 0;

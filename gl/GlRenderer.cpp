@@ -81,6 +81,21 @@ void GlRenderer::PrepareTarget() {
                  std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale))), samples);
 }
 
+bool GlRenderer::BuildUiProgram(UiShader shader) {
+    const int kind = static_cast<int>(shader);
+    if (uiProgramStates_[kind] == ProgramState::NotBuilt) {
+        GlProgram& program = uiPrograms_[kind];
+        const bool built =
+            program.Build("ui", shaders::kUiVertex, shaders::kUiFragment, shaders::kUiVariants[kind]);
+        uiProgramStates_[kind] = built ? ProgramState::Built : ProgramState::Failed;
+        if (built)
+            batch_.SetProgram(shader, {program.id(), program.Uniform("uTexture"), program.Uniform("uAtlas")});
+        else
+            Log::Error("Renderer: one kind of interface quad cannot be drawn; it is left out");
+    }
+    return uiProgramStates_[kind] == ProgramState::Built;
+}
+
 bool GlRenderer::DrawsStraight() const {
     return windowDepth_ && QualitySettings::antiAliasing <= 1 && QualitySettings::renderScale >= 1.0f &&
            !QualitySettings::edgeSmoothing;
@@ -105,10 +120,8 @@ bool WindowHasDepth() {
 }  // namespace
 
 bool GlRenderer::Init() {
-    for (int kind = 0; kind < kUiShaderCount; ++kind)
-        if (!uiPrograms_[kind].Build("ui", shaders::kUiVertex, shaders::kUiFragment,
-                                     shaders::kUiVariants[kind]))
-            return false;
+    // One interface program tells whether this driver builds them at all; the others follow on first use.
+    if (!BuildUiProgram(UiShader::Shape)) return false;
     glGenVertexArrays(1, &emptyVao_);
     windowDepth_ = WindowHasDepth();
     // The offscreen target is a texture and renderbuffers: it can be no larger than either allows.
@@ -126,14 +139,13 @@ bool GlRenderer::Init() {
 
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas_.pixels().data());
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlas_.MarkClean();
+    atlasRowsUploaded_ = 0;
 
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
@@ -152,13 +164,12 @@ bool GlRenderer::Init() {
     visible_.reserve(1024);
 
     batch_.Init();
-    for (int kind = 0; kind < kUiShaderCount; ++kind)
-        batch_.SetProgram(static_cast<UiShader>(kind),
-                          {uiPrograms_[kind].id(), uiPrograms_[kind].Uniform("uTexture"),
-                           uiPrograms_[kind].Uniform("uAtlas")});
     batch_.SetAtlas(atlasTexture_);
     batch_.SetWhiteTexture(whiteTexture_);
-    batch_.SetBeforeFlush([this] { UploadAtlas(); });
+    batch_.SetBeforeFlush([this](UiShader shader) {
+        BuildUiProgram(shader);
+        UploadAtlas();
+    });
     if (atlas_.FaceFor(nullptr, FontStyle::Bold) < 0)
         Log::Warning("Renderer: no font face; texts are not drawn");
     return true;
@@ -320,13 +331,17 @@ bool GlRenderer::Capture(RgbaImage& out) {
     return true;
 }
 
+// The changed rows, every row between them and those uploaded before (still empty in the atlas, without
+// contents in the texture) and one row below them, which a glyph's filtering reaches at its lower edge.
 void GlRenderer::UploadAtlas() {
     if (!atlas_.dirty()) return;
+    const int top = std::min(atlas_.dirtyTop(), atlasRowsUploaded_);
+    const int bottom = std::min(FontAtlas::kSize, atlas_.dirtyBottom() + 1);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int top = atlas_.dirtyTop(), rows = atlas_.dirtyBottom() - atlas_.dirtyTop();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, FontAtlas::kSize, rows, GL_RED, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, FontAtlas::kSize, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
                     atlas_.pixels().data() + static_cast<std::size_t>(top) * FontAtlas::kSize);
+    atlasRowsUploaded_ = std::max(atlasRowsUploaded_, bottom);
     atlas_.MarkClean();
 }
 

@@ -51,8 +51,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Needs a current GL context; false (logged) when an interface program does not build. The programs of
-    // the 3D view and its sky are built when a frame first draws a world or a sky.
+    // Needs a current GL context; false (logged) when the interface's plain-shape program does not build.
+    // The other interface programs are built when a frame first draws their kind of quad, the programs of
+    // the 3D view and its sky when a frame first draws a world or a sky.
     bool Init();
     void SetOverlay(OverlayPainter* overlay) { overlay_ = overlay; }
 
@@ -150,6 +151,13 @@ private:
     GlProgram spritePrograms_[static_cast<int>(SpriteShape::Count)];  // by SpriteShape
     GlProgram uiPrograms_[kUiShaderCount];                            // by UiShader
     enum class ProgramState { NotBuilt, Built, Failed };
+    // Each kind of UI quad's program is built when a frame first draws one (the first frame needs only a
+    // few).
+    ProgramState uiProgramStates_[kUiShaderCount] = {};
+    bool BuildUiProgram(UiShader shader);
+    // Rows of the atlas texture that hold the atlas's pixels: [0, atlasRowsUploaded_). The texture starts
+    // without contents and grows downwards with the glyphs, so the first frame uploads only what it uses.
+    int atlasRowsUploaded_ = 0;
     ProgramState worldPrograms_ = ProgramState::NotBuilt;
     UiBatch batch_;
     FontAtlas atlas_;

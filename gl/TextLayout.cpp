@@ -82,7 +82,7 @@ void TextLayout::Decode(std::string_view text, bool richText) {
 }
 
 float TextLayout::Advance(FontAtlas& atlas, int face, int pixels, char32_t cp) {
-    return atlas.Get(face, pixels, cp).advance;
+    return atlas.Advance(face, pixels, cp);
 }
 
 float TextLayout::BreakLines(FontAtlas& atlas, int face, int pixels, float maxWidth, bool wrap) {

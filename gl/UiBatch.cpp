@@ -82,8 +82,14 @@ void UiBatch::Add(const UiQuad& q) {
 
 void UiBatch::Flush() {
     if (indices_.empty()) return;
-    if (beforeFlush_) beforeFlush_();
+    if (beforeFlush_) beforeFlush_(batchShader_);
     const Program& program = programs_[static_cast<int>(batchShader_)];
+    if (program.id == 0) {
+        vertices_.clear();
+        indices_.clear();
+        batchTexture_ = 0;
+        return;
+    }
     glUseProgram(program.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : white_);

@@ -42,8 +42,9 @@ public:
     void Flush();
     void SetAtlas(GLuint atlas) { atlas_ = atlas; }
     void SetWhiteTexture(GLuint white) { white_ = white; }
-    // Runs before every draw call (the glyph atlas uploads what was added).
-    void SetBeforeFlush(std::function<void()> f) { beforeFlush_ = std::move(f); }
+    // Runs before every draw call with the program it needs (the glyph atlas uploads what was added, and a
+    // program not built yet is built). A run whose program has no id then is left out.
+    void SetBeforeFlush(std::function<void(UiShader)> f) { beforeFlush_ = std::move(f); }
     struct Program {
         GLuint id = 0;
         GLint textureUniform = -1, atlasUniform = -1;
@@ -72,7 +73,7 @@ private:
     UiShader batchShader_ = UiShader::Shape;
     int drawCalls_ = 0;
     std::int64_t triangles_ = 0;
-    std::function<void()> beforeFlush_;
+    std::function<void(UiShader)> beforeFlush_;
 };
 
 }  // namespace engine::gl

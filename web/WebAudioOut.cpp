@@ -3,6 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
 
 // clang-format off
 EM_JS(int, gs_audio_open, (), {
@@ -18,6 +21,12 @@ bool WebAudioOut::Open() {
     mixer_ = std::make_unique<Mixer>(rate);
     buffer_ = std::make_unique<float[]>(2 * kMaxFrames);
     return true;
+}
+
+void WebAudioOut::UseRate(int rate) {
+    if (!mixer_ || rate <= 0 || rate == mixer_->sampleRate()) return;
+    Log::Warning("Audio: the page's sound runs at " + std::to_string(rate) + " Hz; mixing at that rate");
+    mixer_ = std::make_unique<Mixer>(rate);
 }
 
 void WebAudioOut::Play(const AudioPlay& play) {

@@ -91,6 +91,10 @@ private:
     int stepsPerFrame_ = 0;
 };
 
+// The page (web/shell/page.js) makes the canvas's context early with these same attributes, and this takes
+// it over: the two lists must stay alike.
+// The page (web/shell/page.js) makes the canvas's context early with these same attributes, and this takes
+// it over: the two lists must stay alike.
 bool Host::OpenContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -104,6 +108,9 @@ bool Host::OpenContext() {
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    // The renderer needs nothing beyond WebGL 2; turning on every extension the browser offers costs the
+    // start a round trip to the graphics process for each.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) return false;
     emscripten_webgl_make_context_current(context);
@@ -247,6 +254,11 @@ EMSCRIPTEN_KEEPALIVE double gs_game_seconds() {
 
 EMSCRIPTEN_KEEPALIVE double gs_frame_count() {
     return static_cast<double>(engine::Time::frameCount());
+}
+
+// The page's audio graph runs at this rate (when it could not be made at the one the mixer was opened at).
+EMSCRIPTEN_KEEPALIVE void gs_audio_rate(int rate) {
+    if (engine::web::host) engine::web::host->audio().UseRate(rate);
 }
 
 // The page's audio graph pulls the next frames of the mix (interleaved stereo); null without sound.

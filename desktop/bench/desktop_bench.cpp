@@ -255,7 +255,7 @@ void PrintPeers(const std::vector<Round>& rounds, std::size_t s) {
 // Cold start: the game and the bare program in turn, each to its "first-frame" line; the ratio is the
 // median of the ratios of each pair, so that a machine whose load changes slows both alike.
 void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int runs) {
-    std::vector<double> game, bare, ratios;
+    std::vector<double> game, bare, ratios, own;
     const std::vector<std::pair<std::string, std::string>> env = {
         {"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}, {"SDL_AUDIODRIVER", "dummy"}};
     for (int i = 0; i < runs; ++i) {
@@ -268,9 +268,13 @@ void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int
         game.push_back(g.secondsToMarker * 1000.0);
         bare.push_back(b.secondsToMarker * 1000.0);
         ratios.push_back(g.secondsToMarker / b.secondsToMarker);
+        // The game's own part: from its window and context being made to the first frame on screen.
+        const double first = Number(g.output, "first_frame_s"), window = Number(g.output, "window_s");
+        if (first > 0 && window > 0) own.push_back((first - window) * 1000.0);
     }
     std::printf("\ncold start to the first frame on screen (median of %d, run in turn)\n", runs);
     std::printf("  genosprint (boot scene, first interactive frame): %8.1f ms\n", Median(game));
+    std::printf("    of which after its window and context were made: %6.1f ms\n", Median(own));
     std::printf("  bare SDL2 + OpenGL clear:                         %8.1f ms\n", Median(bare));
     std::printf("  ratio (median of the pairs' ratios):              %8.2f\n", Median(ratios));
 }

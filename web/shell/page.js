@@ -4,6 +4,9 @@
 "use strict";
 
 (function () {
+  // Milliseconds since the navigation began at each step of the start (for the benchmark).
+  const startMarks = {script: performance.now()};
+  const mark = (name) => { if (!(name in startMarks)) startMarks[name] = performance.now(); };
   const REFERENCE_WIDTH = 720, REFERENCE_HEIGHT = 1280;
   const DATA_FOLDER = "/data";
   const params = new URLSearchParams(location.search);
@@ -178,18 +181,31 @@
   // The game mixes its effects and music itself; the page's graph pulls the mix through a script node,
   // an analyser (which tests read) and the speakers. Browsers start it only after a touch or a key.
   const MIX_FRAMES = 2048;
+  const MIX_RATE = 48000;
   const audio = {
-    context: null, node: null, analyser: null, pulls: 0, probe: null,
+    context: null, node: null, analyser: null, pulls: 0, probe: null, wanted: false,
+    // The game's side: the rate it mixes at (0 without Web Audio). The graph itself is made after the
+    // first frame (making a context takes a while), and nothing is pulled before it is there.
     open() {
+      if (!(window.AudioContext || window.webkitAudioContext)) return 0;
+      this.wanted = true;
+      return MIX_RATE;
+    },
+    start() {
+      if (!this.wanted || this.context) return;
       const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return 0;
-      this.context = new Context();
+      try {
+        this.context = new Context({sampleRate: MIX_RATE});
+      } catch (e) {
+        this.context = new Context();  // a browser that takes no options: the game follows its rate
+      }
+      if (this.context.sampleRate !== MIX_RATE) Module._gs_audio_rate(this.context.sampleRate);
       this.node = this.context.createScriptProcessor(MIX_FRAMES, 0, 2);
       this.node.onaudioprocess = (e) => this.pull(e.outputBuffer);
       this.analyser = this.context.createAnalyser();
       this.analyser.fftSize = 2048;
       this.node.connect(this.analyser).connect(this.context.destination);
-      return this.context.sampleRate;
+      if (document.hidden) this.context.suspend();
     },
     pull(buffer) {
       const left = buffer.getChannelData(0), right = buffer.getChannelData(1);
@@ -248,8 +264,11 @@
     openUrl(url) { window.open(url, "_blank", "noopener"); },
     firstFrame() {
       $("loading").hidden = true;
-      window.GenoSprintPage.firstFrameMs = performance.now();  // since the page's navigation began
+      mark("firstFrame");
+      setTimeout(() => audio.start(), 0);  // once this frame is on its way to the screen
+      window.GenoSprintPage.firstFrameMs = startMarks.firstFrame;  // since the page's navigation began
     },
+    startMarks,
     firstFrameMs: -1,
     log: [],  // the game's log lines, newest last
     // For tests: where a named thing of the game is on the page (CSS pixels), or null when not shown.
@@ -280,7 +299,7 @@
 
   // [SECTION] start
 
-  if (!document.createElement("canvas").getContext("webgl2")) {
+  if (typeof WebGL2RenderingContext === "undefined") {
     fatal("This browser cannot show the game: it has no WebGL 2. Try a current Chrome, Firefox or Safari.");
     return;
   }
@@ -294,8 +313,8 @@
     print: routeLog,
     printErr: routeLog,
     instantiateWasm(imports, receive) {
-      wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receive(result.instance))
+      wasm.then((bytes) => { mark("moduleLoaded"); return WebAssembly.instantiate(bytes, imports); })
+        .then((result) => { mark("moduleCompiled"); receive(result.instance); })
         .catch((error) => { console.error("Module:", error); fatal("The game could not be loaded: " + error); });
       return {};
     },
@@ -304,11 +323,26 @@
       if (m) { progress.data = [Number(m[1]), Number(m[2])]; showProgress(); }
     },
     onAbort(what) { fatal("The game stopped: " + what); },
+    monitorRunDependencies(left) { if (left === 0) mark("filesReady"); },
+    onRuntimeInitialized() { mark("main"); },
   };
   const script = document.createElement("script");
   script.src = "genosprint.js";
   script.onerror = () => fatal("The game could not be loaded. Check the connection and reload the page.");
   document.body.appendChild(script);
+
+  // The canvas's drawing context, made now with the attributes the game asks for (web/WebHost.cpp): the
+  // browser starts its graphics process while the module and the data arrive and compile, instead of
+  // after them, and the game takes this context over.
+  const context = canvas.getContext("webgl2", {
+    alpha: true, premultipliedAlpha: false, depth: false, stencil: false, antialias: false,
+    powerPreference: "high-performance",
+  });
+  mark("context");
+  if (!context) {
+    fatal("This browser cannot show the game: it has no WebGL 2. Try a current Chrome, Firefox or Safari.");
+    return;
+  }
 
   if ("serviceWorker" in navigator && !params.has("nosw")) {
     window.addEventListener("load", () => {

@@ -35,6 +35,7 @@ try {
   await page.goto(site.url + "?seed=1&nosw", {waitUntil: "load"});
   await page.waitForFunction(() => window.GenoSprintPage && GenoSprintPage.firstFrameMs >= 0, {timeout: 120000});
   const firstFrame = await page.evaluate(() => GenoSprintPage.firstFrameMs);
+  const marks = await page.evaluate(() => GenoSprintPage.startMarks);
   await page.waitForSelector("#dialog:not([hidden])", {timeout: 60000});
   await page.click("#dialog-positive");
   await waitForGameSeconds(page, 3);  // into the lab behind the menu
@@ -53,7 +54,10 @@ try {
   frames.sort((a, b) => a - b);
   const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
   const p95 = frames[Math.min(frames.length - 1, Math.floor(0.95 * (frames.length - 1)))];
-  console.log(`web first interactive frame: ${(firstFrame / 1000).toFixed(3)} s after the page load began`);
+  console.log(`web first interactive frame: ${(firstFrame / 1000).toFixed(3)} s after the page load began ` +
+              "(goal: 0.35 s)");
+  const steps = Object.entries(marks).sort((a, b) => a[1] - b[1]).map(([name, ms]) => `${name} ${(ms / 1000).toFixed(3)}`);
+  console.log(`  on the way (s from navigation): ${steps.join(", ")}`);
   console.log(`web frame time at 720 x 1280 (lab, SwiftShader WebGL 2): mean ${mean.toFixed(2)} ms, ` +
               `p95 ${p95.toFixed(2)} ms, ${(1000 / mean).toFixed(1)} fps over ${frames.length} frames`);
 } finally {
