@@ -47,9 +47,9 @@ void PlayerScript::MeetWall(BrickWall& wall) {
         return;
     contacts.currentBrickwalls.push_back(ref);
     if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
-    SetAnim(kAttack, true);
+    SetAnim(RaceNames::kAttack, true);
     SetLegsRun(false);
-    SetArmPartsAnimation(kRun, false);
+    SetArmPartsAnimation(RaceNames::kRun, false);
     HoldAtWallFaces();
 }
 
