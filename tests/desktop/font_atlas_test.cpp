@@ -1,7 +1,6 @@
-#include "gl/FontAtlas.h"
-
 #include <gtest/gtest.h>
 
+#include "gl/FontAtlas.h"
 #include "gl/TextLayout.h"
 
 using engine::FontStyle;
@@ -14,10 +13,12 @@ struct Measured {
     char32_t codePoint;
 };
 
-bool SamePlaces(const std::vector<engine::gl::PlacedGlyph>& a, const std::vector<engine::gl::PlacedGlyph>& b) {
+bool SamePlaces(const std::vector<engine::gl::PlacedGlyph>& a,
+                const std::vector<engine::gl::PlacedGlyph>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].x0 != b[i].x0 || a[i].y0 != b[i].y0 || a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1) return false;
+        if (a[i].x0 != b[i].x0 || a[i].y0 != b[i].y0 || a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1)
+            return false;
     return true;
 }
 
@@ -29,7 +30,8 @@ TEST(FontAtlas, MeasuringGivesTheDrawnAdvanceWithoutRasterising) {
     FontAtlas atlas;
     const int face = atlas.FaceFor(nullptr, FontStyle::Bold);
     ASSERT_GE(face, 0) << "no DejaVu face (scripts/deps.sh desktop)";
-    const Measured cases[] = {{12, U'i'}, {33, U'W'}, {100, U'G'}, {47, U' '}, {20, U'\u00e9'}, {26, U'\u2603'}};
+    const Measured cases[] = {{12, U'i'}, {33, U'W'},      {100, U'G'},
+                              {47, U' '}, {20, U'\u00e9'}, {26, U'\u2603'}};
     std::vector<float> measured;
     for (const Measured& m : cases) measured.push_back(atlas.Advance(face, m.pixelSize, m.codePoint));
     EXPECT_FALSE(atlas.dirty());
