@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace detail {
-constinit ObjectSlots objectSlots;
+GS_OBJECT_SLOTS_CONSTINIT ObjectSlots objectSlots;
 }  // namespace detail
 
 Object::Object() {

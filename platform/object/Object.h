@@ -20,7 +20,14 @@ struct ObjectSlots {
     std::vector<std::uint32_t> generations;
     std::vector<std::uint32_t> freeSlots;
 };
-extern constinit ObjectSlots objectSlots;
+// The browser build's standard library has no constant-expression vector yet: there the table is made as
+// the program starts, before main and so before any object.
+#if defined(__cpp_lib_constexpr_vector)
+#define GS_OBJECT_SLOTS_CONSTINIT constinit
+#else
+#define GS_OBJECT_SLOTS_CONSTINIT
+#endif
+extern GS_OBJECT_SLOTS_CONSTINIT ObjectSlots objectSlots;
 }  // namespace detail
 
 // Every scene object and component has a slot in one table; destroying the object bumps the slot's
