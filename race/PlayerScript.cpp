@@ -1,8 +1,6 @@
 #include "race/PlayerScript.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "core/SA.h"
 #include "lab/DeltaScript.h"
@@ -24,7 +22,6 @@
 #include "race/BrickWall.h"
 #include "race/GameResources.h"
 #include "race/Hazards.h"
-#include "race/LevelValues.h"
 #include "race/RaceNames.h"
 #include "race/RoadNode.h"
 
@@ -46,20 +43,6 @@ constexpr float kCatchUpStart = 2.0f;
 constexpr float kMaxCatchUp = 1.5f;
 // Room for the walls and rivals a runner can touch at once, reserved so that contacts never allocate.
 constexpr std::size_t kReservedContacts = 8;
-// A climber's body keeps this gap in front of the climbing wall's face.
-constexpr float kClimbGap = 0.02f;
-// Putting a body's front at a face: close enough, the steps it may take, and the least share of a step along
-// the road that goes along the course (the road runs slanted where a branch parts).
-constexpr float kFaceTolerance = 0.001f;
-constexpr int kFaceSteps = 4;
-constexpr float kLeastSlope = 0.5f;
-
-// Whether a body has reached into a wall's box: beside it, and its front past the face but not past the back.
-bool Reaches(const engine::shapes::Aabb& body, const engine::shapes::Aabb& wall) {
-    return body.max.x > wall.min.x && body.min.x < wall.max.x && body.max.y > wall.min.y &&
-           body.min.y < wall.max.y && body.max.z > wall.min.z && body.min.z < wall.max.z;
-}
-
 void SetBool(const engine::Ref<engine::Animator>& a, engine::NameHash name, bool value) {
     if (engine::Animator* animator = a.get()) animator->SetBool(name, value);
 }
@@ -222,8 +205,7 @@ void PlayerScript::OnNodePassed(const std::vector<engine::SplineFollower::NodeCo
 
 void PlayerScript::SetClimb(ActionRoad& road) {
     if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
-    // The climber climbs on the wall's face, its body just in front of it.
-    if (road.wallFace) PutBodyFrontAt(*road.wallFace - kClimbGap);
+    StepUpToClimbingWall(road);
     roadAction.climbRoad = &road;
     engine::SplineComputer* next = road.nextSpline.get();
     roadAction.yClimb = next ? next->GetPointPosition(0).y : transform().position().y;
@@ -366,62 +348,6 @@ void PlayerScript::Attack() {
         wall->GetDamage(abilities.damage, isPlayer);
 }
 
-// The runner stops at the wall and strikes it; its body stands at the face.
-void PlayerScript::MeetWall(BrickWall& wall) {
-    const engine::Ref<BrickWall> ref(&wall);
-    if (std::find(contacts.currentBrickwalls.begin(), contacts.currentBrickwalls.end(), ref) !=
-        contacts.currentBrickwalls.end())
-        return;
-    contacts.currentBrickwalls.push_back(ref);
-    if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
-    SetAnim(kAttack, true);
-    SetLegsRun(false);
-    SetArmPartsAnimation(kRun, false);
-    HoldAtWallFaces();
-}
-
-void PlayerScript::StandAtWalls() {
-    const engine::BoxCollider* body = BodyVolume();
-    if (!body || !LevelValues::scr) return;
-    // Contacts are reported after the next physics step; a body that moved into a wall meets it now.
-    for (const engine::Ref<BrickWall>& ref : LevelValues::scr->brickWalls)
-        if (BrickWall* wall = ref.get(); wall && !wall->broken() && Reaches(body->bounds(), wall->Solid()))
-            MeetWall(*wall);
-    HoldAtWallFaces();
-}
-
-void PlayerScript::HoldAtWallFaces() {
-    float face = std::numeric_limits<float>::infinity();
-    for (const engine::Ref<BrickWall>& ref : contacts.currentBrickwalls)
-        if (const BrickWall* wall = ref.get(); wall && !wall->broken())
-            face = std::min(face, wall->Solid().min.z);
-    if (std::isfinite(face)) PutBodyFrontAt(face);
-}
-
-// Moves the runner along its track until the front of its body stands at `z` along the course.
-void PlayerScript::PutBodyFrontAt(float z) {
-    engine::SplineFollower* f = links.follower.get();
-    engine::SplineComputer* track = f ? f->spline() : nullptr;
-    const engine::BoxCollider* body = BodyVolume();
-    if (!track || !body) return;
-    for (int step = 0; step < kFaceSteps; ++step) {
-        const float past = body->bounds().max.z - z;
-        if (std::fabs(past) <= kFaceTolerance) return;
-        const float slope = std::max(std::fabs(f->result().forward.z), kLeastSlope);
-        const auto way =
-            past > 0.0f ? engine::Spline::Direction::Backward : engine::Spline::Direction::Forward;
-        f->SetPercent(f->ClipPercent(track->Travel(f->result().percent, std::fabs(past) / slope, way)), false,
-                      false);
-    }
-}
-
-const engine::BoxCollider* PlayerScript::BodyVolume() {
-    if (!links.body)
-        if (engine::Transform* side = links.trMoveLeftRight.get())
-            links.body = side->gameObject().GetComponent<engine::BoxCollider>();
-    return links.body.get();
-}
-
 void PlayerScript::CheckWalls() {
     if (!contacts.currentBrickwalls.empty()) return;
     SetAnim(kAttack, false);
@@ -552,6 +478,7 @@ void PlayerScript::SetLabPlayerToGame() {
         for (engine::Collider* c : colliders) c->SetEnabled(false);
     }
     if (body) VisitTree(*body, [](engine::Transform& part) { part.gameObject().SetLayer(0); });
+    links.drawnFront = DrawnFront();
     const StatList& stats = OwnStats();
     SetSpeeds(stats, 0.0f);
     const engine::Vector3 head = HeadTop();

@@ -3,6 +3,7 @@
 // that moves sideways. The player's runner steers by drag; the rivals keep their side and pace themselves
 // against the player. Road sections, walls, mines and the finish act on it through the operations below.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "lab/DNA.h"
@@ -11,6 +12,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
+#include "platform/physics/Shapes.h"
 #include "platform/spline/SplineFollower.h"
 #include "race/RoadTypes.h"
 
@@ -40,6 +42,9 @@ public:
         engine::Ref<LabPlayer> myLab;
         /// The body's volume on the sideways mover: what meets walls and rivals.
         engine::Ref<engine::BoxCollider> body;
+        /// The drawn body's front part (its snout) as a box in the mover's space, where it reaches past the
+        /// volume: walls stop it there.
+        std::optional<engine::shapes::Aabb> drawnFront;
         /// Uniform local scale of the body once it is carried into the race.
         float scale = 40.0f;
     };
@@ -225,6 +230,10 @@ private:
     void MeetWall(BrickWall& wall);
     void HoldAtWallFaces();
     void PutBodyFrontAt(float z);
+    void StepUpToClimbingWall(const ActionRoad& road);
+    void ClimbWhereTheWallIs();
+    float BodyFront();
+    std::optional<engine::shapes::Aabb> DrawnFront();
     const engine::BoxCollider* BodyVolume();
     void SetLegsRun(bool run);
 

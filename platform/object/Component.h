@@ -99,7 +99,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return running_; }
     std::uint32_t callbacks() const { return callbacks_; }
 
     // Lifecycle. Overrides must be public so the engine can see them.

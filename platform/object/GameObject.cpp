@@ -17,6 +17,7 @@ GameObject::~GameObject() {
     ComponentsChanged();
     components_.clear();
     for (Transform* child : transform_.children_) child->parent_ = nullptr;
+    if (!transform_.children_.empty()) Transform::lineageEpoch_.fetch_add(1, std::memory_order_relaxed);
     transform_.DetachFromParent();
 }
 
@@ -254,10 +255,6 @@ void Behaviour::SetEnabled(bool value) {
         e->ActivateBehaviour(*this);
     else
         e->DeactivateBehaviour(*this);
-}
-
-bool Behaviour::isActiveAndEnabled() const {
-    return running_;
 }
 
 Coroutine Behaviour::StartCoroutine(Task task) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+std::atomic<unsigned> Transform::lineageEpoch_{0};
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }
@@ -163,6 +165,7 @@ void Transform::DetachFromParent() {
     auto at = std::find(siblings.rbegin(), siblings.rend(), this);
     if (at != siblings.rend()) siblings.erase(std::next(at).base());
     parent_ = nullptr;
+    lineageEpoch_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -174,6 +177,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const unsigned nextVersion = version() + 1, nextLineage = lineage() + 1;
     DetachFromParent();
     parent_ = newParent;
+    lineageEpoch_.fetch_add(1, std::memory_order_relaxed);
     if (newParent) newParent->children_.push_back(this);
     changes_ += nextVersion - version();
     parentings_ += nextLineage - lineage();

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an optional parent, with the
 // world matrix cached and recomputed only when something above changed.
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,9 @@ public:
     unsigned version() const;
     // Moves whenever this object or one above it was given another parent.
     unsigned lineage() const;
+    // Moves whenever any transform is given another parent or taken from one: while it stands still, no
+    // lineage() anywhere has moved.
+    static unsigned lineageEpoch() { return lineageEpoch_.load(std::memory_order_relaxed); }
 
     // A watcher stays until removed; it must be removed before it goes.
     void AddWatcher(TransformWatcher& watcher);
@@ -119,6 +123,7 @@ private:
     unsigned changes_ = 0;     // this node's term of version()
     unsigned parentings_ = 0;  // this node's term of lineage()
     TransformWatcher* watchers_ = nullptr;
+    static std::atomic<unsigned> lineageEpoch_;
 };
 
 }  // namespace engine

@@ -146,6 +146,8 @@ void PhysicsWorld::RefreshSlots() {
 }
 
 bool PhysicsWorld::LookUpBody(Slot& s) {
+    const unsigned epoch = Transform::lineageEpoch();
+    if (s.bodyKnown && s.bodyRevision == bodyRevision_ && s.bodyEpoch == epoch) return s.body != nullptr;
     const unsigned lineage = s.collider->transform().lineage();
     if (!s.bodyKnown || s.bodyRevision != bodyRevision_ || s.bodyLineage != lineage) {
         s.body = s.collider->attachedRigidbody();
@@ -153,12 +155,17 @@ bool PhysicsWorld::LookUpBody(Slot& s) {
         s.bodyLineage = lineage;
         s.bodyKnown = true;
     }
+    s.bodyEpoch = epoch;
     return s.body != nullptr;
 }
 
 // A collider with a body loses it when it or one above it is given another parent; it is then sorted again
-// with the touched ones.
+// with the touched ones. Nothing to look at while no transform anywhere changed parents.
 void PhysicsWorld::PollBodies() {
+    const unsigned epoch = Transform::lineageEpoch();
+    if (polled_ && epoch == polledEpoch_) return;
+    polled_ = true;
+    polledEpoch_ = epoch;
     for (int i : bodied_) {
         Slot& s = slots_[static_cast<std::size_t>(i)];
         if (s.bodyLineage != s.collider->transform().lineage()) Touch(i);

@@ -62,6 +62,7 @@ private:
         Rigidbody* body = nullptr;  // looked up again when the parents or the set of bodies changed
         std::uint32_t bodyRevision = 0;
         unsigned bodyLineage = 0;
+        unsigned bodyEpoch = 0;    // Transform::lineageEpoch() when the body was last looked up
         std::uint32_t serial = 0;  // tells this collider's entries in touched_ from a former occupant's
         bool bodyKnown = false;
         bool touched = false;  // listed in touched_: to be looked at again
@@ -108,6 +109,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::uint32_t bodyRevision_ = 1;  // bumped whenever a body comes or goes
     std::uint32_t bodiesSeen_ = 0;    // bodyRevision_ when every slot was last looked at
+    unsigned polledEpoch_ = 0;        // Transform::lineageEpoch() when bodied_ was last polled
+    bool polled_ = false;
     std::uint32_t nextSerial_ = 0;
     std::vector<int> bodied_;           // slots whose collider has a body
     std::vector<TouchedSlot> touched_;  // slots told of a change since they were last looked at

@@ -15,6 +15,7 @@
 #include "lab/StatScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/spline/SplineComputer.h"
@@ -25,6 +26,7 @@
 #include "race/GameResources.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
+#include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RunnerSpacing.h"
 #include "tests/support/RaceRunner.h"
@@ -130,9 +132,18 @@ protected:
         ResetProcess();
     }
 
+    // A runner whose drawn body has a snout reaching past the front of its volume, as the dinosaurs' do.
     PlayerScript& Runner(float side) {
         PlayerScript& runner = RaceRunner::WithBody("Runner " + std::to_string(runners_.size()), side);
         runner.right = side > 0.0f;
+        engine::GameObject& drawn = engine::GameObject::Create("Body");
+        drawn.transform().SetParent(runner.links.trMoveLeftRight.get(), false);
+        // Turned round at the hand-over, the body's -z points ahead: the snout reaches 0.5 ahead of the
+        // mover.
+        RaceLook::Shape("Snout", &drawn.transform(), engine::PrimitiveType::Cube, {0.0f, 1.2f, -1.0f},
+                        {0.4f, 0.3f, 0.5f}, RaceLook::Paint("Snout", engine::Color::white()));
+        runner.links.trMesh = &drawn.transform();
+        runner.links.scale = 1.0f;
         return runner;
     }
 
@@ -142,9 +153,15 @@ protected:
         for (engine::Transform* child : t.children()) FindWalls(*child);
     }
 
+    // The body: its volume and what is drawn of it.
     static Box BodyOf(const PlayerScript& r) {
         const auto* volume = r.links.trMoveLeftRight->gameObject().GetComponent<engine::BoxCollider>();
-        return {volume->bounds().min, volume->bounds().max};
+        Box body{volume->bounds().min, volume->bounds().max};
+        if (const std::optional<Box> drawn = DrawnBox(r.links.trMesh->gameObject())) {
+            body.min = engine::Vector3::Min(body.min, drawn->min);
+            body.max = engine::Vector3::Max(body.max, drawn->max);
+        }
+        return body;
     }
 
     // Checks every body against every wall after a frame; false (with a failure) at the first fault.
