@@ -1,6 +1,7 @@
 #pragma once
-// The screens that stand in for the phone's native ones: the alert dialog (modal, Escape dismisses it) and
-// the simulated full-screen ads (a countdown, then a close button; a tap elsewhere is a click on the ad).
+// The screens that stand in for the phone's native ones: the alert dialog (modal, Escape dismisses it),
+// dressed like the kit's dialogs in the design in force, and the simulated full-screen ads (a countdown,
+// then a close button; a tap elsewhere is a click on the ad).
 // Both take the pointer before the game does and work the same with or without a window, so a scripted
 // run taps the same buttons headless and windowed.
 #include <optional>

@@ -36,7 +36,9 @@ GlRenderer::~GlRenderer() {
 // which keeps them (and the driver's work behind them) off the loading screen's first frame.
 bool GlRenderer::BuildWorldPrograms() {
     const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(shaders::kSkyColumns) +
-                                "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) + "\n";
+                                "\n#define SKY_ROWS " + std::to_string(shaders::kSkyRows) +
+                                "\n#define SKY_FADE_LOW " + std::to_string(shaders::kSkyFadeLow) +
+                                "\n#define SKY_FADE_HIGH " + std::to_string(shaders::kSkyFadeHigh) + "\n";
     if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, skyGrid)) return false;
     sky_ = {skyProgram_.Uniform("uInverseViewProjection"), skyProgram_.Uniform("uTop"),
             skyProgram_.Uniform("uBottom")};

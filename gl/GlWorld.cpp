@@ -5,6 +5,7 @@
 #include "gl/DrawMath.h"
 #include "gl/GlRenderer.h"
 #include "gl/Shaders.h"
+#include "gl/SkyGrid.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
@@ -43,6 +44,16 @@ Color Scaled(Color c, float k) {
     return Color(c.r * k, c.g * k, c.b * k, c.a);
 }
 
+// The sky's top and bottom colours: the skybox material's when there is one.
+void SkyColors(Color& top, Color& bottom) {
+    top = RenderSettings::skyTopColor;
+    bottom = RenderSettings::skyBottomColor;
+    if (const auto& sky = RenderSettings::skybox) {
+        top = sky->color;
+        bottom = sky->GetColor(Material::kBottomColor, bottom);
+    }
+}
+
 }  // namespace
 
 void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
@@ -60,9 +71,15 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills what the opaque meshes leave, below
+        case CameraClearFlags::Skybox: {
+            // The sky's bottom colour, which is all the sky shows below its gradient; the sky's rows above
+            // fill what the opaque meshes leave, below.
+            Color top, bottom;
+            SkyColors(top, bottom);
+            glClearColor(bottom.r, bottom.g, bottom.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
+        }
         case CameraClearFlags::SolidColor:
             glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -96,23 +113,24 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneView& view) {
 
 void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
     if (!WorldProgramsReady()) return;
-    Color top = RenderSettings::skyTopColor, bottom = RenderSettings::skyBottomColor;
-    if (const auto& sky = RenderSettings::skybox) {
-        top = sky->color;
-        bottom = sky->GetColor(Material::kBottomColor, bottom);
-    }
+    Color top, bottom;
+    SkyColors(top, bottom);
+    const Matrix4x4 inverse = viewProjection.inverse();
+    const SkyRowRange rows = SkyRowsToDraw(inverse);
+    if (rows.count == 0) return;
     // At the far plane, after the opaque meshes: the depth test leaves only the pixels nothing covers.
     glDepthMask(GL_FALSE);
     skyProgram_.Use();
-    SetMatrix(sky_.inverseViewProjection, viewProjection.inverse());
+    SetMatrix(sky_.inverseViewProjection, inverse);
     SetColor4(sky_.top, top);
     SetColor4(sky_.bottom, bottom);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyVertexCount);
+    const int perRow = shaders::kSkyColumns * 6;
+    glDrawArrays(GL_TRIANGLES, rows.first * perRow, rows.count * perRow);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     ++drawCalls_;
-    triangles_ += shaders::kSkyVertexCount / 3;
+    triangles_ += rows.count * perRow / 3;
 }
 
 void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,

@@ -82,10 +82,16 @@ void main() {
 
 // The sky: a grid over the screen at the far plane, coloured per vertex by the height of the view ray
 // through it. The gradient changes slowly enough that the grid's straight steps between rows do not show,
-// and the pixels only take the colour over. The grid's size comes in as SKY_COLUMNS and SKY_ROWS.
+// and the pixels only take the colour over. The grid's size comes in as SKY_COLUMNS and SKY_ROWS. Only the
+// rows above the gradient's lower edge are drawn (gl/SkyGrid.h); below it the camera's clear has put the
+// bottom colour.
 inline constexpr int kSkyColumns = 4;
 inline constexpr int kSkyRows = 32;
 inline constexpr int kSkyVertexCount = kSkyColumns * kSkyRows * 6;
+// The gradient runs from the bottom colour, for view rays whose direction's height is at most kSkyFadeLow,
+// to the top colour at kSkyFadeHigh (as SKY_FADE_LOW and SKY_FADE_HIGH).
+inline constexpr float kSkyFadeLow = -0.05f;
+inline constexpr float kSkyFadeHigh = 0.65f;
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec4 uTop;
@@ -103,7 +109,7 @@ void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
     vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float t = smoothstep(-0.05, 0.65, dir.y);
+    float t = smoothstep(SKY_FADE_LOW, SKY_FADE_HIGH, dir.y);
     vColor = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
@@ -248,9 +254,11 @@ inline constexpr const char* kUiVariants[] = {"#define UI_GLYPH\n", "", "#define
                                               "#define UI_FILLED\n"};
 
 // Edge smoothing of the single-sampled 3D view on its way into the window, where multisampling is off. A
-// pixel whose four neighbours show no contrast is copied; across an edge it is blended with the two
-// neighbours on either side of it, in proportion to the contrast, which softens the staircase of the edge
-// at the cost of five texel reads (no filtering) per pixel.
+// pixel is blended with its two neighbours across the steepest change of brightness (up and down, or left
+// and right), by as much as that change stands out, at most half way; where the picture is even it is copied.
+// Five texel reads (no filtering) and a few sums per pixel: brightness is green plus half the red, which
+// tells the scene's colours apart well enough, and there is no branch (the software rasteriser runs both
+// sides of one).
 inline constexpr const char* kEdgeVertex = R"(
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -261,7 +269,7 @@ void main() {
 inline constexpr const char* kEdgeFragment = R"(
 uniform sampler2D uScene;
 out vec4 fragColor;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float Brightness(vec3 c) { return c.g + 0.5 * c.r; }
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(uScene, 0) - 1;
@@ -270,19 +278,12 @@ void main() {
     vec3 down = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
     vec3 right = texelFetch(uScene, min(p + ivec2(1, 0), last), 0).rgb;
     vec3 left = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
-    float m = Luma(middle), u = Luma(up), d = Luma(down), r = Luma(right), l = Luma(left);
-    float lo = min(m, min(min(u, d), min(l, r)));
-    float hi = max(m, max(max(u, d), max(l, r)));
-    float range = hi - lo;
-    if (range < max(0.04, hi * 0.125)) {
-        fragColor = vec4(middle, 1.0);
-        return;
-    }
-    // How far the pixel stands out from the average around it decides how much it is blended.
-    float amount = clamp(abs((u + d + l + r) * 0.25 - m) / range, 0.0, 1.0);
-    bool across = abs(u + d - 2.0 * m) >= abs(l + r - 2.0 * m);
-    vec3 side = across ? (up + down) * 0.5 : (left + right) * 0.5;
-    fragColor = vec4(mix(middle, side, 0.5 * smoothstep(0.0, 1.0, amount)), 1.0);
+    float m = 2.0 * Brightness(middle);
+    float across = abs(Brightness(up) + Brightness(down) - m);
+    float along = abs(Brightness(left) + Brightness(right) - m);
+    vec3 side = across >= along ? (up + down) * 0.5 : (left + right) * 0.5;
+    float amount = clamp((max(across, along) - 0.06) * 1.5, 0.0, 0.5);
+    fragColor = vec4(mix(middle, side, amount), 1.0);
 }
 )";
 

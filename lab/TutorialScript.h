@@ -57,10 +57,12 @@ public:
     static constexpr float kDragRest = 0.4f;
     // Half the new-skin swipe the probe reports, in reference pixels: the swipe test wants 100.
     static constexpr float kSwipeHalfWidth = 150.0f;
-    // The steering hint, in reference pixels from the bottom of the screen: the hand's fingertip and the
-    // text's middle, both below the runners so the course ahead stays clear; the hand swings as far as the
-    // "DragLR" clip moves it. A sideways drag of this much (in steering units, 0.3 = 30 reference pixels)
-    // ends the hint: a tap that wobbles the finger a pixel or two does not.
+    // The steering hint shows in the race of level 1 from GO! until the player's first sideways drag (or
+    // the finish): every player runs that race once, as every level ends won, and one who has steered
+    // needs no more telling, so nothing about it is saved. In reference pixels from the bottom of the
+    // screen: the hand's fingertip and the text's middle, both below the runners so the course ahead stays
+    // clear; the hand swings as far as the "DragLR" clip moves it. A sideways drag of this much (in steering
+    // units, 0.3 = 30 reference pixels) ends the hint: a tap that wobbles the finger a pixel or two does not.
     static constexpr float kSteerFingertip = 180.0f;
     static constexpr float kSteerText = 240.0f;
     static constexpr float kSteerSwing = 80.0f;

@@ -1,7 +1,8 @@
 #pragma once
 // The phone's native screens as page overlays above the canvas: the alert dialog (its buttons, and Escape
-// to dismiss it) and the simulated full-screen ads (a countdown, then a close button; a tap elsewhere is a
-// click on the ad). The page reports the player's answers back through the functions in WebHost.cpp.
+// to dismiss it; dressed like the kit's dialogs with the game's colours and face) and the simulated
+// full-screen ads (a countdown, then a close button; a tap elsewhere is a click on the ad). The page reports
+// the player's answers back through the functions in WebHost.cpp.
 #include "platform/device/Application.h"
 #include "platform/sdk/NativeDialog.h"
 #include "platform/sdk/SimulatedAdNetwork.h"

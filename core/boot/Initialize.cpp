@@ -156,9 +156,10 @@ void Initialize::SetQualitySettings() {
     QualitySettings::asyncUploadBufferSize = 16;
     QualitySettings::asyncUploadPersistentBuffer = true;
     const bool high = profile == Quality::High;
-    QualitySettings::antiAliasing = high ? 2 : 0;
-    // A small GPU draws the 3D view straight into the window at full size, with the UI in the same pass:
-    // no pass between the view and the window, whose cost (a full-screen pass) is more than the view's own.
+    // No multisampling on either: on a small GPU it costs more than the rest of the frame. A small GPU draws
+    // the 3D view straight into the window at full size, with the UI in the same pass; a large one draws it
+    // into the scene target and smooths its edges on the way into the window.
+    QualitySettings::antiAliasing = 0;
     QualitySettings::renderScale = 1.0f;
     QualitySettings::edgeSmoothing = high;
     QualitySettings::shadowResolution = high ? engine::ShadowResolution::High : engine::ShadowResolution::Low;

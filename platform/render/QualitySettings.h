@@ -20,7 +20,7 @@ struct QualityValues {
     float renderScale = 1.0f;        // the 3D view's resolution per screen pixel; the UI stays at full
     // A single-sampled 3D view at full resolution: smoothed on its way into the window by a full-screen
     // pass, or (off) drawn straight into the window with the UI, the cheapest frame there is.
-    bool edgeSmoothing = true;
+    bool edgeSmoothing = false;
     int pixelLightCount = 4;
     int masterTextureLimit = 0;  // 0 full resolution, 1 half, ...
     AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
