@@ -13,18 +13,27 @@ namespace StandardAssets {
 /// The kinds of haptic pulse the game plays.
 enum class HapticKind { LightImpact, MediumImpact };
 
+// The class-level state of SA.
+struct FacadeState {
+    /// SA::Hide::isGame.
+    bool isGame = false;
+};
+
 class SA {
 public:
     SA() = delete;
 
     enum class EventType { LevelFinish = 0, FirstTimeStart = 1 };
 
+    // The facade's own state: every default written once, in FacadeState; a reset assigns a fresh one.
+    static inline FacadeState state;
+
     class Hide {
     public:
         Hide() = delete;
 
         /// True from GameScript::StartGame until SA::End.
-        static inline bool isGame = false;
+        static inline bool& isGame = state.isGame;
 
         // Save file.
         static void Save();

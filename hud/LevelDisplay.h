@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "uikit/KitEnums.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
 class LevelFillBar : public engine::Behaviour {
 public:
     /// The registered bar; empty when none exists.
-    static inline LevelFillBar* fillBar = nullptr;
+    static inline engine::SceneSingleton<LevelFillBar> fillBar;
     /// Its fill amount is the progress; scene data.
     engine::Ref<engine::Image> image;
 

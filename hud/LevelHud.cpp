@@ -307,8 +307,7 @@ void ConnectHud() {
 }
 
 void ResetHudState() {
-    StandardAssets::StageScript::scr = nullptr;
-    StandardAssets::LevelFillBar::fillBar = nullptr;
+    // Nothing: the HUD's live parts are held by scene singletons, which read empty once their scene is gone.
 }
 
 }  // namespace GenoSprint

@@ -3,6 +3,7 @@
 // of 100 reference pixels or more turns the page, anything slower snaps back.
 #include <vector>
 
+#include "lab/LabState.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
@@ -13,7 +14,7 @@ class CameraScroll : public engine::Behaviour {
 public:
     static inline engine::SceneSingleton<CameraScroll> scr;
     /// The page in force; outlives the scene, so the page carries over from level to level (not saved).
-    static inline std::int32_t index = 0;
+    static inline std::int32_t& index = labState.cameraPage;
 
     std::vector<engine::Vector3> snapVectors;
     engine::Ref<engine::Transform> move;

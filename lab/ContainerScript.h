@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lab/DNA.h"
+#include "lab/LabState.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
 
@@ -37,7 +38,7 @@ public:
     static float HeightOf(DownType m);
     static constexpr float kMoveThreshold = 0.0025f;
 
-    static inline ContainerScript* clickThis = nullptr;
+    static inline ContainerScript*& clickThis = labState.clickThis;
 
     DNA dna = DNA::None;
     std::int32_t levelUnlock = 0;

@@ -3,6 +3,7 @@
 // (a drag across the whole screen width sums to 7.2 on any screen).
 #include <cstdint>
 
+#include "lab/LabState.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
 
@@ -14,8 +15,8 @@ public:
 
     /// The drag delta of the current frame; 0 when not dragging. Read through DeltaX / DeltaY, which bring
     /// them up to date first, so a reader never sees last frame's movement, whatever runs first in a frame.
-    static inline float deltaX = 0.0f;
-    static inline float deltaY = 0.0f;
+    static inline float& deltaX = labState.deltaX;
+    static inline float& deltaY = labState.deltaY;
     static float DeltaX();
     static float DeltaY();
 

@@ -12,6 +12,7 @@
 #include "lab/LabHooks.h"
 #include "lab/LabLook.h"
 #include "lab/LabPlayer.h"
+#include "lab/LabState.h"
 #include "lab/LabUi.h"
 #include "lab/RayCheck.h"
 #include "lab/StartButton.h"
@@ -350,10 +351,7 @@ LabObjects BuildLabObjects(const LabContent& content, engine::Transform* uiParen
 }
 
 void ResetLabState() {
-    CameraScroll::index = 0;
-    DeltaScript::deltaX = 0.0f;
-    DeltaScript::deltaY = 0.0f;
-    ContainerScript::clickThis = nullptr;
+    labState = {};
     LabHooks::Clear();
 }
 

@@ -13,14 +13,22 @@
 
 namespace StandardAssets {
 
+// The class-level state of EventScript.
+struct EventRouterState {
+    /// "win" or "lose": the result of the last level end of the process; none before the first.
+    std::optional<std::string> s;
+    /// Every event is written to the log.
+    bool debug_ = true;
+};
+
 class EventScript : public engine::Behaviour {
 public:
     /// The router: the first one created while no live router exists.
     static inline engine::Ref<EventScript> eventScript;
-    /// "win" or "lose": the result of the last level end of the process; none before the first.
-    static inline std::optional<std::string> s;
-    /// Every event is written to the log.
-    static inline bool debug_ = true;
+    // Class-level state: every default written once, in EventRouterState; a reset assigns a fresh one.
+    static inline EventRouterState state;
+    static inline std::optional<std::string>& s = state.s;
+    static inline bool& debug_ = state.debug_;
 
     bool _startCountLevelTime = false;
     float _levelTime = 0.0f;

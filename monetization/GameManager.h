@@ -16,9 +16,14 @@ struct LevelNumbers {
     std::int32_t levelName = 0;    // the level template's number
     std::int32_t loops = 0;        // passes through the level list after the tutorial levels
 
-    /// The level loader's numbers; nothing while the scene has no loader. Connected by the race at start-up
-    /// (app/Subsystems.cpp).
-    static inline std::function<std::optional<LevelNumbers>()> source;
+    // The hook, empty at process start; a reset assigns a fresh one.
+    struct Hooks {
+        /// The level loader's numbers; nothing while the scene has no loader. Connected by the race at
+        /// start-up (app/Subsystems.cpp).
+        std::function<std::optional<LevelNumbers>()> source;
+    };
+    static inline Hooks connected;
+    static inline std::function<std::optional<LevelNumbers>()>& source = connected.source;
 
     /// From the source; without a loader, the shown number of Values::currentLevel and 0 for the others.
     static LevelNumbers Current();

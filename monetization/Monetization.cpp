@@ -35,11 +35,10 @@ void ConnectMonetization() {
 }
 
 void ResetMonetizationState() {
-    StandardAssets::EventScript::s.reset();
-    StandardAssets::EventScript::debug_ = true;
+    StandardAssets::EventScript::state = {};
     StandardAssets::AdScript::ResetClassState();
     StandardAssets::AnalyticsEventLog::Close();
-    LevelNumbers::source = {};
+    LevelNumbers::connected = {};
 }
 
 void AddMonetization() {

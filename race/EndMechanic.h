@@ -9,6 +9,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
+#include "race/RaceState.h"
 
 namespace engine {
 class ParticleSystem;
@@ -32,7 +33,7 @@ public:
     /// host's summary. Each is called once per race, in the order added.
     static inline std::vector<std::function<void(const Placing&)>> onPlayerPlaced;
     /// The player's place in the level's race once it finished (0 before), for the win panel's headline.
-    static inline int playerPlace = 0;
+    static inline int& playerPlace = raceState.playerPlace;
 
     int cylinderCount = 3;
     float dinoWalksToCylinderSpeed = 5.0f;
@@ -59,7 +60,7 @@ public:
 
     void Awake() override {
         scrEnd = this;
-        playerPlace = 0;
+        playerPlace = 0;  // a new race: no place yet
     }
     void Start() override;
     void Update() override;

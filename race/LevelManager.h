@@ -11,16 +11,17 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
 #include "race/Course.h"
+#include "race/RaceState.h"
 
 namespace GenoSprint {
 
 class LevelManager : public engine::Behaviour {
 public:
     static inline engine::SceneSingleton<LevelManager> scr;
-    static inline engine::GameObject* currentLevel = nullptr;
+    static inline engine::GameObject*& currentLevel = raceState.loadedLevel;
     /// The course a designer works on (genosprint --dev --course FILE, autoplay --verdict FILE): raced at
-    /// every level in place of the level's template while set.
-    static inline std::optional<Course> designedCourse;
+    /// every level of the session in place of the level's template while set.
+    static inline std::optional<Course>& designedCourse = raceState.designedCourse;
 
     std::int32_t levelCount = 0;
     std::vector<std::int32_t> tutorialLevels;

@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneSingleton.h"
 #include "race/Course.h"
+#include "race/RaceState.h"
 
 namespace GenoSprint {
 
@@ -24,7 +25,7 @@ public:
     bool spawn = true;
     bool openThis = false;
     std::optional<Course> openThisLevel;
-    static inline engine::GameObject* currentLevel = nullptr;
+    static inline engine::GameObject*& currentLevel = raceState.spawnedLevel;
     static constexpr const char* kPathPrefix = "Levels/Level ";
 
     std::vector<std::int32_t> lvlList;

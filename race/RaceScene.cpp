@@ -30,6 +30,7 @@
 #include "race/RaceLook.h"
 #include "race/RaceNames.h"
 #include "race/RaceProgress.h"
+#include "race/RaceState.h"
 #include "race/RivalPace.h"
 #include "race/RunnerSounds.h"
 #include "race/RunnerSpacing.h"
@@ -283,9 +284,7 @@ RaceObjects BuildRaceObjects(const LabObjects& lab, const LabContent& content,
 }
 
 void ResetRaceState() {
-    LevelManager::currentLevel = nullptr;
-    LevelSpawnManager::currentLevel = nullptr;
-    RaceProgress::scr = nullptr;
+    raceState = {};
 }
 
 void ConnectRace() {

@@ -76,8 +76,7 @@ void EndItemManager::Unlock(std::string_view n) {
         return;
     }
     SoundManager::PlaySound(SoundManager::SoundType::Unlock, 0.7f, 1.0f, 0.0f);
-    nextLevel = 0;
-    preLevel = 0;
+    search = {};
     CheckNextItem(Values::currentLevel);
     SetupItem(nextItem.spriteBack, nextItem.spriteFront);
     if (preItem.itemName == n) EndItemState::counter += nextItem.unlockLevel - preItem.unlockLevel;
@@ -153,8 +152,7 @@ void EndItemManager::Start() {
 }
 
 void EndItemManager::OnDestroy() {
-    nextLevel = 0;
-    preLevel = 0;
+    search = {};
     if (scr != this) return;
     scr = nullptr;
     EndItemState::nextItem = {};  // a lab without the progress shows no unlock button

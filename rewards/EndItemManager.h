@@ -29,6 +29,12 @@ namespace GenoSprint::EndItem {
 
 class FillController;
 
+// The working values of EndItemManager's item search, every default written once.
+struct EndItemSearch {
+    std::int32_t nextLevel = 0;
+    std::int32_t preLevel = 0;
+};
+
 class EndItemManager : public engine::Behaviour {
 public:
     struct EndItem {
@@ -41,9 +47,11 @@ public:
     };
 
     static inline engine::SceneSingleton<EndItemManager> scr;
-    /// Working values of the search (0: none yet); reset when the manager goes and before each lab unlock.
-    static inline std::int32_t nextLevel = 0;
-    static inline std::int32_t preLevel = 0;
+    /// Working values of the search (0: none yet); a fresh set when the manager goes, before each lab unlock
+    /// and between sessions.
+    static inline EndItemSearch search;
+    static inline std::int32_t& nextLevel = search.nextLevel;
+    static inline std::int32_t& preLevel = search.preLevel;
 
     // Scene data.
     engine::Ref<FillController> fillController;

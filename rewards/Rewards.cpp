@@ -30,9 +30,7 @@ void ConnectRewards() {
 }
 
 void ResetRewardsState() {
-    EndItemManager::scr = nullptr;
-    EndItemManager::nextLevel = 0;
-    EndItemManager::preLevel = 0;
+    EndItemManager::search = {};
 }
 
 void AddRewards(StandardAssets::GameScript& flow, engine::GameObject* coinsCanvas,

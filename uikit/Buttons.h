@@ -14,6 +14,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/PointerEvents.h"
 #include "uikit/Gradients.h"
+#include "uikit/KitState.h"
 #include "uikit/Resources.h"
 
 namespace engine {
@@ -125,10 +126,10 @@ public:
 class ButtonSwitch : public engine::Behaviour {
 public:
     /// A switch is being held; the lab's start button ignores taps meanwhile.
-    static inline bool press = false;
+    static inline bool& press = StandardAssets::kitState.switchPressed;
     /// Whether the syringe is carrying a container right now (then the switch does not move). Connected by
     /// the game; unset reads as not carrying.
-    static inline std::function<bool()> syringeCarrying;
+    static inline std::function<bool()>& syringeCarrying = StandardAssets::kitState.syringeCarrying;
 
     engine::Ref<engine::Animator> anim;
     bool test = false;

@@ -117,8 +117,7 @@ void UIGradient::SetColor() {
 // [SECTION] UIGradientScript
 
 std::map<std::string, std::shared_ptr<engine::Sprite>>& UIGradientScript::gradientTextures() {
-    static std::map<std::string, std::shared_ptr<engine::Sprite>> table;
-    return table;
+    return kitState.gradientTextures;
 }
 
 std::string UIGradientScript::GenerateRandom::GenerateRandomKey() {

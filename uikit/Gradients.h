@@ -9,6 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/object/GameObject.h"
+#include "uikit/KitState.h"
 
 namespace engine {
 class Image;
@@ -41,7 +42,7 @@ class UIGradient : public engine::Behaviour {
 public:
     enum class SkyColor : int { blue = 0, orange = 1, green = 2, purple = 3, red = 4, space = 5, beach = 6 };
 
-    static inline UIGradient* uiGradient = nullptr;
+    static inline UIGradient*& uiGradient = kitState.uiGradient;
     engine::Ref<engine::RawImage> img;
     std::shared_ptr<engine::Texture> backgroundTexture;
     engine::Color colorTop = engine::Color::white();

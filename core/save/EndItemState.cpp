@@ -15,12 +15,7 @@ bool EndItemState::AddItem(std::string_view name) {
 }
 
 void EndItemState::ResetToDefaults() {
-    haveItems.clear();
-    saveNextID = -1;
-    savePreID = -1;
-    counter = 0;
-    nextItem = {};
-    nextIsEpic = false;
+    state = {};
 }
 
 }  // namespace GenoSprint

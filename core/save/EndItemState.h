@@ -16,23 +16,35 @@ struct EndItemTarget {
     std::int32_t unlockLevel = 0;
 };
 
+// Every field of EndItemState with its value at process start, written once.
+struct EndItemStore {
+    std::vector<std::string> haveItems;  // owned DNA member names, in the order they were won
+    std::int32_t saveNextID = -1;
+    std::int32_t savePreID = -1;
+    std::int32_t counter = 0;
+
+    // Not saved: published by the unlock progress each time it searches for its target.
+    EndItemTarget nextItem;
+    bool nextIsEpic = false;
+};
+
 struct EndItemState {
     using Target = EndItemTarget;
 
-    static inline std::vector<std::string> haveItems;  // owned DNA member names, in the order they were won
-    static inline std::int32_t saveNextID = -1;
-    static inline std::int32_t savePreID = -1;
-    static inline std::int32_t counter = 0;
-
-    // Not saved: published by the unlock progress each time it searches for its target.
-    static inline Target nextItem;
-    static inline bool nextIsEpic = false;
+    static inline EndItemStore state;
+    static inline std::vector<std::string>& haveItems = state.haveItems;
+    static inline std::int32_t& saveNextID = state.saveNextID;
+    static inline std::int32_t& savePreID = state.savePreID;
+    static inline std::int32_t& counter = state.counter;
+    static inline Target& nextItem = state.nextItem;
+    static inline bool& nextIsEpic = state.nextIsEpic;
 
     /// Whether `name` is owned (exact text comparison).
     static bool HaveItem(std::string_view name);
     /// Adds `name` to the owned items unless it is owned already; true when it was added. Not saved here.
     static bool AddItem(std::string_view name);
 
+    /// Every field back to its value at process start.
     static void ResetToDefaults();
 };
 

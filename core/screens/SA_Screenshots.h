@@ -16,6 +16,9 @@ struct ScreenshotState {
     std::int32_t s = 0;
     /// A tool already exists.
     bool bl_exists = false;
+    /// Writes the screen to a PNG file; the front end that can draw connects it. Without one (headless) a
+    /// screenshot is reported as unavailable.
+    std::function<engine::FileResult(const std::string& path)> captureScreen;
 };
 
 class SA_Screenshots : public engine::Behaviour {
@@ -24,9 +27,8 @@ public:
     static inline ScreenshotState state;
     static inline std::int32_t& s = state.s;
     static inline bool& bl_exists = state.bl_exists;
-    /// Writes the screen to a PNG file; the front end that can draw connects it. Without one (headless) a
-    /// screenshot is reported as unavailable.
-    static inline std::function<engine::FileResult(const std::string& path)> captureScreen;
+    static inline std::function<engine::FileResult(const std::string& path)>& captureScreen =
+        state.captureScreen;
 
     void Awake() override;
     void Update() override;

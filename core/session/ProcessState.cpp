@@ -5,19 +5,13 @@
 
 #include "core/SA.h"
 #include "core/Values.h"
-#include "core/boot/Fade.h"
 #include "core/boot/Initialize.h"
 #include "core/boot/LoadScript.h"
 #include "core/boot/Settings.h"
 #include "core/save/EndItemState.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRecord.h"
-#include "core/screens/CanvasChecker.h"
-#include "core/screens/CountdownScript.h"
-#include "core/screens/DeveloperOnly.h"
 #include "core/screens/SA_Screenshots.h"
-#include "core/screens/StaticObjects.h"
-#include "core/session/GameScript.h"
 #include "core/session/SessionHooks.h"
 #include "platform/core/Assert.h"
 #include "platform/device/Application.h"
@@ -43,18 +37,11 @@ void ResetCoreState() {
     GenoSprint::EndItemState::ResetToDefaults();
     KeptMembers::members.clear();
     SaveFile::AcknowledgeNotice();
-    SA::Hide::isGame = false;
+    SA::state = {};
     Initialize::state = {};
     LoadScript::state = {};
     ::Settings::state = {};
     SA_Screenshots::state = {};
-    // Scene singletons; their scenes are gone with the engine that held them.
-    Fade::scr = nullptr;
-    GameScript::scr = nullptr;
-    CanvasChecker::scr = nullptr;
-    StaticObjects::scr = nullptr;
-    CountdownScript::scr = nullptr;
-    DeveloperOnly::scr = nullptr;
     SA::Hooks::Clear();
 }
 

@@ -22,14 +22,7 @@ namespace StandardAssets {
 using engine::Log;
 
 void SA::Hooks::Clear() {
-    levelStart = nullptr;
-    levelEnd = nullptr;
-    sendEvents = nullptr;
-    nextScene = nullptr;
-    startFill = nullptr;
-    showFillBar = nullptr;
-    stages = nullptr;
-    activateNextStage = nullptr;
+    connected = {};
 }
 
 // [SECTION] level flow

@@ -158,6 +158,22 @@ TEST_F(RaceFaults, AMissingLevelTemplateFallsBackToTheFirst) {
     EXPECT_NE(LevelValues::scr->lastSpline.get(), nullptr);
 }
 
+// A course a designer raced in one session is not raced in the next session of the process: the next one
+// races the level's own course, as a fresh process would.
+TEST_F(RaceFaults, ADesignedCourseEndsWithItsSession) {
+    LevelManager::designedCourse = LoadCourse(LevelManager::TemplatePath(3));
+    ASSERT_TRUE(LevelManager::designedCourse.has_value());
+    ResetProcess();
+    StandardAssets::Values::currentLevel = 0;
+    engine::GameObject& g = engine::GameObject::Create("Levels");
+    g.SetActive(false);
+    auto& levels = g.AddComponent<LevelManager>();
+    levels.levelCount = 21;
+    g.SetActive(true);
+    ASSERT_TRUE(levels.obj.has_value()) << "no race was built";
+    EXPECT_EQ(levels.obj->file, "Levels/L0.json");
+}
+
 TEST_F(RaceFaults, ARivalStopsChoosingWhenItsOpenSlotsRunOut) {
     auto& pool = engine::GameObject::Create("Pool").AddComponent<ValuesScript>();
     for (BodyType slot :

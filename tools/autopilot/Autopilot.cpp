@@ -71,6 +71,7 @@ public:
 
     PlayResult Run() {
         GenoSprint::ResetProcess();
+        GenoSprint::LevelManager::designedCourse = request_.course;
         WriteStartSave(request_, folder_);
         GenoSprint::StartOptions start;
         // The game's own random picks (the rivals' parts, ...) follow the play's seed, not whatever plays

@@ -5,8 +5,11 @@
 // it reads the screen's state (where things stand, what a container holds) as a player would see it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "race/Course.h"
 
 namespace engine {
 class AudioOut;
@@ -33,6 +36,8 @@ struct PlayRequest {
     // after every frame with that frame's seconds and number (a test mixes the sound there, frame by frame).
     engine::AudioOut* audio = nullptr;
     std::function<void(float seconds, std::int64_t frame)> afterFrame;
+    // A designer's course raced in place of the level's own (autoplay --verdict); none: the level's own.
+    std::optional<GenoSprint::Course> course;
 };
 
 struct PlayResult {

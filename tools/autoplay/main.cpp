@@ -122,10 +122,10 @@ std::string Place(int place) {
 int Verdict(const std::string& file, const std::string& levelText) {
     Quiet();
     std::vector<std::string> errors;
-    GenoSprint::LevelManager::designedCourse = GenoSprint::ReadCourseFile(file, errors);
-    for (const std::string& e : errors) std::cout << e << "\n";
-    if (!GenoSprint::LevelManager::designedCourse) return 2;
     Autopilot::PlayRequest request;
+    request.course = GenoSprint::ReadCourseFile(file, errors);
+    for (const std::string& e : errors) std::cout << e << "\n";
+    if (!request.course) return 2;
     try {
         request.level = levelText.empty() ? LevelOfCourseFile(file) : std::stoi(levelText);
     } catch (const std::exception&) {
