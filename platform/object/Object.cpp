@@ -5,12 +5,12 @@
 namespace engine {
 
 namespace detail {
-GS_OBJECT_SLOTS_CONSTINIT ObjectSlots objectSlots;
+constinit ObjectSlots* objectSlots = nullptr;
 }  // namespace detail
 
 Object::Object() {
-    detail::ObjectSlots& t = detail::objectSlots;
-    if (t.generations.empty()) t.generations.push_back(0);  // slot 0 stays unused
+    if (!detail::objectSlots) detail::objectSlots = new detail::ObjectSlots();
+    detail::ObjectSlots& t = *detail::objectSlots;
     if (!t.freeSlots.empty()) {
         id_.slot = t.freeSlots.back();
         t.freeSlots.pop_back();
@@ -22,7 +22,7 @@ Object::Object() {
 }
 
 Object::~Object() {
-    detail::ObjectSlots& t = detail::objectSlots;
+    detail::ObjectSlots& t = *detail::objectSlots;
     ++t.generations[id_.slot];
     t.freeSlots.push_back(id_.slot);
 }

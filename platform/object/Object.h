@@ -15,19 +15,13 @@ struct ObjectId {
 
 namespace detail {
 // The generation of every slot and the slots free for reuse. Slot 0 is never handed out, so a default id
-// is never alive. Constant-initialised: it is there before any object and outlives them all.
+// is never alive. Made with the first object and never freed, so that it outlives every object, also
+// those of static lifetime; the pointer itself is constant-initialised.
 struct ObjectSlots {
-    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> generations{0};
     std::vector<std::uint32_t> freeSlots;
 };
-// The browser build's standard library has no constant-expression vector yet: there the table is made as
-// the program starts, before main and so before any object.
-#if defined(__cpp_lib_constexpr_vector)
-#define GS_OBJECT_SLOTS_CONSTINIT constinit
-#else
-#define GS_OBJECT_SLOTS_CONSTINIT
-#endif
-extern GS_OBJECT_SLOTS_CONSTINIT ObjectSlots objectSlots;
+extern constinit ObjectSlots* objectSlots;
 }  // namespace detail
 
 // Every scene object and component has a slot in one table; destroying the object bumps the slot's
@@ -40,8 +34,9 @@ public:
     ObjectId id() const { return id_; }
     // Asked by every handle on every read: kept inline.
     static bool IsAlive(ObjectId id) {
-        const std::vector<std::uint32_t>& g = detail::objectSlots.generations;
-        return id.slot != 0 && id.slot < g.size() && g[id.slot] == id.generation;
+        const detail::ObjectSlots* t = detail::objectSlots;
+        return t && id.slot != 0 && id.slot < t->generations.size() &&
+               t->generations[id.slot] == id.generation;
     }
 
 protected:
