@@ -10,6 +10,7 @@
 #include "race/BrickWall.h"
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
+#include "race/RaceNames.h"
 
 // The runner's body at walls: it meets a brick wall when its front reaches the bricks and stands there until
 // the wall breaks; a climber climbs just in front of the climbing wall's face. The front is the drawn body's
@@ -43,9 +44,9 @@ void PlayerScript::MeetWall(BrickWall& wall) {
         return;
     contacts.currentBrickwalls.push_back(ref);
     if (engine::SplineFollower* f = links.follower.get()) f->follow = false;
-    SetAnim(kAttack, true);
+    SetAnim(RaceNames::kAttack, true);
     SetLegsRun(false);
-    SetArmPartsAnimation(kRun, false);
+    SetArmPartsAnimation(RaceNames::kRun, false);
     HoldAtWallFaces();
 }
 
