@@ -25,12 +25,11 @@ TEST_P(UiShapeRun, AValueThatIsNotFourNumbersKeepsItsDefault) {
     EXPECT_NE(r.out.find("\"childGroup\""), std::string::npos) << "the shape's layers were not written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, UiShapeRun,
-                         ::testing::Values(BadSetting{"ColourWithAName", R"({"frontColor": ["red", 0, 0, 1]})"},
-                                           BadSetting{"ColourOfTwo", R"({"outlineColor": [1, 0.5]})"},
-                                           BadSetting{"CornerWithAText", R"({"cornerRadius": [4, "x", 4, 4]})"}),
-                         [](const ::testing::TestParamInfo<BadSetting>& p) {
-                             return std::string(p.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Settings, UiShapeRun,
+    ::testing::Values(BadSetting{"ColourWithAName", R"({"frontColor": ["red", 0, 0, 1]})"},
+                      BadSetting{"ColourOfTwo", R"({"outlineColor": [1, 0.5]})"},
+                      BadSetting{"CornerWithAText", R"({"cornerRadius": [4, "x", 4, 4]})"}),
+    [](const ::testing::TestParamInfo<BadSetting>& p) { return std::string(p.param.name); });
 
 }  // namespace
