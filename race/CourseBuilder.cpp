@@ -21,6 +21,7 @@
 #include "presentation/VisualComponents.h"
 #include "presentation/WorldMesh.h"
 #include "race/ActionRoad.h"
+#include "race/BrickBurst.h"
 #include "race/BrickWall.h"
 #include "race/EndMechanic.h"
 #include "race/Hazards.h"
@@ -54,10 +55,16 @@ constexpr float kGroundY = -0.6f;
 constexpr float kBeamHalfWidth = 1.7f;   // the wingless steering range on a beam is -1.5 .. 1.5
 constexpr float kPodiumDistance = 9.0f;  // beyond the finish gate, so the finish camera sees past it
 constexpr float kPodiumSpacing = 2.2f;
-constexpr float kStartGateAhead = 1.5f;  // the gate stands just ahead of the runners at the countdown
-constexpr float kWaveScroll = 0.35f;     // the water's crests drift towards the runners
-constexpr float kPitLift = -0.56f;       // the gap beside a beam: a dark drop just above the ground
-constexpr float kBeltScroll = -1.2f;     // texture repeats per second along a treadmill's belt
+constexpr float kFinishEyeHeight = 5.8f;     // the finish camera over the road
+constexpr float kFinishEyeAhead = 1.2f;      // ... and past the finish arch
+constexpr float kFinishFieldOfView = 66.0f;  // degrees, top to bottom
+constexpr float kStartGateAhead = 1.5f;      // the gate stands just ahead of the runners at the countdown
+constexpr float kWaveScroll = 0.35f;         // the water's crests drift towards the runners
+constexpr float kPitLift = -0.56f;           // the gap beside a beam: a dark drop just above the ground
+constexpr float kBeltScroll = -1.2f;         // texture repeats per second along a treadmill's belt
+// A treadmill's frame stands a little over the road: where a fork's branches overlap, a frame level with
+// the road beside it flickered through it in jagged patches.
+constexpr float kFrameLift = 0.02f;
 
 // Sideways shift of a branch at a share u of its length: parts over the first quarter, rejoins over the last.
 float BranchShift(float side, float u) {
@@ -67,9 +74,10 @@ float BranchShift(float side, float u) {
 }
 
 struct Branch {
-    float side = 0.0f;    // -1 left, +1 right, 0 on the main line
-    float startZ = 0.0f;  // where the branch parts
-    float length = 0.0f;  // of the whole branch
+    float side = 0.0f;     // -1 left, +1 right, 0 on the main line
+    float startZ = 0.0f;   // where the branch parts
+    float middleX = 0.0f;  // the fork's middle line
+    float length = 0.0f;   // of the whole branch
 };
 
 class Expander {
@@ -197,7 +205,8 @@ private:
         SplineComputer* firsts[2] = {nullptr, nullptr};
         for (int side = 0; side < 2; ++side) {
             const auto& sections = side == 0 ? s.left : s.right;
-            const Branch branch{side == 0 ? -1.0f : 1.0f, start.z, std::max(LengthOf(sections), 0.001f)};
+            const Branch branch{side == 0 ? -1.0f : 1.0f, start.z, start.x,
+                                std::max(LengthOf(sections), 0.001f)};
             cursor_ = start;
             const int before = tracks_->childCount();
             for (std::size_t i = 0; i < sections.size(); ++i)
@@ -259,7 +268,7 @@ private:
 
     void Things(const SplineComputer& track, const CourseSection& s, const Branch& branch) {
         (void)branch;
-        for (const CourseThing& w : s.walls) Wall(PointAt(track, w.at, w.x), ThingWidth(w.width));
+        for (const CourseThing& w : s.walls) Wall(PointAt(track, w.at, w.x), ThingWidth(w.width), w.x);
         for (const CourseThing& m : s.mines) Mine(PointAt(track, m.at, m.x));
         for (const CourseThing& o : s.obstacles) Obstacle(PointAt(track, o.at, o.x));
         for (const CourseThing& j : s.jumps) Jump(PointAt(track, j.at, 0.0f));
@@ -276,7 +285,7 @@ private:
         return g;
     }
 
-    void Wall(Vector3 at, float width) {
+    void Wall(Vector3 at, float width, float x) {
         constexpr float kReach = BrickWall::kReach;
         GameObject& g = Volume("BrickWall", RaceNames::kBrickwallTag, at,
                                {width, 2.0f, BrickWall::kDepth + kReach}, {0.0f, 1.0f, -kReach * 0.5f});
@@ -284,40 +293,10 @@ private:
         if (auto c = RaceController("wall")) animator.SetController(c);
         BrickWall& wall = g.AddComponent<BrickWall>();
         if (values_) values_->brickWalls.push_back(&wall);
-        GameObject& bricks = RaceLook::Child("Bricks", &g.transform());
-        auto red = Paint("Brick", Hex(0xC8553D));
-        auto light = Paint("Brick light", Hex(0xE07A5F));
-        const int columns = std::max(1, static_cast<int>(std::round(width / 0.8f)));
-        const float brick = width / static_cast<float>(columns);
-        for (int row = 0; row < 4; ++row)
-            for (int c = 0; c < columns; ++c) {
-                const float shift = (row % 2) ? brick * 0.25f : -brick * 0.25f;
-                const float x = -width * 0.5f + brick * (static_cast<float>(c) + 0.5f) + shift;
-                Shape("Brick", &bricks.transform(), PrimitiveType::Cube,
-                      {std::clamp(x, -width * 0.5f + brick * 0.5f, width * 0.5f - brick * 0.5f),
-                       0.25f + 0.5f * static_cast<float>(row), 0.0f},
-                      {brick * 0.94f, 0.46f, 0.5f}, (row + c) % 2 ? red : light);
-            }
-        GameObject& cracks = RaceLook::Child("Cracks", &g.transform());
-        auto dark = Paint("Crack", Hex(0x3B1F1A));
-        for (int i = 0; i < 3; ++i)
-            Shape("Crack", &cracks.transform(), PrimitiveType::Cube,
-                  {-0.6f + 0.6f * static_cast<float>(i), 1.0f, -0.27f}, {0.08f, 1.2f, 0.02f}, dark,
-                  {0.0f, 0.0f, 25.0f - 25.0f * static_cast<float>(i)});
-        cracks.SetActive(false);
-        GameObject& rubble = RaceLook::Child("Rubble", &g.transform());
-        // The bricks where they came to rest: thrown forward and to the sides, some on their edges.
-        WorldMesh pile;
-        WorldRandom r(SceneryHash("bricks", static_cast<std::int32_t>(at.z * 10.0f)));
-        for (int i = 0; i < 16; ++i) {
-            const float x = r.Range(-0.6f, 0.6f) * width, z = r.Range(-0.4f, 1.8f);
-            pile.Box({x, 0.2f + (i % 4 == 0 ? 0.15f : 0.0f), z}, {brick * 0.9f, 0.44f, 0.46f},
-                     i % 2 ? Hex(0xC8553D) : Hex(0xE07A5F),
-                     engine::Quaternion::Euler(r.Below(3) == 0 ? 90.0f : r.Range(-10.0f, 10.0f),
-                                               r.Range(0.0f, 180.0f), r.Range(-15.0f, 15.0f)));
-        }
-        RaceLook::Draw(RaceLook::Child("Pile", &rubble.transform()), pile.Build("Rubble"), VertexPaint());
-        rubble.SetActive(false);
+        // The bricks land on the road: its width beside the wall, in the wall's own space.
+        const BrickFall::Road road{-kTrackHalfWidth - x, kTrackHalfWidth - x};
+        g.AddComponent<BrickBurst>().Build(
+            width, road, SceneryHash("bricks", static_cast<std::int32_t>(at.z * 10.0f)), VertexPaint());
     }
 
     void Mine(Vector3 at) {
@@ -356,7 +335,6 @@ private:
     // [SECTION] surfaces
 
     void Surface(SplineComputer& track, const CourseSection& s, const Branch& branch) {
-        (void)branch;
         GameObject& g = RaceLook::Child(track.gameObject().name() + " surface", looks_);
         switch (s.kind) {
             case SectionKind::Swim: {
@@ -372,7 +350,7 @@ private:
                 break;
             }
             case SectionKind::Treadmill: {
-                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
+                RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY, kFrameLift),
                                Paint("Treadmill frame", Hex(0x8D99AE)));
                 GameObject& belt = RaceLook::Child("Belt", looks_);
                 auto& r =
@@ -398,11 +376,11 @@ private:
             case SectionKind::Finish:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY),
                                Paint("Finish road", Hex(0xF4D58D)));
-                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth, branch.side, branch.middleX));
                 break;
             default:
                 RaceLook::Draw(g, RaceLook::Slab(track, kTrackHalfWidth, 0.0f, kGroundY), zone_.road);
-                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth));
+                Dressing("Kerbs", KerbMesh(track, kTrackHalfWidth, branch.side, branch.middleX));
                 break;
         }
     }
@@ -472,17 +450,18 @@ private:
         finish.cylinderHolder = &holder.transform();
         finish.psConfetti = &RaceLook::Confetti(&holder.transform(), {0.0f, 0.5f, 1.5f});
 
-        // The finish camera stands before the finish line and high above the track, so that no runner, crown
-        // or marker passes through it and its view of the podium clears the gate's banner; from there all
-        // three places fit across a portrait screen, below the HUD.
+        // The finish camera stands just past the finish arch, high above the track: no runner, crown or
+        // marker passes through it, and the arch with its chequers stays behind it (from before the finish
+        // line, the banner and the chequers filled the bottom of the picture). A wide view fits all three
+        // places across a portrait screen, below the HUD.
         GameObject& camera = RaceLook::Child("FinishCamera", root_);
-        const Vector3 eye = end + Vector3(0.0f, 6.5f, -1.5f);
-        const Vector3 podium = end + Vector3(0.0f, 1.0f, kPodiumDistance);
+        const Vector3 eye = end + Vector3(0.0f, kFinishEyeHeight, kFinishEyeAhead);
+        const Vector3 podium = end + Vector3(0.0f, 1.2f, kPodiumDistance);
         camera.transform().SetPosition(eye);
         camera.transform().SetRotation(engine::Quaternion::LookRotation(podium - eye));
         auto& c = camera.AddComponent<engine::Camera>();
         c.depth = 2.0f;
-        c.fieldOfView = 60.0f;
+        c.fieldOfView = kFinishFieldOfView;
         camera.SetActive(false);
         finish.objEndCamera = &camera;
     }

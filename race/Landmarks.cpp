@@ -18,6 +18,8 @@ using RaceLook::Hex;
 
 constexpr float kKerbLength = 1.5f;
 constexpr float kKerbHeight = 0.12f;
+constexpr float kKerbInner = 0.05f;    // how far a kerb reaches onto the road from its edge
+constexpr float kKerbOuter = 0.29f;    // ... and out beside it
 constexpr float kGatePostOut = 0.45f;  // the gate's posts stand this far outside the road's edges
 
 // A chequered strip across the road: `rows` rows of squares from left to right, at height y.
@@ -93,31 +95,59 @@ std::shared_ptr<engine::Mesh> FinishArchMesh(Vector3 foot, float halfWidth) {
     return m.Build("Finish arch");
 }
 
-std::shared_ptr<engine::Mesh> KerbMesh(const engine::SplineComputer& track, float halfWidth) {
+namespace {
+
+// Where a kerb block ends: the point on the track and the way across it there. At a track's ends the way
+// across is the course's own (x), which the next track shares, whichever way the two curve there.
+struct KerbEnd {
+    Vector3 position, across;
+};
+
+KerbEnd KerbEndAt(const engine::SplineComputer& track, float along, float length) {
+    const engine::SplineSample s = track.Evaluate(track.Travel(0.0, along));
+    Vector3 right = s.right();
+    right.y = 0.0f;
+    const bool trackEnd = along <= 0.0f || along >= length - 1e-3f;
+    return {s.position, trackEnd ? Vector3(right.x < 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f) : right.normalized()};
+}
+
+// One kerb block between two ends, on `side` of the track. The next block starts on this one's end: round a
+// bend, blocks turned about their middles overlapped at the outside of the bend and flickered through each
+// other.
+void KerbBlock(WorldMesh& m, const KerbEnd& from, const KerbEnd& to, float halfWidth, float side, Color c) {
+    const Vector3 r0 = from.across, r1 = to.across;
+    const Vector3 inner0 = from.position + r0 * (side * (halfWidth - kKerbInner));
+    const Vector3 inner1 = to.position + r1 * (side * (halfWidth - kKerbInner));
+    const Vector3 outer0 = from.position + r0 * (side * (halfWidth + kKerbOuter));
+    const Vector3 outer1 = to.position + r1 * (side * (halfWidth + kKerbOuter));
+    const Vector3 up(0.0f, kKerbHeight, 0.0f), facing = (r0 + r1).normalized() * side;
+    // Only the faces the camera can see: the top and the two long sides.
+    m.Quad(inner0 + up, inner1 + up, outer1 + up, outer0 + up, Vector3::up(), c);
+    m.Quad(inner0, inner1, inner1 + up, inner0 + up, -facing, c);
+    m.Quad(outer0, outer1, outer1 + up, outer0 + up, facing, Hex(0x9A9A9A));
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> KerbMesh(const engine::SplineComputer& track, float halfWidth, float branchSide,
+                                       float forkMiddleX) {
     WorldMesh m;
     const float length = track.CalculateLength();
-    const int blocks = static_cast<int>(length / kKerbLength);
+    // Blocks of about kKerbLength that fill the track from end to end, so that the next track's blocks start
+    // on this one's end.
+    const int blocks = std::max(1, static_cast<int>(std::round(length / kKerbLength)));
+    const float block = length / static_cast<float>(blocks);
+    KerbEnd from = KerbEndAt(track, 0.0f, length);
     for (int i = 0; i < blocks; ++i) {
-        const engine::SplineSample s =
-            track.Evaluate(track.Travel(0.0, (static_cast<float>(i) + 0.5f) * kKerbLength));
-        Vector3 right = s.right();
-        right.y = 0.0f;
-        right = right.normalized();
-        Vector3 ahead = s.forward;
-        ahead.y = 0.0f;
-        ahead = ahead.normalized() * (kKerbLength * 0.5f);
-        const Color c = i % 2 ? Hex(0xFFFFFF) : Hex(0xE63946);
-        // Only the faces the camera can see: the top and the two long sides.
+        const KerbEnd to =
+            KerbEndAt(track, i + 1 == blocks ? length : static_cast<float>(i + 1) * block, length);
+        const float shift = std::abs((from.position.x + to.position.x) * 0.5f - forkMiddleX);
         for (float side : {-1.0f, 1.0f}) {
-            const Vector3 inner = s.position + right * (side * (halfWidth - 0.05f));
-            const Vector3 outer = s.position + right * (side * (halfWidth + 0.29f));
-            const Vector3 up(0.0f, kKerbHeight, 0.0f);
-            m.Quad(inner - ahead + up, inner + ahead + up, outer + ahead + up, outer - ahead + up,
-                   Vector3::up(), c);
-            m.Quad(inner - ahead, inner + ahead, inner + ahead + up, inner - ahead + up, right * -side, c);
-            m.Quad(outer - ahead, outer + ahead, outer + ahead + up, outer - ahead + up, right * side,
-                   RaceLook::Hex(0x9A9A9A));
+            const bool towardsOther = branchSide != 0.0f && side == -branchSide;
+            if (towardsOther && (branchSide > 0.0f || shift < kKerbOuter)) continue;
+            KerbBlock(m, from, to, halfWidth, side, i % 2 ? Hex(0xFFFFFF) : Hex(0xE63946));
         }
+        from = to;
     }
     return m.Build("Kerbs");
 }

@@ -24,8 +24,13 @@ inline constexpr float kGatePostHeight = 4.2f;
 /// The finish: an arch with a chequered banner and a chequered line, around `foot`.
 std::shared_ptr<engine::Mesh> FinishArchMesh(engine::Vector3 foot, float halfWidth);
 
-/// Red and white kerb blocks along both edges of the track's surface (`halfWidth` from its middle).
-std::shared_ptr<engine::Mesh> KerbMesh(const engine::SplineComputer& track, float halfWidth);
+/// Red and white kerb blocks along both edges of the track's surface (`halfWidth` from its middle). On a
+/// branch of a fork (`branchSide` -1 left, +1 right, about the fork's middle line at x = `forkMiddleX`), the
+/// branches share one line of kerbs between them, the left branch's: the right branch leaves its kerb
+/// towards the other out, and the left one leaves it out where the branches part, until it stands clear of
+/// the right branch's outer kerb. Kerbs in each other's place flickered through each other.
+std::shared_ptr<engine::Mesh> KerbMesh(const engine::SplineComputer& track, float halfWidth,
+                                       float branchSide = 0.0f, float forkMiddleX = 0.0f);
 
 /// Coloured holds over a climbing wall's face: `width` wide, from `bottom` to `top`, the face at z = faceZ
 /// facing -z (towards the runners), around x = middleX.

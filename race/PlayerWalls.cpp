@@ -18,6 +18,9 @@
 
 namespace GenoSprint {
 
+using RaceNames::kAttack;
+using RaceNames::kRun;
+
 namespace {
 
 // A climber's body keeps this gap in front of the climbing wall's face.

@@ -165,8 +165,32 @@ engine::ParticleSystem& Burst(engine::ParticleSystem& ps, int count) {
 
 }  // namespace
 
+// Where a runner enters the water: drops in the water's colours thrown up and falling back (the lighter,
+// the higher), and a ring of spray running out over the surface. The first system carries the others as
+// children, so playing it plays them all.
 engine::ParticleSystem& Splash(engine::Transform* parent, Vector3 at) {
-    return Burst(Effect("WaterSplash", parent, at, Hex(0xBFE9FF), 0.25f, 4.0f, 0.7f, 0.0f, 1.0f, false), 24);
+    static constexpr struct {
+        unsigned colour;
+        float size, speed, life, gravity, angle;
+        int count;
+    } kSprays[] = {
+        {0xF2FCFF, 0.30f, 5.2f, 0.8f, 1.2f, 28.0f, 18},  // white foam
+        {0x8FDFFF, 0.27f, 4.2f, 0.7f, 1.2f, 40.0f, 16},  // light water
+        {0x2FA8E0, 0.23f, 3.3f, 0.6f, 1.2f, 52.0f, 12},  // deep water
+    };
+    engine::ParticleSystem& ring =
+        Burst(Effect("WaterSplash", parent, at, Hex(0xDFF6FF), 0.22f, 2.8f, 0.45f, 0.0f, 0.0f, false), 36);
+    ring.shape.shape = engine::ParticleShape::Circle;
+    ring.shape.radius = 0.25f;
+    for (const auto& spray : kSprays) {
+        engine::ParticleSystem& ps = Effect("Spray", &ring.transform(), {}, Hex(spray.colour), spray.size,
+                                            spray.speed, spray.life, 0.0f, spray.gravity, false);
+        ps.transform().SetLocalRotation(engine::Quaternion::identity());
+        ps.shape.angle = spray.angle;
+        ps.SetRandomSeed(spray.colour);
+        Burst(ps, spray.count);
+    }
+    return ring;
 }
 
 engine::ParticleSystem& Ripples(engine::Transform* parent, Vector3 at) {

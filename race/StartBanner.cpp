@@ -1,13 +1,15 @@
 #include "race/StartBanner.h"
 
-#include "platform/runtime/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/runtime/Time.h"
 #include "race/GameResources.h"
 #include "race/PlayerScript.h"
 
 namespace GenoSprint {
 
-void StartBanner::Start() { hangingAt = transform().localPosition(); }
+void StartBanner::Start() {
+    hangingAt = transform().localPosition();
+}
 
 void StartBanner::Update() {
     if (lifted >= 1.0f || (lifted <= 0.0f && !RunnersSetOff())) return;

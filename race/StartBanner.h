@@ -8,8 +8,8 @@ namespace GenoSprint {
 
 class StartBanner : public engine::Behaviour {
 public:
-    static constexpr float kLiftHeight = 6.0f;     // above the follow camera's path over the gate
-    static constexpr float kLiftSeconds = 0.7f;    // from hanging to lifted
+    static constexpr float kLiftHeight = 6.0f;      // above the follow camera's path over the gate
+    static constexpr float kLiftSeconds = 0.7f;     // from hanging to lifted
     static constexpr float kSetOffDistance = 0.2f;  // how far a runner must be past its start to count as off
 
     float startZ = 0.0f;  // the runners' start line along the course

@@ -14,7 +14,7 @@ class Transform;
 
 struct BlobShadow {
     static constexpr float kSpread = 1.2f;  // how far the shadow reaches, per half size of the footprint
-    static constexpr float kLift = 0.02f;   // how far over the body's lowest point it lies
+    static constexpr float kLift = 0.06f;   // over the lowest point: above a treadmill belt a body stands in
     static constexpr float kAlpha = 0.42f;  // darkness at its middle
 
     const Transform* body = nullptr;

@@ -1,6 +1,7 @@
 // The race runs through a world: in a real window, at the countdown and early in the race of the first
 // level of each zone, the picture below its top 30 % is ground, road and scenery, hardly ever the sky's
-// colour (sampled in the top corners, where only sky is). Treadmill belts run on screen.
+// colour (sampled in the top corners, where only sky is). Treadmill belts run on screen, and entering the
+// water splashes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -123,6 +124,43 @@ TEST_F(TreadmillOnScreen, TheBeltRunsUnderAStillCamera) {
         for (const Box& belt : kBeltBoxes)
             EXPECT_GT(ChangedShare(shots[i - 1], shots[i], belt), 0.1)
                 << "the belt stood still between frames " << kBeltFrames[i - 1] << " and " << kBeltFrames[i];
+    }
+}
+
+// A swim right after the start line: the runners enter the water about frame 340.
+constexpr const char* kSwimCourse =
+    R"({"sections":[{"kind":"run","length":8},{"kind":"swim","length":30},{"kind":"finish","length":14}]})";
+constexpr int kSplashFrame = 352, kSwimmingFrame = 400;
+// The splash's drops: white foam, light and deep water.
+constexpr unsigned kSplashColours[] = {0xF2FCFF, 0x8FDFFF, 0x2FA8E0};
+
+// Share of the lower half's pixels within a small distance of the colour.
+double ShareBelowMiddle(const RgbaImage& image, unsigned rgb) {
+    std::size_t near = 0, total = 0;
+    for (int y = image.height / 2; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            near += Near(image.At(x, y), rgb, 10);
+            ++total;
+        }
+    return static_cast<double>(near) / static_cast<double>(total);
+}
+
+class WaterOnScreen : public XvfbGame {};
+
+TEST_F(WaterOnScreen, EnteringTheWaterSplashesInTheWatersColours) {
+    std::ofstream(Path("swim.json")) << kSwimCourse;
+    std::ofstream(Path("input.txt")) << "# no touches: the course starts its race by itself\n";
+    Game({"--dev", "--course", Path("swim.json"), "--data", Path("data"), "--frames",
+          std::to_string(kSwimmingFrame), "--screenshot", Path("swim.png"), "--shot-frames",
+          std::to_string(kSplashFrame) + "," + std::to_string(kSwimmingFrame)},
+         true);
+    const RgbaImage splash = ReadPng(Path("swim-" + std::to_string(kSplashFrame) + ".png"));
+    const RgbaImage swimming = ReadPng(Path("swim-" + std::to_string(kSwimmingFrame) + ".png"));
+    ASSERT_EQ(splash.width, kWidth);
+    ASSERT_EQ(swimming.width, kWidth);
+    for (unsigned colour : kSplashColours) {
+        EXPECT_GT(ShareBelowMiddle(splash, colour), 0.005) << std::hex << colour << " at the water's edge";
+        EXPECT_LT(ShareBelowMiddle(swimming, colour), 0.001) << std::hex << colour << " once the splash fell";
     }
 }
 
