@@ -17,7 +17,9 @@ namespace {
 using Json = nlohmann::json;
 
 // What a run of a script leaves: the summary's lines and the probe's last line, with the first frames at
-// which the probe saw the race run and the race's hint gone again (-1: never).
+// which the probe saw the race run and the race's hint gone again (-1: never). Tidy takes the moves of its
+// JSON member for a throw, which nlohmann::json's noexcept move is not.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct ScriptRun {
     std::string summary;
     Json last;

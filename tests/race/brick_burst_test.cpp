@@ -120,6 +120,7 @@ protected:
 
     std::vector<Vector3> BrickPositions() const {
         std::vector<Vector3> out;
+        out.reserve(static_cast<std::size_t>(bricks_->childCount()));
         for (int i = 0; i < bricks_->childCount(); ++i) out.push_back(bricks_->GetChild(i)->localPosition());
         return out;
     }
