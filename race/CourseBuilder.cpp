@@ -32,6 +32,7 @@
 #include "race/RaceNames.h"
 #include "race/RoadNode.h"
 #include "race/Scenery.h"
+#include "race/StartBanner.h"
 #include "race/Zones.h"
 
 namespace GenoSprint {
@@ -91,8 +92,7 @@ public:
 
     void Expand(LevelValues& values) {
         values_ = &values;
-        Dressing("Start gate",
-                 StartGateMesh(course_.start + Vector3(0.0f, 0.0f, kStartGateAhead), kTrackHalfWidth));
+        StartGate(course_.start + Vector3(0.0f, 0.0f, kStartGateAhead));
         for (std::size_t i = 0; i < course_.sections.size(); ++i) Section(course_.sections[i], i, {});
         values.firstSpline = first_;
         values.lastSpline = last_;
@@ -392,6 +392,16 @@ private:
     }
 
     // A mesh coloured in its vertices, drawn among the surfaces.
+    // The gate the countdown stands under: its posts, and its banner on an object of its own that lifts
+    // when the runners set off.
+    void StartGate(Vector3 foot) {
+        Dressing("Start gate", StartGateMesh(foot, kTrackHalfWidth));
+        GameObject& banner =
+            RaceLook::Child("Start banner", looks_, foot + Vector3(0.0f, kGatePostHeight - 0.1f, 0.0f));
+        RaceLook::Draw(banner, StartBannerMesh(kTrackHalfWidth), VertexPaint());
+        banner.AddComponent<StartBanner>().startZ = course_.start.z;
+    }
+
     void Dressing(const std::string& name, std::shared_ptr<engine::Mesh> mesh) {
         if (mesh) RaceLook::Draw(RaceLook::Child(name, looks_), std::move(mesh), VertexPaint());
     }

@@ -18,8 +18,9 @@ using RaceLook::Hex;
 
 constexpr float kKerbLength = 1.5f;
 constexpr float kKerbHeight = 0.12f;
-constexpr float kKerbInner = 0.05f;  // how far a kerb reaches onto the road from its edge
-constexpr float kKerbOuter = 0.29f;  // ... and out beside it
+constexpr float kKerbInner = 0.05f;    // how far a kerb reaches onto the road from its edge
+constexpr float kKerbOuter = 0.29f;    // ... and out beside it
+constexpr float kGatePostOut = 0.45f;  // the gate's posts stand this far outside the road's edges
 
 // A chequered strip across the road: `rows` rows of squares from left to right, at height y.
 void Chequers(WorldMesh& m, Vector3 middle, float halfWidth, int rows, float square, float lift) {
@@ -48,21 +49,27 @@ void BandedPost(WorldMesh& m, Vector3 foot, float width, float height, Color a, 
 
 std::shared_ptr<engine::Mesh> StartGateMesh(Vector3 foot, float halfWidth) {
     WorldMesh m;
-    const float x = halfWidth + 0.45f, top = 4.2f;
+    const float x = halfWidth + kGatePostOut;
     for (float side : {-1.0f, 1.0f}) {
-        BandedPost(m, foot + Vector3(side * x, 0.0f, 0.0f), 0.55f, top, Hex(0xFF4D6D), Hex(0xFFFFFF));
+        BandedPost(m, foot + Vector3(side * x, 0.0f, 0.0f), 0.55f, kGatePostHeight, Hex(0xFF4D6D),
+                   Hex(0xFFFFFF));
         m.Cylinder(foot + Vector3(side * x, -0.6f, 0.0f), 0.55f, 0.45f, 0.6f, Hex(0x3A4A8C), 8);
     }
-    // The banner: a blue board with a yellow rim facing the runners, three lamps that the countdown lights.
-    const Vector3 board = foot + Vector3(0.0f, top - 0.1f, 0.0f);
-    m.Box(board, {2.0f * x + 0.4f, 1.0f, 0.25f}, Hex(0xFFC93C));
-    m.Box(board + Vector3(0.0f, 0.0f, -0.06f), {2.0f * x, 0.76f, 0.2f}, Hex(0x1F6FD1));
-    const unsigned lamps[3] = {0xFF3B30, 0xFFC93C, 0x34C759};
-    for (int i = 0; i < 3; ++i)
-        m.Sphere(board + Vector3(-1.2f + 1.2f * static_cast<float>(i), 0.0f, -0.2f), {0.26f, 0.26f, 0.12f},
-                 Hex(lamps[i]), 10, 5);
     Chequers(m, foot, halfWidth, 2, 0.5f, 0.03f);
     return m.Build("Start gate");
+}
+
+std::shared_ptr<engine::Mesh> StartBannerMesh(float halfWidth) {
+    // A blue board with a yellow rim facing the runners and three lamps, around the object's origin.
+    WorldMesh m;
+    const float x = halfWidth + kGatePostOut;
+    m.Box({}, {2.0f * x + 0.4f, 1.0f, 0.25f}, Hex(0xFFC93C));
+    m.Box({0.0f, 0.0f, -0.06f}, {2.0f * x, 0.76f, 0.2f}, Hex(0x1F6FD1));
+    const unsigned lamps[3] = {0xFF3B30, 0xFFC93C, 0x34C759};
+    for (int i = 0; i < 3; ++i)
+        m.Sphere({-1.2f + 1.2f * static_cast<float>(i), 0.0f, -0.2f}, {0.26f, 0.26f, 0.12f}, Hex(lamps[i]),
+                 10, 5);
+    return m.Build("Start banner");
 }
 
 std::shared_ptr<engine::Mesh> FinishArchMesh(Vector3 foot, float halfWidth) {

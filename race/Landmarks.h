@@ -13,8 +13,13 @@ class SplineComputer;
 
 namespace GenoSprint {
 
-/// A gate across a track `halfWidth` wide, standing on `foot` (its middle), with a chequered line under it.
+/// The start gate's posts either side of a track `halfWidth` wide, standing on `foot` (its middle), with a
+/// chequered line under it.
 std::shared_ptr<engine::Mesh> StartGateMesh(engine::Vector3 foot, float halfWidth);
+/// The gate's banner, centred on its object (a StartBanner lifts it when the race begins).
+std::shared_ptr<engine::Mesh> StartBannerMesh(float halfWidth);
+/// How tall the start gate's posts are; the banner hangs just under their tops.
+inline constexpr float kGatePostHeight = 4.2f;
 
 /// The finish: an arch with a chequered banner and a chequered line, around `foot`.
 std::shared_ptr<engine::Mesh> FinishArchMesh(engine::Vector3 foot, float halfWidth);

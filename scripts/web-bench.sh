@@ -1,20 +1,45 @@
 #!/usr/bin/env bash
 # Benchmarks the browser build beside the desktop build, in one run: download size (compressed as a
-# server sends it), page load to the first interactive frame and frame time at 720 x 1280 in headless
-# Chromium with software WebGL; then the desktop's first frame and frame time at the same size (Xvfb,
-# llvmpipe). Needs the default and web builds (scripts/test.sh, or scripts/web.sh --build-only).
+# server sends it), page load to the first interactive frame (and the start's steps on the way), and frame
+# time at 720 x 1280 in headless Chromium with software WebGL; then the desktop's frame time at the same
+# size in the same scene (Xvfb, llvmpipe), and the browser's frame over the desktop's.
+# Both run on the same two cores (the machine's last two unless --cores LIST): the desktop's rasteriser
+# with two threads, the browser's (SwiftShader) with the cores it is given.
+# Needs the default and web builds (scripts/test.sh, or scripts/web.sh --build-only).
+#   scripts/web-bench.sh [--cores LIST] [--seconds N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+last=$(($(nproc) - 1))
+cores="$((last > 0 ? last - 1 : 0)),$last"
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --cores) cores="$2"; shift ;;
+    *) args+=("$1") ;;
+  esac
+  shift
+done
 
 [ -f build-web/site/genosprint.wasm ] || scripts/web.sh --build-only
 [ -x build/bin/genosprint ] || { cmake --preset default >/dev/null && cmake --build build --target genosprint; }
 [ -d web/test/node_modules/puppeteer-core ] || npm ci --prefix web/test --no-audit --no-fund --loglevel=error
 
-node web/test/bench.mjs build-web/site "$@"
+echo "browser and desktop on cores $cores"
+web=$(taskset -c "$cores" node web/test/bench.mjs build-web/site "${args[@]}")
+grep -v '^web_frame_mean_ms=' <<<"$web"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 printf 'frame 100 down 505 176\nframe 102 up 505 176\n' > "$data/input.txt"
-echo "desktop (Xvfb, llvmpipe), 720 x 1280, consent then the lab, 600 frames:"
-xvfb-run -a -s "-screen 0 720x1280x24" build/bin/genosprint --window 720x1280 --benchmark --frames 600 \
-  --seed 1 --input "$data/input.txt" --data "$data/save" --quiet 2>/dev/null | grep '^benchmark' || true
+echo "desktop (Xvfb, llvmpipe at 2 threads), 720 x 1280, consent then the lab, 600 frames:"
+desktop=$(LP_NUM_THREADS=2 taskset -c "$cores" xvfb-run -a -s "-screen 0 720x1280x24" build/bin/genosprint \
+  --window 720x1280 --benchmark --frames 600 --benchmark-from 200 --seed 1 --input "$data/input.txt" \
+  --data "$data/save" --quiet 2>/dev/null | grep '^benchmark' || true)
+echo "$desktop"
+web_ms=$(sed -n 's/^web_frame_mean_ms=//p' <<<"$web")
+desktop_ms=$(sed -n 's/.* mean_ms=\([0-9.]*\).*/\1/p' <<<"$desktop")
+if [ -n "$web_ms" ] && [ -n "$desktop_ms" ]; then
+  awk -v w="$web_ms" -v d="$desktop_ms" \
+    'BEGIN { printf "browser frame / desktop frame: %.2f (goal: 1.1 at most)\n", w / d }'
+fi

@@ -256,8 +256,9 @@ void PrintPeers(const std::vector<Round>& rounds, std::size_t s) {
 // median of the ratios of each pair, so that a machine whose load changes slows both alike.
 void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int runs) {
     std::vector<double> game, bare, ratios, own;
-    const std::vector<std::pair<std::string, std::string>> env = {
-        {"DISPLAY", xvfb.display()}, {"LP_NUM_THREADS", kThreads}, {"SDL_AUDIODRIVER", "dummy"}};
+    // The rasteriser keeps its own thread count here, as when the goal for this figure was set.
+    const std::vector<std::pair<std::string, std::string>> env = {{"DISPLAY", xvfb.display()},
+                                                                  {"SDL_AUDIODRIVER", "dummy"}};
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove_all(dir / "start");
         ProcessResult g = RunProcess({kBin + "/genosprint", "--window", "720x1280", "--frames", "2", "--data",

@@ -17,6 +17,7 @@
 #include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Time.h"
 #include "platform/sdk/Sdk.h"
+#include "race/CameraScript.h"
 #include "race/PlayerScript.h"
 #include "tests/core/save/SaveTestSupport.h"
 #include "tests/lab/LabFixture.h"
@@ -166,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(Touches, SteerTouches,
                                            SteerTouch{"DragRight", {60.0f, 0.0f}, true},
                                            SteerTouch{"DragLeft", {-60.0f, 0.0f}, true}),
                          [](const ::testing::TestParamInfo<SteerTouch>& touch) { return touch.param.name; });
+
+// The start gate's banner hangs over the runners through the countdown; the camera that follows them after
+// GO! passes the gate under it, never through it or just over it (where it hid the runners).
+TEST_F(FollowTheHand, TheFollowingCameraPassesUnderTheStartBanner) {
+    ASSERT_FALSE(UntilTheRaceHint().is_null()) << "no hint in the race";
+    const engine::GameObject* banner = engine::GameObject::Find("Start banner");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(CameraScript::scr.get(), nullptr);
+    bool passed = false;
+    for (int frame = 0; frame < 60 * 10 && !passed; ++frame) {
+        Frames(1);
+        const engine::Vector3 camera = CameraScript::scr->transform().position();
+        const engine::Vector3 board = banner->transform().position();
+        if (std::fabs(camera.z - board.z) > 1.0f) {
+            passed = camera.z > board.z;
+            continue;
+        }
+        EXPECT_LT(camera.y, board.y - 1.0f) << "frame " << frame << ": the camera meets the banner";
+    }
+    EXPECT_TRUE(passed) << "the camera never passed the gate";
+}
 
 }  // namespace
 }  // namespace GenoSprint::testing

@@ -60,6 +60,7 @@ try {
   console.log(`  on the way (s from navigation): ${steps.join(", ")}`);
   console.log(`web frame time at 720 x 1280 (lab, SwiftShader WebGL 2): mean ${mean.toFixed(2)} ms, ` +
               `p95 ${p95.toFixed(2)} ms, ${(1000 / mean).toFixed(1)} fps over ${frames.length} frames`);
+  console.log(`web_frame_mean_ms=${mean.toFixed(3)}`);
 } finally {
   await browser.close();
   site.close();
