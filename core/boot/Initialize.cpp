@@ -156,12 +156,12 @@ void Initialize::SetQualitySettings() {
     QualitySettings::asyncUploadBufferSize = 16;
     QualitySettings::asyncUploadPersistentBuffer = true;
     const bool high = profile == Quality::High;
-    // No multisampling on either: on a small GPU it costs more than the rest of the frame. A small GPU draws
-    // the 3D view straight into the window at full size, with the UI in the same pass; a large one draws it
-    // into the scene target and smooths its edges on the way into the window.
-    QualitySettings::antiAliasing = 0;
+    // A high-end phone multisamples its 3D view (2 samples) and resolves it into the window; a small GPU, for
+    // which multisampling costs more than the rest of the frame, draws the view straight into the window at
+    // full size, in one pass with the UI.
+    QualitySettings::antiAliasing = high ? 2 : 0;
     QualitySettings::renderScale = 1.0f;
-    QualitySettings::edgeSmoothing = high;
+    QualitySettings::edgeSmoothing = false;
     QualitySettings::shadowResolution = high ? engine::ShadowResolution::High : engine::ShadowResolution::Low;
 }
 

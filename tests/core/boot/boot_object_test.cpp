@@ -186,7 +186,7 @@ TEST_F(BootObjectTest, BootReplacesTheEngineDefaultsWithTheHighProfile) {
     EXPECT_EQ(QualitySettings::levelName, "High");
     EXPECT_EQ(QualitySettings::vSyncCount, 0);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-    EXPECT_TRUE(QualitySettings::edgeSmoothing);
+    EXPECT_EQ(QualitySettings::antiAliasing, 2);
     EXPECT_EQ(QualitySettings::anisotropicFiltering, engine::AnisotropicFiltering::ForceEnable);
     EXPECT_EQ(QualitySettings::shadows, engine::ShadowQuality::HardOnly);
     EXPECT_EQ(QualitySettings::shadowProjection, engine::ShadowProjection::CloseFit);
