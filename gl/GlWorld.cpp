@@ -175,7 +175,7 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
     const Frustum frustum(viewProjection);
     visible_.clear();
     for (Renderer* renderer : view.renderers) {
-        if ((camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
+        if (!CullingMaskShows(camera.cullingMask, renderer->gameObject().layer())) continue;
         if (renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         const bool exact = renderer->boundsAreExact();
         const Bounds bounds = exact ? renderer->bounds() : Bounds{};
@@ -255,7 +255,7 @@ void GlRenderer::DrawBlobShadows(const Camera& camera, const SceneView& view,
 void GlRenderer::DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection) {
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
     for (ParticleSystem* system : view.particleSystems) {
-        if ((camera.cullingMask & (1u << (system->gameObject().layer() & 31))) == 0) continue;
+        if (!CullingMaskShows(camera.cullingMask, system->gameObject().layer())) continue;
         const Material* material = system->material.get();
         Color tint = material ? material->color : Color::white();
         const Texture* texture = material ? material->mainTexture.get() : nullptr;

@@ -31,12 +31,6 @@ constexpr float kFaceTolerance = 0.001f;
 constexpr int kFaceSteps = 4;
 constexpr float kLeastSlope = 0.5f;
 
-// Whether a body has reached into a wall's box: beside it, and its front past the face but not past the back.
-bool Reaches(const engine::shapes::Aabb& body, const engine::shapes::Aabb& wall) {
-    return body.max.x > wall.min.x && body.min.x < wall.max.x && body.max.y > wall.min.y &&
-           body.min.y < wall.max.y && body.max.z > wall.min.z && body.min.z < wall.max.z;
-}
-
 }  // namespace
 
 // The runner stops at the wall and strikes it; its body stands at the face.
@@ -61,7 +55,7 @@ void PlayerScript::StandAtWalls() {
     // Contacts are reported after the next physics step; a body that moved into a wall meets it now.
     if (LevelValues::scr)
         for (const engine::Ref<BrickWall>& ref : LevelValues::scr->brickWalls)
-            if (BrickWall* wall = ref.get(); wall && !wall->broken() && Reaches(body, wall->Solid()))
+            if (BrickWall* wall = ref.get(); wall && !wall->broken() && body.Penetrates(wall->Solid()))
                 MeetWall(*wall);
     HoldAtWallFaces();
     ClimbWhereTheWallIs();

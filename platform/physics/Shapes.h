@@ -13,6 +13,11 @@ struct Aabb {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
                min.z <= o.max.z && max.z >= o.min.z;
     }
+    /// Overlap with depth on every axis: boxes that only touch do not count.
+    bool Penetrates(const Aabb& o) const {
+        return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y && min.z < o.max.z &&
+               max.z > o.min.z;
+    }
     friend bool operator==(const Aabb& a, const Aabb& b) {
         return a.min.x == b.min.x && a.min.y == b.min.y && a.min.z == b.min.z && a.max.x == b.max.x &&
                a.max.y == b.max.y && a.max.z == b.max.z;

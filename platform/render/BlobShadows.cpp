@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ void GatherBlobShadows(const std::vector<Renderer*>& renderers, std::uint32_t cu
     out.clear();
     for (Renderer* renderer : renderers) {
         if (renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
-        if ((cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
+        if (!CullingMaskShows(cullingMask, renderer->gameObject().layer())) continue;
         const Transform* body = MovingBody(renderer->transform());
         if (!body) continue;
         const Bounds b = renderer->bounds();

@@ -72,4 +72,9 @@ private:
     mutable unsigned viewVersion_ = 0;
 };
 
+/// Whether a camera with this culling mask draws objects on the layer.
+inline bool CullingMaskShows(std::uint32_t cullingMask, int layer) {
+    return (cullingMask & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
+}
+
 }  // namespace engine
