@@ -15,8 +15,8 @@ namespace GenoSprint::testing {
 
 class FreshGame : public ::testing::Test {
 protected:
-    // A clean process whose save folder is empty and whose touches come from `hand_`; nothing is loaded yet, so
-    // a test can hook in before the boot scene runs.
+    // A clean process whose save folder is empty and whose touches come from `hand_`; nothing is loaded yet,
+    // so a test can hook in before the boot scene runs.
     void SetUp() override {
         ResetProcess();
         engine::Application::SetPersistentDataPath(folder_.path());
