@@ -250,6 +250,7 @@ void GlRenderer::DrawScene(const SceneView& view) {
     // window allow it, else through the scene target. Without a camera, or when the cameras have nothing to
     // draw but their background (no edges to smooth), the window gets it straight.
     const bool world = !view.cameras.empty() && HasContent(view) && WorldProgramsReady();
+    if (!interfaceLaidOut_) LayOutInterface(view, world);
     const bool throughTarget = world && !DrawsStraight();
     if (throughTarget) PrepareTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, throughTarget ? sceneFbo_ : 0);
@@ -268,6 +269,13 @@ void GlRenderer::DrawScene(const SceneView& view) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawInterface(view, world);
+    drawCalls_ += batch_.drawCalls();
+    triangles_ += batch_.triangles();
+}
+
+// The screen's canvases (those standing in the 3D view are drawn with it), then the overlay.
+void GlRenderer::DrawInterface(const SceneView& view, bool world) {
     for (std::size_t i = 0; i < view.canvasCount; ++i)
         if (!world || !StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
     if (overlay_) {
@@ -276,8 +284,17 @@ void GlRenderer::DrawScene(const SceneView& view) {
         overlay_->Paint(painter);
     }
     batch_.Flush();
-    drawCalls_ += batch_.drawCalls();
-    triangles_ += batch_.triangles();
+}
+
+// The first frame goes through its interface once without drawing, so that the glyphs of all its texts are
+// in the atlas and uploaded before anything is drawn. Glyphs uploaded between draws that read the atlas make
+// the software rasteriser finish those draws first, on the boot screen three times over.
+void GlRenderer::LayOutInterface(const SceneView& view, bool world) {
+    interfaceLaidOut_ = true;
+    batch_.SetDiscarding(true);
+    DrawInterface(view, world);
+    batch_.SetDiscarding(false);
+    UploadAtlas();
 }
 
 // The 3D view into the window: resolved when multisampled, filtered up when drawn at a lower resolution

@@ -127,6 +127,8 @@ private:
     enum class SpriteShape { Textured, Disc, Blob, Count };
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, SpriteShape shape);
     Matrix4x4 CanvasToClip(const Canvas& canvas) const;
+    void DrawInterface(const SceneView& view, bool world);
+    void LayOutInterface(const SceneView& view, bool world);
     void DrawCanvas(const CanvasView& canvas);
     void DrawWorldCanvases(const SceneView& view);
     static bool StandsInWorld(const CanvasView& view);
@@ -158,6 +160,7 @@ private:
     // Rows of the atlas texture that hold the atlas's pixels: [0, atlasRowsUploaded_). The texture starts
     // without contents and grows downwards with the glyphs, so the first frame uploads only what it uses.
     int atlasRowsUploaded_ = 0;
+    bool interfaceLaidOut_ = false;  // the first frame's texts are in the atlas (LayOutInterface)
     ProgramState worldPrograms_ = ProgramState::NotBuilt;
     UiBatch batch_;
     FontAtlas atlas_;
