@@ -83,12 +83,24 @@ void GlRenderer::PrepareTarget() {
                  std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale))), samples);
 }
 
+void GlRenderer::StartUiProgram(UiShader shader) {
+    GlProgram& program = uiPrograms_[static_cast<int>(shader)];
+    if (!program.started())
+        program.Start("ui", shaders::kUiVertex, shaders::kUiFragment,
+                      shaders::kUiVariants[static_cast<int>(shader)]);
+}
+
+void GlRenderer::StartPrograms() {
+    for (UiShader shader : {UiShader::Shape, UiShader::Textured, UiShader::Glyph}) StartUiProgram(shader);
+    glFlush();  // on its way to the driver now, not at the next question
+}
+
 bool GlRenderer::BuildUiProgram(UiShader shader) {
     const int kind = static_cast<int>(shader);
     if (uiProgramStates_[kind] == ProgramState::NotBuilt) {
         GlProgram& program = uiPrograms_[kind];
-        const bool built =
-            program.Build("ui", shaders::kUiVertex, shaders::kUiFragment, shaders::kUiVariants[kind]);
+        StartUiProgram(shader);
+        const bool built = program.Finish();
         uiProgramStates_[kind] = built ? ProgramState::Built : ProgramState::Failed;
         if (built)
             batch_.SetProgram(shader, {program.id(), program.Uniform("uTexture"), program.Uniform("uAtlas")});

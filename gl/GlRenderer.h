@@ -55,6 +55,10 @@ public:
     // The other interface programs are built when a frame first draws their kind of quad, the programs of
     // the 3D view and its sky when a frame first draws a world or a sky.
     bool Init();
+    // Optional, before Init: hands the programs of the plain shapes, images and texts that the first screens
+    // draw to the driver without waiting for them. A driver in another process (a browser's) then compiles
+    // them while the host does other work before Init and the first frame, which only ask how it went.
+    void StartPrograms();
     void SetOverlay(OverlayPainter* overlay) { overlay_ = overlay; }
 
     void BeginFrame(const FrameInfo& frame) override;
@@ -154,6 +158,7 @@ private:
     // Each kind of UI quad's program is built when a frame first draws one (the first frame needs only a
     // few).
     ProgramState uiProgramStates_[kUiShaderCount] = {};
+    void StartUiProgram(UiShader shader);
     bool BuildUiProgram(UiShader shader);
     // Rows of the atlas texture that hold the atlas's pixels: [0, atlasRowsUploaded_). The texture starts
     // without contents and grows downwards with the glyphs, so the first frame uploads only what it uses.
