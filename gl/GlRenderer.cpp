@@ -191,6 +191,10 @@ bool GlRenderer::Init() {
 
 // [SECTION] frame and target
 
+namespace {
+constexpr GLenum kSceneDepthFormat = GL_DEPTH_COMPONENT24;
+}  // namespace
+
 void GlRenderer::EnsureTarget(int width, int height, int samples) {
     if (sceneFbo_ && width == targetWidth_ && height == targetHeight_ && samples == targetSamples_) return;
     DestroyTarget();
@@ -199,16 +203,18 @@ void GlRenderer::EnsureTarget(int width, int height, int samples) {
     targetSamples_ = samples;
     glGenFramebuffers(1, &sceneFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    // Depth without stencil (nothing draws with stencil): a combined depth-stencil word would have its
+    // stencil bits kept at every depth clear and depth write, which a software rasteriser pays per sample.
     glGenRenderbuffers(1, &sceneDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
     if (samples > 1) {
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kSceneDepthFormat, width, height);
         glGenRenderbuffers(1, &sceneColor_);
         glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
     } else {
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, kSceneDepthFormat, width, height);
         glGenTextures(1, &sceneColor_);
         glBindTexture(GL_TEXTURE_2D, sceneColor_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -219,7 +225,7 @@ void GlRenderer::EnsureTarget(int width, int height, int samples) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
         sceneTexture_ = true;
     }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete && samples > 1) {
