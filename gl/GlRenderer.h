@@ -55,6 +55,10 @@ public:
     // The other interface programs are built when a frame first draws their kind of quad, the programs of
     // the 3D view and its sky when a frame first draws a world or a sky.
     bool Init();
+    // Optional, before Init: hands the programs of the plain shapes, images and texts that the first screens
+    // draw to the driver without waiting for them. A driver in another process (a browser's) then compiles
+    // them while the host does other work before Init and the first frame, which only ask how it went.
+    void StartPrograms();
     void SetOverlay(OverlayPainter* overlay) { overlay_ = overlay; }
 
     void BeginFrame(const FrameInfo& frame) override;
@@ -127,6 +131,8 @@ private:
     enum class SpriteShape { Textured, Disc, Blob, Count };
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, SpriteShape shape);
     Matrix4x4 CanvasToClip(const Canvas& canvas) const;
+    void DrawInterface(const SceneView& view, bool world);
+    void LayOutInterface(const SceneView& view, bool world);
     void DrawCanvas(const CanvasView& canvas);
     void DrawWorldCanvases(const SceneView& view);
     static bool StandsInWorld(const CanvasView& view);
@@ -154,10 +160,12 @@ private:
     // Each kind of UI quad's program is built when a frame first draws one (the first frame needs only a
     // few).
     ProgramState uiProgramStates_[kUiShaderCount] = {};
+    void StartUiProgram(UiShader shader);
     bool BuildUiProgram(UiShader shader);
     // Rows of the atlas texture that hold the atlas's pixels: [0, atlasRowsUploaded_). The texture starts
     // without contents and grows downwards with the glyphs, so the first frame uploads only what it uses.
     int atlasRowsUploaded_ = 0;
+    bool interfaceLaidOut_ = false;  // the first frame's texts are in the atlas (LayOutInterface)
     ProgramState worldPrograms_ = ProgramState::NotBuilt;
     UiBatch batch_;
     FontAtlas atlas_;

@@ -6,7 +6,7 @@
 # Both run on the same two cores (the machine's last two unless --cores LIST): the desktop's rasteriser
 # with two threads, the browser's (SwiftShader) with the cores it is given.
 # Needs the default and web builds (scripts/test.sh, or scripts/web.sh --build-only).
-#   scripts/web-bench.sh [--cores LIST] [--seconds N]
+#   scripts/web-bench.sh [--cores LIST] [--seconds N] [--loads N]   (--loads: page loads for the first frame)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,5 +41,5 @@ web_ms=$(sed -n 's/^web_frame_mean_ms=//p' <<<"$web")
 desktop_ms=$(sed -n 's/.* mean_ms=\([0-9.]*\).*/\1/p' <<<"$desktop")
 if [ -n "$web_ms" ] && [ -n "$desktop_ms" ]; then
   awk -v w="$web_ms" -v d="$desktop_ms" \
-    'BEGIN { printf "browser frame / desktop frame: %.2f (goal: 1.1 at most)\n", w / d }'
+    'BEGIN { r = w / d; printf "browser frame / desktop frame: %.2f; goal <= 1.1: %s\n", r, r <= 1.1 ? "met" : "NOT met" }'
 fi

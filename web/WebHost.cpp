@@ -33,6 +33,10 @@ EM_JS(void, gs_page_persist, (), {
 EM_JS(void, gs_page_first_frame, (), {
     GenoSprintPage.firstFrame();
 });
+// A step of the start, marked on the page's clock for the benchmark.
+EM_JS(void, gs_page_mark, (const char* step), {
+    GenoSprintPage.mark(UTF8ToString(step));
+});
 EM_JS(void, gs_page_fatal, (const char* message), {
     GenoSprintPage.fatal(UTF8ToString(message));
 });
@@ -93,8 +97,6 @@ private:
 
 // The page (web/shell/page.js) makes the canvas's context early with these same attributes, and this takes
 // it over: the two lists must stay alike.
-// The page (web/shell/page.js) makes the canvas's context early with these same attributes, and this takes
-// it over: the two lists must stay alike.
 bool Host::OpenContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -104,7 +106,9 @@ bool Host::OpenContext() {
     // only when the formats match. The page is opaque anyway (the scene clears to opaque).
     attributes.alpha = EM_TRUE;
     attributes.premultipliedAlpha = EM_FALSE;
-    attributes.depth = EM_FALSE;  // the renderer draws into its own target with depth
+    // A depth buffer lets the renderer draw the 3D view straight into the canvas when the quality level
+    // asks for neither multisampling nor a lower resolution (gl/GlRenderer.h).
+    attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
@@ -143,10 +147,8 @@ int Host::Start(const StartOptions& options) {
     }
     gl::SetShaderDialectEs(true);
     renderer_ = std::make_unique<gl::GlRenderer>();
-    if (!renderer_->Init()) {
-        gs_page_fatal("The game's shaders did not build in this browser.");
-        return 4;
-    }
+    // The browser's graphics process compiles the first screens' programs while the game is built.
+    renderer_->StartPrograms();
 
     FileSystem::SetWriteListener(PersistAfterWrite);
     GenoSprint::StartOptions start;
@@ -166,6 +168,12 @@ int Host::Start(const StartOptions& options) {
     input_.Attach(kCanvas);
     start.services.input = &input_;
     GenoSprint::StartGame(engine_, sdks_, start);
+    gs_page_mark("gameBuilt");
+    if (!renderer_->Init()) {
+        gs_page_fatal("The game's shaders did not build in this browser.");
+        return 4;
+    }
+    gs_page_mark("renderer");
     shownScene_ = SceneManager::activeSceneIndex();
     lastFrame_ = emscripten_get_now();
     return 0;
@@ -190,6 +198,7 @@ void Host::Frame() {
         Log::Info("Scene: " + std::to_string(shownScene_) + " (" + SceneManager::GetActiveScene().name() +
                   ")");
     }
+    if (!firstFrameShown_) gs_page_mark("firstStep");
     pipeline_.Render(*renderer_);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;

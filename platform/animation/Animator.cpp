@@ -79,6 +79,12 @@ struct Animator::Binding {
     float appliedTime = 0.0f;
     Vector3 appliedValue;
     Quaternion appliedRotation;
+    // A rotation binding that leaves an axis out writes what depends on the rotation it finds: the last
+    // rotation it found and what it wrote over it at appliedTime, so a pose at rest is not worked out again
+    // every frame from angles that do not read back to the same bits.
+    bool remembered = false;
+    Quaternion foundRotation;
+    Quaternion writtenRotation;  // as handed to SetLocalRotation, before it normalises
 };
 
 struct Animator::ClipBindings {
@@ -239,10 +245,14 @@ void Animator::Advance(float dt) {
     ApplyPose();
 }
 
+const AnimatorState& Animator::CurrentState(int layer) const {
+    const LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    return controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
+}
+
 void Animator::AdvanceLayer(int layer, float dt) {
     LayerState& ls = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& s =
-        controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
+    const AnimatorState& s = CurrentState(layer);
     float length = StateLength(s);
     float previous = ls.normalizedTime;
     float step = dt * EffectiveSpeed(s);
@@ -358,10 +368,12 @@ void Animator::Rebind() {
     bindings_.clear();
     clipBindings_.clear();
     bound_ = false;
+    ++bindGeneration_;
 }
 
 void Animator::Bind() {
     bound_ = true;
+    ++bindGeneration_;
     bindings_.clear();
     clipBindings_.clear();
     for (const AnimatorLayer& l : controller_->layers())
@@ -421,18 +433,25 @@ const Animator::ClipBindings* Animator::BindingsOf(const AnimationClip* clip) co
     return nullptr;
 }
 
+void Animator::FindLayerBindings(LayerState& ls, const AnimatorState& s) {
+    if (ls.boundState == ls.state && ls.boundGeneration == bindGeneration_) return;
+    const ClipBindings* range = BindingsOf(s.clip.get());
+    ls.boundState = ls.state;
+    ls.boundGeneration = bindGeneration_;
+    ls.bindingsBegin = range ? range->begin : 0;
+    ls.bindingsEnd = range ? range->end : 0;
+}
+
 void Animator::ApplyPose() {
     for (int l = 0; l < layerCount(); ++l) {
-        const LayerState& ls = layers_[static_cast<std::size_t>(l)];
-        const AnimatorState& s =
-            controller_->layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(ls.state)];
+        LayerState& ls = layers_[static_cast<std::size_t>(l)];
+        const AnimatorState& s = CurrentState(l);
         if (!s.clip) continue;
         float t =
             s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
         float time = t * s.clip->length;
-        const ClipBindings* range = BindingsOf(s.clip.get());
-        if (!range) continue;
-        for (std::size_t i = range->begin; i < range->end; ++i) Apply(bindings_[i], time);
+        FindLayerBindings(ls, s);
+        for (std::size_t i = ls.bindingsBegin; i < ls.bindingsEnd; ++i) Apply(bindings_[i], time);
     }
 }
 
@@ -474,12 +493,19 @@ void Animator::ApplyVector(Binding& b, Transform& tr, float time) {
 void Animator::ApplyRotation(Binding& b, Transform& tr, float time) {
     const Quaternion before = tr.localRotation();
     if (b.applied && SameBits(b.appliedTime, time) && SameBits(b.appliedRotation, before)) return;
+    if (b.remembered && SameBits(b.appliedTime, time) && SameBits(b.foundRotation, before)) {
+        tr.SetLocalRotation(b.writtenRotation);
+        return;
+    }
     Vector3 v = tr.localEulerAngles();
     for (int a = 0; a < 3; ++a)
         if (b.axes[a]) SetAxis(v, a, b.axes[a]->Evaluate(time));
-    tr.SetLocalEulerAngles(v);
+    b.writtenRotation = Quaternion::Euler(v);
+    tr.SetLocalRotation(b.writtenRotation);
     b.appliedTime = time;
     b.appliedRotation = tr.localRotation();
+    b.remembered = true;
+    b.foundRotation = before;
     // A repeat is the same write when the value depends on the time alone, or when this write from the
     // rotation it found gave that rotation back.
     b.applied = (b.axes[0] && b.axes[1] && b.axes[2]) || SameBits(before, b.appliedRotation);

@@ -87,6 +87,10 @@ private:
         // these parameter values: nothing can be taken until the state or a value changes.
         int quietState = -1;
         unsigned quietValues = 0;
+        // Where the current state's clip bindings lie in bindings_, found once per state and binding.
+        int boundState = -1;
+        unsigned boundGeneration = 0;
+        std::size_t bindingsBegin = 0, bindingsEnd = 0;
     };
     struct Binding;
     struct ClipBindings;
@@ -103,6 +107,8 @@ private:
                          float now) const;
     void ApplyPose();
     const ClipBindings* BindingsOf(const AnimationClip* clip) const;
+    void FindLayerBindings(LayerState& ls, const AnimatorState& s);
+    const AnimatorState& CurrentState(int layer) const;
     static void Apply(Binding& b, float time);
     static void ApplyVector(Binding& b, Transform& tr, float time);
     static void ApplyRotation(Binding& b, Transform& tr, float time);
@@ -117,6 +123,7 @@ private:
     std::vector<Binding> bindings_;
     std::vector<ClipBindings> clipBindings_;  // where each clip's bindings lie in bindings_
     bool bound_ = false;
+    unsigned bindGeneration_ = 0;  // bumped whenever bindings_ is built anew
     unsigned stateSerial_ = 0;  // bumped on every state change, so events stop when a callback plays another
     mutable std::vector<NameHash> warned_;
     bool WarnOnce(NameHash key) const;

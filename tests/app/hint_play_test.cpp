@@ -12,32 +12,23 @@
 #include "app/ScreenProbe.h"
 #include "app/Subsystems.h"
 #include "core/Values.h"
-#include "platform/device/Application.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/HeadlessHost.h"
 #include "platform/runtime/Time.h"
-#include "platform/sdk/Sdk.h"
 #include "race/CameraScript.h"
 #include "race/PlayerScript.h"
-#include "tests/core/save/SaveTestSupport.h"
-#include "tests/lab/LabFixture.h"
+#include "tests/app/FreshGame.h"
 
 namespace GenoSprint::testing {
 namespace {
 
 using Json = nlohmann::json;
 
-class FollowTheHand : public ::testing::Test {
+class FollowTheHand : public FreshGame {
 protected:
     void SetUp() override {
-        ResetProcess();
-        engine::Application::SetPersistentDataPath(folder_.path());
-        engine_.SetInputSource(&hand_);
-        RegisterScenes();
-        engine_.LoadSceneNow(kBootScene);
-        ASSERT_TRUE(sdk_.dialog.Answer(engine::DialogAnswer::Positive)) << "the consent dialog";
+        FreshGame::SetUp();
+        BootAndConsent();
     }
-    void TearDown() override { ResetProcess(); }
 
     Json Probe() { return Json::parse(Probe::ProbeLine(engine::Time::frameCount())); }
     void Frames(int n) { host_.RunFrames(n); }
@@ -80,11 +71,6 @@ protected:
     static constexpr int kLookFrames = 30;
     static constexpr int kLimitFrames = 60 * 150;
 
-    SaveTest::TempFolder folder_;
-    engine::Engine engine_;
-    engine::HeadlessSdks sdk_{engine_};
-    engine::HeadlessHost host_{engine_};
-    Hand hand_;
     std::vector<std::string> done_;
 };
 

@@ -23,10 +23,8 @@
 #include "lab/StartButton.h"
 #include "lab/StatScript.h"
 #include "lab/SyringScript.h"
-#include "platform/device/Application.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
-#include "platform/sdk/Sdk.h"
 #include "platform/spline/SplineComputer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -38,8 +36,7 @@
 #include "race/LevelValues.h"
 #include "race/PlayerScript.h"
 #include "rewards/EndItemManager.h"
-#include "tests/core/save/SaveTestSupport.h"
-#include "tests/lab/LabFixture.h"
+#include "tests/app/FreshGame.h"
 #include "uikit/Buttons.h"
 
 namespace GenoSprint::testing {
@@ -48,23 +45,18 @@ namespace {
 using StandardAssets::CanvasChecker;
 using T = TutorialScript::Tutorial;
 
-class Level0 : public ::testing::Test {
+class Level0 : public FreshGame {
 protected:
     void SetUp() override {
-        ResetProcess();
-        engine::Application::SetPersistentDataPath(folder_.path());
-        engine_.SetInputSource(&hand_);
-        RegisterScenes();
+        FreshGame::SetUp();
         StandardAssets::SA::Hooks::levelStart = [this] { ++levelStarts_; };
-        engine_.LoadSceneNow(kBootScene);
-        ASSERT_TRUE(sdk_.dialog.Answer(engine::DialogAnswer::Positive)) << "the consent dialog";
+        BootAndConsent();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(WatchUntil([] {
             return MenuOpen() && StandardAssets::Fade::scr && !StandardAssets::Fade::scr->animate;
         })) << "the game scene never opened its menu";
         steps_ = {TutorialScript::scr->currentTutorial};  // the hints of the level, from the open menu on
     }
-    void TearDown() override { ResetProcess(); }
-
     static bool MenuOpen() {
         const CanvasChecker* screens = CanvasChecker::scr;
         return engine::SceneManager::activeSceneIndex() == kGameScene && screens && screens->menu &&
@@ -109,11 +101,6 @@ protected:
         Watch(1);
     }
 
-    SaveTest::TempFolder folder_;
-    engine::Engine engine_;
-    engine::HeadlessSdks sdk_{engine_};
-    engine::HeadlessHost host_{engine_};
-    Hand hand_;
     std::vector<T> steps_;
     int levelStarts_ = 0;
 };

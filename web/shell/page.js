@@ -5,7 +5,8 @@
 
 (function () {
   // Milliseconds since the navigation began at each step of the start (for the benchmark).
-  const startMarks = {script: performance.now()};
+  const early = window.GenoSprintEarly;
+  const startMarks = {early: early.started, script: performance.now()};
   const mark = (name) => { if (!(name in startMarks)) startMarks[name] = performance.now(); };
   const REFERENCE_WIDTH = 720, REFERENCE_HEIGHT = 1280;
   const DATA_FOLDER = "/data";
@@ -44,33 +45,6 @@
     $("progress").style.width = Math.min(100, (100 * done) / Math.max(1, total)).toFixed(1) + "%";
   }
 
-  // Fetches the module itself, so that its download shows on the bar.
-  function fetchWithProgress(url, slot) {
-    return fetch(url, {credentials: "same-origin"}).then((response) => {
-      if (!response.ok) throw new Error("cannot load " + url + " (" + response.status + ")");
-      const length = Number(response.headers.get("Content-Length")) || 0;
-      if (!response.body || !length) return response.arrayBuffer();
-      progress[slot][1] = length;
-      const reader = response.body.getReader();
-      const chunks = [];
-      let received = 0;
-      const pump = () => reader.read().then(({done, value}) => {
-        if (done) {
-          const bytes = new Uint8Array(received);
-          let at = 0;
-          for (const c of chunks) { bytes.set(c, at); at += c.length; }
-          return bytes.buffer;
-        }
-        chunks.push(value);
-        received += value.length;
-        progress[slot][0] = Math.min(received, length);
-        showProgress();
-        return pump();
-      });
-      return pump();
-    });
-  }
-
   // [SECTION] storage
 
   let syncing = false, syncAgain = false;
@@ -86,14 +60,23 @@
     });
   }
 
+  // The data folder's database, opened as the page began (index.html) and handed to the file system when it
+  // is what that expects; otherwise it opens its own.
   function mountDataFolder() {
-    const FS = Module.FS;
+    const FS = Module.FS, IDBFS = FS.filesystems.IDBFS;
     FS.mkdir(DATA_FOLDER);
-    FS.mount(FS.filesystems.IDBFS, {}, DATA_FOLDER);
+    FS.mount(IDBFS, {}, DATA_FOLDER);
     Module.addRunDependency("data-folder");
-    FS.syncfs(true, (error) => {
-      if (error) console.warn("Storage: the page's storage could not be read; starting without it:", error);
-      Module.removeRunDependency("data-folder");
+    early.storage.then((db) => {
+      const fits = db && db.version === IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME);
+      if (fits && !IDBFS.dbs[DATA_FOLDER]) IDBFS.dbs[DATA_FOLDER] = db;
+      else if (db) db.close();
+      mark("storageOpen");
+      FS.syncfs(true, (error) => {
+        mark("storageRead");
+        if (error) console.warn("Storage: the page's storage could not be read; starting without it:", error);
+        Module.removeRunDependency("data-folder");
+      });
     });
   }
 
@@ -269,6 +252,7 @@
       window.GenoSprintPage.firstFrameMs = startMarks.firstFrame;  // since the page's navigation began
     },
     startMarks,
+    mark,
     firstFrameMs: -1,
     log: [],  // the game's log lines, newest last
     // For tests: where a named thing of the game is on the page (CSS pixels), or null when not shown.
@@ -299,12 +283,19 @@
 
   // [SECTION] start
 
-  if (typeof WebGL2RenderingContext === "undefined") {
+  if (typeof WebGL2RenderingContext === "undefined" || !early.module) {
     fatal("This browser cannot show the game: it has no WebGL 2. Try a current Chrome, Firefox or Safari.");
     return;
   }
 
-  const wasm = fetchWithProgress("genosprint.wasm", "wasm");
+  // The module compiles (index.html started it) while the canvas's context is made below, which holds the
+  // page's thread for a while on some machines; the game's start then only instantiates it.
+  const compiled = early.module.then(({compiled, bytes, at}) => {
+    startMarks.moduleCompiled = at;
+    progress.wasm = [bytes, bytes];
+    showProgress();
+    return compiled;
+  });
   window.Module = {
     canvas,
     arguments: [...(params.has("dev") ? ["--dev"] : []), ...(params.has("seed") ? ["--seed", params.get("seed")] : []),
@@ -313,9 +304,10 @@
     print: routeLog,
     printErr: routeLog,
     instantiateWasm(imports, receive) {
-      wasm.then((bytes) => { mark("moduleLoaded"); return WebAssembly.instantiate(bytes, imports); })
-        .then((result) => { mark("moduleCompiled"); receive(result.instance); })
-        .catch((error) => { console.error("Module:", error); fatal("The game could not be loaded: " + error); });
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+        mark("moduleReady");
+        receive(instance, module);
+      })).catch((error) => { console.error("Module:", error); fatal("The game could not be loaded: " + error); });
       return {};
     },
     setStatus(text) {
@@ -335,7 +327,7 @@
   // browser starts its graphics process while the module and the data arrive and compile, instead of
   // after them, and the game takes this context over.
   const context = canvas.getContext("webgl2", {
-    alpha: true, premultipliedAlpha: false, depth: false, stencil: false, antialias: false,
+    alpha: true, premultipliedAlpha: false, depth: true, stencil: false, antialias: false,
     powerPreference: "high-performance",
   });
   mark("context");
