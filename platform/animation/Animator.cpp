@@ -126,7 +126,10 @@ void Animator::SetController(ControllerPtr controller) {
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters())
         values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-    for (const AnimatorLayer& l : controller_->layers()) layers_.push_back({l.defaultState, 0.0f, true});
+    for (const AnimatorLayer& l : controller_->layers()) {
+        layers_.push_back({l.defaultState, 0.0f, true});
+        CopyStateFigures(layerCount() - 1);
+    }
     ++stateSerial_;
 }
 
@@ -211,7 +214,19 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
     ls.state = state;
     ls.normalizedTime = normalizedTime;
     ls.fresh = true;
+    CopyStateFigures(layer);
     ++stateSerial_;
+}
+
+void Animator::CopyStateFigures(int layer) {
+    LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& s = CurrentState(layer);
+    ls.clip = s.clip.get();
+    ls.length = StateLength(s);
+    ls.stateSpeed = s.speed;
+    ls.speedParameter = s.speedParameter;
+    ls.loop = s.loop;
+    ls.hasEvents = s.clip && !s.clip->events.empty();
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -228,9 +243,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-float Animator::EffectiveSpeed(const AnimatorState& s) const {
-    float multiplier = s.speedParameter >= 0 ? values_[static_cast<std::size_t>(s.speedParameter)].f : 1.0f;
-    return speed * s.speed * multiplier;
+float Animator::EffectiveSpeed(const LayerState& ls) const {
+    float multiplier = ls.speedParameter >= 0 ? values_[static_cast<std::size_t>(ls.speedParameter)].f : 1.0f;
+    return speed * ls.stateSpeed * multiplier;
 }
 
 // ------------------------------------------------------------------------------------------ stepping
@@ -252,18 +267,17 @@ const AnimatorState& Animator::CurrentState(int layer) const {
 
 void Animator::AdvanceLayer(int layer, float dt) {
     LayerState& ls = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& s = CurrentState(layer);
-    float length = StateLength(s);
+    float length = ls.length;
     float previous = ls.normalizedTime;
-    float step = dt * EffectiveSpeed(s);
+    float step = dt * EffectiveSpeed(ls);
     if (length > 0.0f)
         ls.normalizedTime += step / length;
-    else if (!s.loop && step > 0.0f)
+    else if (!ls.loop && step > 0.0f)
         ls.normalizedTime = std::max(ls.normalizedTime, 1.0f);
     bool fresh = ls.fresh;
     ls.fresh = false;
     unsigned serial = stateSerial_;
-    if (s.clip && !s.clip->events.empty()) FireEvents(layer, s, previous, ls.normalizedTime, fresh);
+    if (ls.hasEvents) FireEvents(layer, CurrentState(layer), previous, ls.normalizedTime, fresh);
     if (serial != stateSerial_ || !isActiveAndEnabled()) return;
     TryTransitions(layer, previous);
 }
@@ -433,9 +447,9 @@ const Animator::ClipBindings* Animator::BindingsOf(const AnimationClip* clip) co
     return nullptr;
 }
 
-void Animator::FindLayerBindings(LayerState& ls, const AnimatorState& s) {
+void Animator::FindLayerBindings(LayerState& ls) {
     if (ls.boundState == ls.state && ls.boundGeneration == bindGeneration_) return;
-    const ClipBindings* range = BindingsOf(s.clip.get());
+    const ClipBindings* range = BindingsOf(ls.clip);
     ls.boundState = ls.state;
     ls.boundGeneration = bindGeneration_;
     ls.bindingsBegin = range ? range->begin : 0;
@@ -445,12 +459,11 @@ void Animator::FindLayerBindings(LayerState& ls, const AnimatorState& s) {
 void Animator::ApplyPose() {
     for (int l = 0; l < layerCount(); ++l) {
         LayerState& ls = layers_[static_cast<std::size_t>(l)];
-        const AnimatorState& s = CurrentState(l);
-        if (!s.clip) continue;
+        if (!ls.clip) continue;
         float t =
-            s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
-        float time = t * s.clip->length;
-        FindLayerBindings(ls, s);
+            ls.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
+        float time = t * ls.length;
+        FindLayerBindings(ls);
         for (std::size_t i = ls.bindingsBegin; i < ls.bindingsEnd; ++i) Apply(bindings_[i], time);
     }
 }

@@ -87,6 +87,13 @@ private:
         // these parameter values: nothing can be taken until the state or a value changes.
         int quietState = -1;
         unsigned quietValues = 0;
+        // The current state's figures, copied on entering it: a frame reads this layer's own record.
+        const AnimationClip* clip = nullptr;
+        float length = 1.0f;
+        float stateSpeed = 1.0f;
+        int speedParameter = -1;
+        bool loop = false;
+        bool hasEvents = false;
         // Where the current state's clip bindings lie in bindings_, found once per state and binding.
         int boundState = -1;
         unsigned boundGeneration = 0;
@@ -107,13 +114,14 @@ private:
                          float now) const;
     void ApplyPose();
     const ClipBindings* BindingsOf(const AnimationClip* clip) const;
-    void FindLayerBindings(LayerState& ls, const AnimatorState& s);
+    void FindLayerBindings(LayerState& ls);
     const AnimatorState& CurrentState(int layer) const;
+    void CopyStateFigures(int layer);
+    float EffectiveSpeed(const LayerState& ls) const;
     static void Apply(Binding& b, float time);
     static void ApplyVector(Binding& b, Transform& tr, float time);
     static void ApplyRotation(Binding& b, Transform& tr, float time);
     void Bind();
-    float EffectiveSpeed(const AnimatorState& s) const;
 
     AnimationSystem* system_ = nullptr;
     ControllerPtr controller_;
