@@ -237,13 +237,10 @@ const Mesh& CoarseRound(PrimitiveType type, int level) {
 }  // namespace
 
 const Mesh& Mesh::PrimitiveForSize(const Mesh& mesh, float pixelsAcross) {
-    PrimitiveType type;
-    if (&mesh == Primitive(PrimitiveType::Sphere).get())
-        type = PrimitiveType::Sphere;
-    else if (&mesh == Primitive(PrimitiveType::Capsule).get())
-        type = PrimitiveType::Capsule;
-    else
-        return mesh;
+    static const Mesh* const sphere = Primitive(PrimitiveType::Sphere).get();
+    static const Mesh* const capsule = Primitive(PrimitiveType::Capsule).get();
+    if (&mesh != sphere && &mesh != capsule) return mesh;
+    const PrimitiveType type = &mesh == sphere ? PrimitiveType::Sphere : PrimitiveType::Capsule;
     int level = -1;
     while (level + 1 < kCoarseLevelCount && pixelsAcross <= kCoarseLevels[level + 1].maxPixels) ++level;
     return level < 0 ? mesh : CoarseRound(type, level);
