@@ -116,10 +116,11 @@ std::shared_ptr<Mesh> MakeSphere(RoundDetail detail = kFullDetail) {
 std::shared_ptr<Mesh> MakeCapsule(RoundDetail detail = kFullDetail) {
     MeshData d;
     std::vector<Ring> rings;
-    const float half = static_cast<float>(detail.latitudes / 2);
-    for (int i = 0; i <= detail.latitudes / 2; ++i)
+    const int halfRings = detail.latitudes / 2;  // latitudes per end
+    const auto half = static_cast<float>(halfRings);
+    for (int i = 0; i <= halfRings; ++i)
         rings.push_back({0.5f * Mathf::PI * static_cast<float>(i) / half, 0.5f});
-    for (int i = 0; i <= detail.latitudes / 2; ++i)
+    for (int i = 0; i <= halfRings; ++i)
         rings.push_back({0.5f * Mathf::PI + 0.5f * Mathf::PI * static_cast<float>(i) / half, -0.5f});
     AddLatLong(d, rings, 0.5f, detail.segments, 1.0f, 0.0f);
     return d.Build("Capsule");
