@@ -25,10 +25,13 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-run() {  # jobs cores
+run() {  # jobs cores: prints the wall seconds
+  local start end
+  start=$(date +%s.%N)
   taskset -c "$2" build/bin/autoplay --levels "$levels" --plays "$plays" --jobs "$1" --out "$out/jobs$1" \
     2>/dev/null >"$out/jobs$1.txt"
-  sed -n 's/^\([0-9]*\) plays in \([0-9.]*\) s .*/\2/p' "$out/jobs$1.txt"
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
 }
 one=$(run 1 "$first")
 eight=$(run 8 "$first-$((first + 7))")
@@ -39,5 +42,5 @@ fi
 awk -v one="$one" -v eight="$eight" 'BEGIN {
   s = (eight > 0) ? one / eight : 0
   verdict = (s >= 7.5) ? "met" : "NOT met"
-  printf "1 job %.1f s, 8 jobs %.1f s: %.2fx faster at 8 jobs (at least 7.5x: %s)\n", one, eight, s, verdict
+  printf "1 job %.2f s, 8 jobs %.2f s: %.2fx faster at 8 jobs (at least 7.5x: %s)\n", one, eight, s, verdict
 }'
