@@ -8,6 +8,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 
 import {launchBrowser, serveSite, waitForGameSeconds} from "./browser.mjs";
+import {gpuSplit, installGpuTimers} from "./gpu_split.mjs";
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -86,11 +87,15 @@ async function load(site, {running, withFrames}) {
     if (running) await startGraphics(browser);
     const page = await browser.newPage();
     await page.setViewport({width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    // Off (a test per call) until the frames have been timed.
+    if (withFrames) await page.evaluateOnNewDocument(installGpuTimers);
     await page.goto(site.url + "?seed=1&nosw", {waitUntil: "load"});
     await page.waitForFunction(() => window.GenoSprintPage && GenoSprintPage.firstFrameMs >= 0,
                                {timeout: 120000});
     const steps = await startSteps(page);
-    return {steps, frames: withFrames ? await frameIntervals(page) : []};
+    if (!withFrames) return {steps, frames: [], split: null};
+    const frames = await frameIntervals(page);
+    return {steps, frames, split: await gpuSplit(page, 2)};
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
@@ -125,6 +130,13 @@ try {
   const p95 = frames[Math.min(frames.length - 1, Math.floor(0.95 * (frames.length - 1)))];
   console.log(`web frame time at 720 x 1280 (lab, SwiftShader WebGL 2): mean ${mean.toFixed(2)} ms, ` +
               `p95 ${p95.toFixed(2)} ms, ${(1000 / mean).toFixed(1)} fps over ${frames.length} frames`);
+  const split = running[running.length - 1].split;
+  if (split) {
+    const total = split.reduce((sum, part) => sum + part.ms, 0);
+    console.log("  the graphics process's time by kind (each call timed alone, so the sum is above the frame " +
+                `time): ` + split.map((part) => `${part.kind} ${(100 * part.ms / total).toFixed(0)}% ` +
+                                               `(${part.calls.toFixed(0)} calls)`).join(", "));
+  }
   console.log(`web_frame_mean_ms=${mean.toFixed(3)}`);
 } finally {
   site.close();
