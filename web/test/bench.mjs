@@ -79,6 +79,42 @@ async function startGraphics(browser) {
   await blank.close();
 }
 
+// A mid-range phone as the page sees it: an Android browser on a device of 2 GB (the quality level a phone of
+// that memory gets, as the desktop's --phone 2000 plays it).
+const PHONE_AGENT = "Mozilla/5.0 (Linux; Android 13; Pixel 6a) AppleWebKit/537.36 (KHTML, like Gecko) " +
+                    "Chrome/120.0 Mobile Safari/537.36";
+async function actAsMidRangePhone(page) {
+  await page.setUserAgent(PHONE_AGENT);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(Navigator.prototype, "deviceMemory", {get: () => 2, configurable: true});
+  });
+}
+
+// The frames of the lab on a mid-range phone, in a running browser.
+async function midRangeFrames(site) {
+  const {browser, profile} = await launchBrowser();
+  try {
+    await startGraphics(browser);
+    const page = await browser.newPage();
+    await page.setViewport({width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    await actAsMidRangePhone(page);
+    await page.goto(site.url + "?seed=1&nosw", {waitUntil: "load"});
+    return await frameIntervals(page);
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+function frameFigures(frames) {
+  const sorted = [...frames].sort((a, b) => a - b);
+  const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
+  const p95 = sorted[Math.min(sorted.length - 1, Math.floor(0.95 * (sorted.length - 1)))];
+  return `mean ${mean.toFixed(2)} ms, p95 ${p95.toFixed(2)} ms, ${(1000 / mean).toFixed(1)} fps over ` +
+         `${sorted.length} frames`;
+}
+const frameMean = (frames) => frames.reduce((a, b) => a + b, 0) / frames.length;
+
 // One load of the game in a fresh browser (nothing cached, no stored data), running already or just
 // launched; the last one also times the frames.
 async function load(site, {running, withFrames}) {
@@ -125,11 +161,10 @@ try {
   console.log(`  in a browser just launched: ${inSeconds(launchedFirst)} s, ${spread(firstFrames(launched))}; its ` +
               `graphics process starts with the page's context, which takes ${inSeconds(launchedContext)} s`);
 
-  const frames = running[running.length - 1].frames.sort((a, b) => a - b);
-  const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
-  const p95 = frames[Math.min(frames.length - 1, Math.floor(0.95 * (frames.length - 1)))];
-  console.log(`web frame time at 720 x 1280 (lab, SwiftShader WebGL 2): mean ${mean.toFixed(2)} ms, ` +
-              `p95 ${p95.toFixed(2)} ms, ${(1000 / mean).toFixed(1)} fps over ${frames.length} frames`);
+  const frames = running[running.length - 1].frames;
+  console.log(`web frame time at 720 x 1280 (lab, SwiftShader WebGL 2): ${frameFigures(frames)}`);
+  const phoneFrames = await midRangeFrames(site);
+  console.log(`web frame time on a mid-range phone (Android, 2 GB: no multisampling): ${frameFigures(phoneFrames)}`);
   const split = running[running.length - 1].split;
   if (split) {
     const total = split.reduce((sum, part) => sum + part.ms, 0);
@@ -137,7 +172,8 @@ try {
                 `time): ` + split.map((part) => `${part.kind} ${(100 * part.ms / total).toFixed(0)}% ` +
                                                `(${part.calls.toFixed(0)} calls)`).join(", "));
   }
-  console.log(`web_frame_mean_ms=${mean.toFixed(3)}`);
+  console.log(`web_frame_mean_ms=${frameMean(frames).toFixed(3)}`);
+  console.log(`web_phone_frame_mean_ms=${frameMean(phoneFrames).toFixed(3)}`);
 } finally {
   site.close();
 }
