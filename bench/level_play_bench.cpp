@@ -1,6 +1,6 @@
 // A whole level simulated headless, as the autopilot plays it: boot, the lab's injections, the race to the
-// podium and the win panel's button until the next level has loaded. Reports the CPU time per level (the
-// goal is 20 ms) and the plays per second of one core.
+// podium and the win panel's button until the game asks for the next level. Reports the CPU time per level
+// (the goal is 20 ms) and the plays per second of one core.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/FileSystem.h"
 #include "tools/autopilot/Autopilot.h"
 
 namespace {
@@ -23,6 +24,8 @@ constexpr int kLevels[] = {0, 5, 10, 15, 20, 25};
 
 void BM_WholeLevel(benchmark::State& state) {
     const std::string folder = (std::filesystem::temp_directory_path() / "gs_level_bench").string();
+    // As in autoplay's workers: the saves are scratch and need not wait for the device.
+    engine::FileSystem::SetFlushToDevice(false);
     double cpu = 0.0;
     int plays = 0;
     int finished = 0;
@@ -39,6 +42,7 @@ void BM_WholeLevel(benchmark::State& state) {
         }
     }
     std::filesystem::remove_all(folder);
+    engine::FileSystem::SetFlushToDevice(true);
     state.counters["cpu_ms_per_level"] = cpu * 1000.0 / plays;
     state.counters["plays_per_second_one_core"] = plays / cpu;
     state.counters["levels_reloaded"] = finished;

@@ -20,6 +20,7 @@
 #include "desktop/SdlAudioOut.h"
 #include "desktop/SdlInput.h"
 #include "desktop/SdlWindow.h"
+#include "desktop/StartTrace.h"
 #include "desktop/SystemBrowser.h"
 #include "gl/GlProgram.h"
 #include "gl/GlRenderer.h"
@@ -304,6 +305,7 @@ private:
     const Options& options_;
     const bool windowed_;
     const Clock::time_point processStart_;
+    StartTrace trace_;  // the start path up to the first frame shown
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<gl::GlRenderer> renderer_;
     std::unique_ptr<Session> session_;    // after the window: goes before it
@@ -333,8 +335,10 @@ int DesktopHost::OpenWindow() {
         return 3;
     }
     stats_.windowSeconds = SecondsSince(processStart_);
+    trace_.Mark("window");
     renderer_ = std::make_unique<gl::GlRenderer>();
     if (!renderer_->Init()) return 4;
+    trace_.Mark("renderer");
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
     Screen::SetSize(w, h);
@@ -357,6 +361,7 @@ void DesktopHost::ProvideServices() {
     if (windowed_) start.services.browser = &s.browser;
     // Always the mixer, so that what plays is counted; the device only for a window not writing a file.
     if (windowed_ && options_.audioOut.empty()) s.audio.Open();
+    trace_.Mark("audio");
     start.services.audio = &s.audio;
     if (!options_.inputFile.empty())
         s.input.SetSource(&s.script);
@@ -377,6 +382,7 @@ void DesktopHost::ProvideServices() {
     }
     RecordPlaces();
     GenoSprint::StartGame(s.engine, s.sdks, start);
+    trace_.Mark("boot-scene");
 }
 
 int DesktopHost::Open() {
@@ -385,9 +391,11 @@ int DesktopHost::Open() {
         return 2;
     }
     if (!UseDevice(options_)) return 6;
+    trace_.Mark("device");
     if (windowed_)
         if (int code = OpenWindow(); code != 0) return code;
     session_ = std::make_unique<Session>();
+    trace_.Mark("session");
     if (!options_.inputFile.empty() && !LoadScript(options_.inputFile, session_->script)) return 5;
     if (!options_.audioOut.empty() && !OpenAudioFile()) return 7;
     if (!options_.probeFile.empty() && !OpenProbe()) return 8;
@@ -468,18 +476,23 @@ void DesktopHost::ReportScene() {
 }
 
 void DesktopHost::DrawToWindow(Clock::time_point frameStart, bool measured, FrameTimes& times) {
+    const bool first = stats_.firstFrameSeconds < 0.0;
+    if (first) trace_.Mark("step");
     pipeline_.Render(*renderer_);
+    if (first) trace_.Mark("render");
     // Measured frames wait for the rasteriser here, so drawing and presenting are told apart.
     if (measured) renderer_->Finish();
     times.drawSeconds = SecondsSince(frameStart) - times.logicSeconds;
+    if (first) trace_.Mark("finish");
     for (int shot : options_.shotFrames)
         if (shot == frame_) pendingShots_.push_back(ShotPath(options_.screenshot, shot));
     if (!pendingShots_.empty()) WriteShots(*renderer_, pendingShots_);
     const auto presentStart = Clock::now();
     window_->Swap();
     times.presentSeconds = SecondsSince(presentStart);
-    if (stats_.firstFrameSeconds < 0.0) {
+    if (first) {
         stats_.firstFrameSeconds = SecondsSince(processStart_);
+        trace_.Mark("shown");
         // The benchmark driver times process start to this line.
         if (options_.benchmark) std::printf("first-frame\n"), std::fflush(stdout);
     }
@@ -551,7 +564,10 @@ bool DesktopHost::WriteFinalShot() {
 int DesktopHost::Close() {
     int exitCode = 0;
     if (renderer_ && !options_.screenshot.empty() && !WriteFinalShot()) exitCode = 6;
-    if (options_.benchmark) PrintBenchmark(stats_);
+    if (options_.benchmark) {
+        PrintBenchmark(stats_);
+        std::printf("%s\n", trace_.Line().c_str());
+    }
     if (session_->wav.isOpen() && !session_->wav.Close()) {
         Log::Error("Audio: cannot finish " + options_.audioOut + " (disk full?)");
         exitCode = 7;

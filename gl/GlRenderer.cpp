@@ -191,6 +191,10 @@ bool GlRenderer::Init() {
 
 // [SECTION] frame and target
 
+namespace {
+constexpr GLenum kSceneDepthFormat = GL_DEPTH_COMPONENT24;
+}  // namespace
+
 void GlRenderer::EnsureTarget(int width, int height, int samples) {
     if (sceneFbo_ && width == targetWidth_ && height == targetHeight_ && samples == targetSamples_) return;
     DestroyTarget();
@@ -199,16 +203,18 @@ void GlRenderer::EnsureTarget(int width, int height, int samples) {
     targetSamples_ = samples;
     glGenFramebuffers(1, &sceneFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    // Depth without stencil (nothing draws with stencil): a combined depth-stencil word would have its
+    // stencil bits kept at every depth clear and depth write, which a software rasteriser pays per sample.
     glGenRenderbuffers(1, &sceneDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
     if (samples > 1) {
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kSceneDepthFormat, width, height);
         glGenRenderbuffers(1, &sceneColor_);
         glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
     } else {
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, kSceneDepthFormat, width, height);
         glGenTextures(1, &sceneColor_);
         glBindTexture(GL_TEXTURE_2D, sceneColor_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -219,7 +225,7 @@ void GlRenderer::EnsureTarget(int width, int height, int samples) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
         sceneTexture_ = true;
     }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete && samples > 1) {
@@ -262,6 +268,7 @@ void GlRenderer::DrawScene(const SceneView& view) {
     // window allow it, else through the scene target. Without a camera, or when the cameras have nothing to
     // draw but their background (no edges to smooth), the window gets it straight.
     const bool world = !view.cameras.empty() && HasContent(view) && WorldProgramsReady();
+    if (!interfaceLaidOut_) LayOutInterface(view, world);
     const bool throughTarget = world && !DrawsStraight();
     if (throughTarget) PrepareTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, throughTarget ? sceneFbo_ : 0);
@@ -280,6 +287,13 @@ void GlRenderer::DrawScene(const SceneView& view) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawInterface(view, world);
+    drawCalls_ += batch_.drawCalls();
+    triangles_ += batch_.triangles();
+}
+
+// The screen's canvases (those standing in the 3D view are drawn with it), then the overlay.
+void GlRenderer::DrawInterface(const SceneView& view, bool world) {
     for (std::size_t i = 0; i < view.canvasCount; ++i)
         if (!world || !StandsInWorld(view.canvases[i])) DrawCanvas(view.canvases[i]);
     if (overlay_) {
@@ -288,8 +302,17 @@ void GlRenderer::DrawScene(const SceneView& view) {
         overlay_->Paint(painter);
     }
     batch_.Flush();
-    drawCalls_ += batch_.drawCalls();
-    triangles_ += batch_.triangles();
+}
+
+// The first frame goes through its interface once without drawing, so that the glyphs of all its texts are
+// in the atlas and uploaded before anything is drawn. Glyphs uploaded between draws that read the atlas make
+// the software rasteriser finish those draws first, on the boot screen three times over.
+void GlRenderer::LayOutInterface(const SceneView& view, bool world) {
+    interfaceLaidOut_ = true;
+    batch_.SetDiscarding(true);
+    DrawInterface(view, world);
+    batch_.SetDiscarding(false);
+    UploadAtlas();
 }
 
 // The 3D view into the window: resolved when multisampled, filtered up when drawn at a lower resolution

@@ -123,14 +123,16 @@ private:
     void PresentScene();
     void DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
                        bool transparent);
-    // Draws one renderer's opaque or blended sub-meshes; `used` is the mesh program in use (0 plain,
-    // 1 textured).
-    void DrawRenderer(Renderer& renderer, bool transparent, int& used);
+    // Draws one renderer's opaque or blended sub-meshes, `pixelsAcross` at most on screen; `used` is the mesh
+    // program in use (0 plain, 1 textured).
+    void DrawRenderer(Renderer& renderer, float pixelsAcross, bool transparent, int& used);
     void DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     enum class SpriteShape { Textured, Disc, Blob, Count };
     void FlushSprites(const Matrix4x4& viewProjection, GLuint texture, SpriteShape shape);
     Matrix4x4 CanvasToClip(const Canvas& canvas) const;
+    void DrawInterface(const SceneView& view, bool world);
+    void LayOutInterface(const SceneView& view, bool world);
     void DrawCanvas(const CanvasView& canvas);
     void DrawWorldCanvases(const SceneView& view);
     static bool StandsInWorld(const CanvasView& view);
@@ -163,6 +165,7 @@ private:
     // Rows of the atlas texture that hold the atlas's pixels: [0, atlasRowsUploaded_). The texture starts
     // without contents and grows downwards with the glyphs, so the first frame uploads only what it uses.
     int atlasRowsUploaded_ = 0;
+    bool interfaceLaidOut_ = false;  // the first frame's texts are in the atlas (LayOutInterface)
     ProgramState worldPrograms_ = ProgramState::NotBuilt;
     UiBatch batch_;
     FontAtlas atlas_;
@@ -174,7 +177,8 @@ private:
     std::vector<SpriteVertex> sprites_;
     struct VisibleRenderer {
         Renderer* renderer;
-        float distance;  // squared, from the camera to the centre of its bounds
+        float distance;      // squared, from the camera to the centre of its bounds
+        float pixelsAcross;  // the most its bounds span on screen
     };
     std::vector<VisibleRenderer> visible_;
     std::vector<BlobShadow> bodies_;

@@ -33,6 +33,7 @@ UiShader ShaderFor(const UiQuad& q) {
 }  // namespace
 
 void UiBatch::Add(const UiQuad& q) {
+    if (discarding_) return;
     const UiShader shader = ShaderFor(q);
     GLuint needed = q.mode == UiMode::Textured ? q.texture : 0;
     if (!indices_.empty() && shader != batchShader_) Flush();

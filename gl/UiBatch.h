@@ -40,6 +40,8 @@ public:
     void SetTransform(const Matrix4x4& localToClip) { toClip_ = localToClip; }
     void Add(const UiQuad& quad);
     void Flush();
+    // While discarding, quads are let go as they come (the glyphs of their texts are still placed).
+    void SetDiscarding(bool discarding) { discarding_ = discarding; }
     void SetAtlas(GLuint atlas) { atlas_ = atlas; }
     void SetWhiteTexture(GLuint white) { white_ = white; }
     // Runs before every draw call with the program it needs (the glyph atlas uploads what was added, and a
@@ -71,6 +73,7 @@ private:
     GLuint atlas_ = 0, white_ = 0;
     GLuint batchTexture_ = 0;
     UiShader batchShader_ = UiShader::Shape;
+    bool discarding_ = false;
     int drawCalls_ = 0;
     std::int64_t triangles_ = 0;
     std::function<void(UiShader)> beforeFlush_;

@@ -9,9 +9,11 @@
 //      size and multisampling of each lab row and printed beside it, with the ratio Godot / ours taken
 //      within each round. Skipped with a note when godot3 is not installed (scripts/deps.sh bench).
 //   4. Cold start to the first frame on screen, the game beside a bare SDL2 + OpenGL program, run in
-//      turn; the ratio is the median of the ratios of each pair.
+//      turn; the ratio is the median of the ratios of each pair. Both with Mesa's shader cache warm (the
+//      aim) and both with it empty.
 // Starts and stops its own Xvfb.
 // Usage: desktop_bench [frames per run (default 600)] [rounds (default 3)] [start runs (default 5)]
+//        desktop_bench --start [start runs (default 5)]   the cold start alone
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -252,41 +254,86 @@ void PrintPeers(const std::vector<Round>& rounds, std::size_t s) {
     }
 }
 
-// Cold start: the game and the bare program in turn, each to its "first-frame" line; the ratio is the
-// median of the ratios of each pair, so that a machine whose load changes slows both alike.
-void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int runs) {
+// Mesa keeps the programs it has compiled in a disk cache. Each program of the cold start gets a cache folder
+// of its own, the same way: "warm" (filled by one unmeasured run first, as at every start but the very first)
+// or "cold" (emptied before every run, as at the first start after installing).
+struct StartMeasure {
     std::vector<double> game, bare, ratios, own;
+};
+
+ProcessResult RunToFirstFrame(const std::vector<std::string>& args, const XvfbSession& xvfb,
+                              const std::filesystem::path& cache) {
     // The rasteriser keeps its own thread count here, as when the goal for this figure was set.
-    const std::vector<std::pair<std::string, std::string>> env = {{"DISPLAY", xvfb.display()},
-                                                                  {"SDL_AUDIODRIVER", "dummy"}};
+    return RunProcess(args,
+                      {{"DISPLAY", xvfb.display()},
+                       {"SDL_AUDIODRIVER", "dummy"},
+                       {"MESA_SHADER_CACHE_DIR", cache.string()}},
+                      "first-frame");
+}
+
+// The game and the bare program in turn, each to its "first-frame" line; the ratio is the median of the
+// ratios of each pair, so that a machine whose load changes slows both alike.
+StartMeasure MeasureStarts(const XvfbSession& xvfb, const std::filesystem::path& dir, int runs, bool cold) {
+    const std::vector<std::string> gameArgs = {
+        kBin + "/genosprint",     "--window",    "720x1280", "--frames", "2", "--data",
+        (dir / "start").string(), "--benchmark", "--quiet"};
+    const std::vector<std::string> bareArgs = {kBin + "/desktop_bare_clear", "2"};
+    const std::filesystem::path gameCache = dir / "cache-game", bareCache = dir / "cache-bare";
+    for (const auto& cache : {gameCache, bareCache}) std::filesystem::remove_all(cache);
+    if (!cold) {
+        RunToFirstFrame(gameArgs, xvfb, gameCache);
+        RunToFirstFrame(bareArgs, xvfb, bareCache);
+    }
+    StartMeasure m;
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove_all(dir / "start");
-        ProcessResult g = RunProcess({kBin + "/genosprint", "--window", "720x1280", "--frames", "2", "--data",
-                                      (dir / "start").string(), "--benchmark", "--quiet"},
-                                     env, "first-frame");
-        ProcessResult b = RunProcess({kBin + "/desktop_bare_clear", "2"}, env, "first-frame");
+        if (cold)
+            for (const auto& cache : {gameCache, bareCache}) std::filesystem::remove_all(cache);
+        ProcessResult g = RunToFirstFrame(gameArgs, xvfb, gameCache);
+        ProcessResult b = RunToFirstFrame(bareArgs, xvfb, bareCache);
         if (g.secondsToMarker < 0 || b.secondsToMarker < 0) continue;
-        game.push_back(g.secondsToMarker * 1000.0);
-        bare.push_back(b.secondsToMarker * 1000.0);
-        ratios.push_back(g.secondsToMarker / b.secondsToMarker);
+        m.game.push_back(g.secondsToMarker * 1000.0);
+        m.bare.push_back(b.secondsToMarker * 1000.0);
+        m.ratios.push_back(g.secondsToMarker / b.secondsToMarker);
         // The game's own part: from its window and context being made to the first frame on screen.
         const double first = Number(g.output, "first_frame_s"), window = Number(g.output, "window_s");
-        if (first > 0 && window > 0) own.push_back((first - window) * 1000.0);
+        if (first > 0 && window > 0) m.own.push_back((first - window) * 1000.0);
     }
+    return m;
+}
+
+constexpr double kStartAim = 1.2;  // the most the game's cold start may take, in bare programs
+
+void PrintStarts(const char* title, const StartMeasure& m, bool withAim) {
+    const double ratio = Median(m.ratios);
+    std::printf("  %s\n", title);
+    std::printf("    genosprint (boot scene, first interactive frame): %8.1f ms\n", Median(m.game));
+    std::printf("      of which after its window and context were made: %6.1f ms\n", Median(m.own));
+    std::printf("    bare SDL2 + OpenGL clear:                         %8.1f ms\n", Median(m.bare));
+    std::printf("    ratio (median of the pairs' ratios):              %8.2f", ratio);
+    if (withAim)
+        std::printf("  ratio <= %.1f: %s", kStartAim, ratio > 0 && ratio <= kStartAim ? "met" : "NOT met");
+    std::printf("\n");
+}
+
+void MeasureStart(const XvfbSession& xvfb, const std::filesystem::path& dir, int runs) {
     std::printf("\ncold start to the first frame on screen (median of %d, run in turn)\n", runs);
-    std::printf("  genosprint (boot scene, first interactive frame): %8.1f ms\n", Median(game));
-    std::printf("    of which after its window and context were made: %6.1f ms\n", Median(own));
-    std::printf("  bare SDL2 + OpenGL clear:                         %8.1f ms\n", Median(bare));
-    std::printf("  ratio (median of the pairs' ratios):              %8.2f\n", Median(ratios));
+    PrintStarts(
+        "Mesa's shader cache warm (every start but the first):", MeasureStarts(xvfb, dir, runs, false), true);
+    PrintStarts("Mesa's shader cache empty (the first start after installing):",
+                MeasureStarts(xvfb, dir, runs, true), false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each section shows as soon as it is measured
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-    const int roundCount = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const int startRuns = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    // "--start [runs]": the cold start alone.
+    const bool startOnly = argc > 1 && std::string(argv[1]) == "--start";
+    const int frames = argc > 1 && !startOnly ? std::max(10, std::atoi(argv[1])) : 600;
+    const int roundCount = argc > 2 && !startOnly ? std::max(1, std::atoi(argv[2])) : 3;
+    const int startArg = startOnly ? 2 : 3;
+    const int startRuns = argc > startArg ? std::max(1, std::atoi(argv[startArg])) : 5;
     XvfbSession xvfb;
     if (!xvfb.running()) {
         std::fprintf(stderr, "desktop_bench: %s\n", xvfb.error().c_str());
@@ -296,6 +343,11 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("gs_desktop_bench_" + xvfb.display().substr(1));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    if (startOnly) {
+        MeasureStart(xvfb, dir, startRuns);
+        std::filesystem::remove_all(dir);
+        return 0;
+    }
 
     std::printf(
         "desktop_bench on %s, Mesa llvmpipe, LP_NUM_THREADS=%s, window 720 x 1280, %d frames per run, "

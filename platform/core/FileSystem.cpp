@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 FileSystem::WriteListener writeListener = nullptr;
+std::atomic<bool> flushToDevice{true};
 
 std::string SystemError(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
@@ -134,7 +136,7 @@ FileResult FileSystem::WriteAtomically(const std::string& path, std::span<const 
     std::string failure;
     if (!WriteFully(file.get(), bytes)) {
         failure = SystemError("cannot write", temporary);
-    } else if (::fsync(file.get()) != 0) {
+    } else if (flushToDevice.load(std::memory_order_relaxed) && ::fsync(file.get()) != 0) {
         failure = SystemError("cannot flush", temporary);
     } else if (!file.Close()) {
         failure = SystemError("cannot close", temporary);
@@ -145,13 +147,17 @@ FileResult FileSystem::WriteAtomically(const std::string& path, std::span<const 
         ::unlink(temporary.c_str());
         return FileResult::Failure(std::move(failure));
     }
-    SyncFolderOf(path);
+    if (flushToDevice.load(std::memory_order_relaxed)) SyncFolderOf(path);
     if (writeListener) writeListener(path);
     return {};
 }
 
 void FileSystem::SetWriteListener(WriteListener listener) {
     writeListener = listener;
+}
+
+void FileSystem::SetFlushToDevice(bool flush) {
+    flushToDevice.store(flush, std::memory_order_relaxed);
 }
 
 bool FileSystem::Exists(const std::string& path) {

@@ -53,6 +53,10 @@ public:
     // its data folder to the page's storage then). Null: nobody is told.
     using WriteListener = void (*)(const std::string& path);
     static void SetWriteListener(WriteListener listener);
+    // Whether whole-file writes wait for the device (on by default). A process whose files are scratch,
+    // thrown away when it ends (the autoplay workers, benchmarks), turns it off: its writes still replace
+    // files atomically, only a power loss could lose them.
+    static void SetFlushToDevice(bool flush);
 };
 
 }  // namespace engine

@@ -64,12 +64,19 @@ void Quiet() {
     engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
 }
 
+// The saves of a worker's or a verdict's plays are scratch, thrown away with the run: their writes need
+// not wait for the device.
+void ScratchSaves() {
+    engine::FileSystem::SetFlushToDevice(false);
+}
+
 constexpr int kWorkerFailed = 3;
 
 // Fails (kWorkerFailed) when its queue cannot be read or a result cannot be written: the run counts on every
 // line of the queue coming back.
 int Worker(const std::string& queue, const std::string& results) {
     Quiet();
+    ScratchSaves();
     std::ifstream in(queue);
     std::ofstream out(results, std::ios::app);
     if (!in || !out) return kWorkerFailed;
@@ -121,6 +128,7 @@ std::string Place(int place) {
 // Each lab policy plays the course once, in this process; a line per play, then the verdict.
 int Verdict(const std::string& file, const std::string& levelText) {
     Quiet();
+    ScratchSaves();
     std::vector<std::string> errors;
     Autopilot::PlayRequest request;
     request.course = GenoSprint::ReadCourseFile(file, errors);
