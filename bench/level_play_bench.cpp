@@ -1,6 +1,6 @@
 // A whole level simulated headless, as the autopilot plays it: boot, the lab's injections, the race to the
-// podium and the win panel's button until the next level has loaded. Reports the CPU time per level (the
-// goal is 20 ms) and the plays per second of one core.
+// podium and the win panel's button until the game asks for the next level. Reports the CPU time per level
+// (the goal is 20 ms) and the plays per second of one core.
 #include <benchmark/benchmark.h>
 #include <time.h>
 

@@ -124,9 +124,9 @@ private:
     void PresentScene();
     void DrawRenderers(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection,
                        bool transparent);
-    // Draws one renderer's opaque or blended sub-meshes; `used` is the mesh program in use (0 plain,
-    // 1 textured).
-    void DrawRenderer(Renderer& renderer, bool transparent, int& used);
+    // Draws one renderer's opaque or blended sub-meshes, `pixelsAcross` at most on screen; `used` is the mesh
+    // program in use (0 plain, 1 textured).
+    void DrawRenderer(Renderer& renderer, float pixelsAcross, bool transparent, int& used);
     void DrawBlobShadows(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     void DrawParticles(const Camera& camera, const SceneView& view, const Matrix4x4& viewProjection);
     enum class SpriteShape { Textured, Disc, Blob, Count };
@@ -178,7 +178,8 @@ private:
     std::vector<SpriteVertex> sprites_;
     struct VisibleRenderer {
         Renderer* renderer;
-        float distance;  // squared, from the camera to the centre of its bounds
+        float distance;      // squared, from the camera to the centre of its bounds
+        float pixelsAcross;  // the most its bounds span on screen
     };
     std::vector<VisibleRenderer> visible_;
     std::vector<BlobShadow> bodies_;

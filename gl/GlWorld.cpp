@@ -1,6 +1,7 @@
 // The 3D view: lit meshes nearest first, the sky behind them, blob shadows under moving bodies, particle
 // billboards, and the canvases that stand in the world.
 #include <algorithm>
+#include <cmath>
 
 #include "gl/DrawMath.h"
 #include "gl/GlRenderer.h"
@@ -38,6 +39,27 @@ GLenum FrontFace(const Matrix4x4& m) {
                       m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
                       m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
     return det < 0.0f ? GL_CCW : GL_CW;
+}
+
+// How many pixels across a renderer's bounds appear at most: the height of the view in pixels over its height
+// in world units at the bounds' nearest distance (perspective) or at any distance (orthographic).
+constexpr float kAnySize = 1e30f;
+struct ScreenSize {
+    float pixelsPerUnit;  // at distance 1 (perspective) or anywhere (orthographic)
+    bool perspective;
+    // `sqrDistance` from the eye to the centre of the bounds.
+    float Across(const Bounds& bounds, float sqrDistance) const {
+        const float radius = bounds.extents.magnitude();
+        if (!perspective) return 2.0f * radius * pixelsPerUnit;
+        const float nearest = std::sqrt(sqrDistance) - radius;
+        return nearest > 1e-4f ? 2.0f * radius * pixelsPerUnit / nearest : kAnySize;
+    }
+};
+// `height`: the camera's viewport in pixels.
+ScreenSize ScreenSizeOf(const Camera& camera, float height) {
+    if (camera.orthographic) return {height / std::max(1e-4f, 2.0f * camera.orthographicSize), false};
+    const float halfTan = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return {height / std::max(1e-4f, 2.0f * halfTan), true};
 }
 
 Color Scaled(Color c, float k) {
@@ -173,14 +195,21 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
 
     int used = 1;  // the textured program is the one in use
     const Frustum frustum(viewProjection);
+    const ScreenSize size =
+        ScreenSizeOf(camera, std::max(1.0f, camera.pixelRect().height) * static_cast<float>(viewHeight_) /
+                                 static_cast<float>(height_));
     visible_.clear();
     for (Renderer* renderer : view.renderers) {
         if (!CullingMaskShows(camera.cullingMask, renderer->gameObject().layer())) continue;
         if (renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
-        const bool exact = renderer->boundsAreExact();
-        const Bounds bounds = exact ? renderer->bounds() : Bounds{};
-        if (exact && !frustum.Intersects(bounds)) continue;
-        visible_.push_back({renderer, exact ? (bounds.center - eye).sqrMagnitude() : 0.0f});
+        if (!renderer->boundsAreExact()) {
+            visible_.push_back({renderer, 0.0f, kAnySize});
+            continue;
+        }
+        const Bounds bounds = renderer->bounds();
+        if (!frustum.Intersects(bounds)) continue;
+        const float distance = (bounds.center - eye).sqrMagnitude();
+        visible_.push_back({renderer, distance, size.Across(bounds, distance)});
     }
     // Opaque meshes nearest first, so the depth test spares the pixels they hide; blended ones keep the
     // scene's order.
@@ -188,13 +217,16 @@ void GlRenderer::DrawRenderers(const Camera& camera, const SceneView& view, cons
         std::stable_sort(
             visible_.begin(), visible_.end(),
             [](const VisibleRenderer& a, const VisibleRenderer& b) { return a.distance < b.distance; });
-    for (const VisibleRenderer& item : visible_) DrawRenderer(*item.renderer, transparent, used);
+    for (const VisibleRenderer& item : visible_)
+        DrawRenderer(*item.renderer, item.pixelsAcross, transparent, used);
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawRenderer(Renderer& renderer, bool transparent, int& used) {
+void GlRenderer::DrawRenderer(Renderer& renderer, float pixelsAcross, bool transparent, int& used) {
     const Mesh* mesh = renderer.drawnMesh();
     if (!mesh) return;
+    // A small sphere or capsule is drawn with fewer faces (the same outline to within a pixel).
+    mesh = &Mesh::PrimitiveForSize(*mesh, pixelsAcross);
     // Skinned meshes are posed on the CPU each frame and drawn in the renderer's local space.
     auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer);
     if (skinned && !skinned->bones.empty()) {

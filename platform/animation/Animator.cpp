@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/AnimationBindings.h"
+#include "platform/animation/AnimatorBinding.h"
 #include "platform/core/Bits.h"
 #include "platform/core/Log.h"
 
@@ -11,8 +12,6 @@ namespace engine {
 namespace {
 constexpr float kEmptyStateLength = 1.0f;  // a state without a clip waits one second per loop
 constexpr float kMaxLoopsPerStep = 1000.0f;
-
-enum class TargetKind { Position, Euler, Scale, Active, Registered };
 
 TargetKind KindOf(CurveProperty p) {
     switch (p) {
@@ -64,43 +63,15 @@ void SetAxis(Vector3& v, int axis, float value) {
 }
 }  // namespace
 
-// One driven target of one clip: an object's local position / rotation / scale (up to three curves), its
-// activity, or a registered component property.
-struct Animator::Binding {
-    const AnimationClip* clip = nullptr;
-    TargetKind kind = TargetKind::Position;
-    Ref<GameObject> object;
-    const AnimationCurve* axes[3] = {nullptr, nullptr, nullptr};
-    Ref<Component> component;
-    AnimatedProperties::Set set = nullptr;
-    // What a placement binding wrote last and at which clip time. The same time over the same value writes
-    // the same value again, so a pose at rest (a clip held at its end) costs no curve evaluation.
-    bool applied = false;
-    float appliedTime = 0.0f;
-    Vector3 appliedValue;
-    Quaternion appliedRotation;
-    // A rotation binding that leaves an axis out writes what depends on the rotation it finds: the last
-    // rotation it found and what it wrote over it at appliedTime, so a pose at rest is not worked out again
-    // every frame from angles that do not read back to the same bits.
-    bool remembered = false;
-    Quaternion foundRotation;
-    Quaternion writtenRotation;  // as handed to SetLocalRotation, before it normalises
-};
-
-struct Animator::ClipBindings {
-    const AnimationClip* clip;
-    std::size_t begin, end;
-};
-
 Animator::Animator() : system_(&AnimationSystem::Get()) {
     system_->Add(*this);
 }
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
-      speed(other.speed),
-      updateMode(other.updateMode),
       system_(&AnimationSystem::Get()),
+      speed_(other.speed_),
+      updateMode_(other.updateMode_),
       controller_(other.controller_),
       values_(other.values_),
       layers_(other.layers_) {
@@ -109,6 +80,7 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() {
     system_->Remove(*this);
+    ClearBindings();
 }
 
 bool Animator::WarnOnce(NameHash key) const {
@@ -118,15 +90,19 @@ bool Animator::WarnOnce(NameHash key) const {
 }
 
 void Animator::SetController(ControllerPtr controller) {
+    Wake();
+    ClearBindings();
     controller_ = std::move(controller);
     values_.clear();
     layers_.clear();
-    bindings_.clear();
     bound_ = false;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters())
         values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-    for (const AnimatorLayer& l : controller_->layers()) layers_.push_back({l.defaultState, 0.0f, true});
+    for (const AnimatorLayer& l : controller_->layers()) {
+        layers_.push_back({l.defaultState, 0.0f, true});
+        CopyStateFigures(layerCount() - 1);
+    }
     ++stateSerial_;
 }
 
@@ -147,6 +123,7 @@ void Animator::Store(T& field, T value) {
     if (SameBits(field, value)) return;
     field = value;
     ++valuesChanged_;
+    Wake();
 }
 
 void Animator::SetBool(NameHash name, bool value) {
@@ -211,7 +188,20 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
     ls.state = state;
     ls.normalizedTime = normalizedTime;
     ls.fresh = true;
+    CopyStateFigures(layer);
     ++stateSerial_;
+    Wake();
+}
+
+void Animator::CopyStateFigures(int layer) {
+    LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& s = CurrentState(layer);
+    ls.clip = s.clip.get();
+    ls.length = StateLength(s);
+    ls.stateSpeed = s.speed;
+    ls.speedParameter = s.speedParameter;
+    ls.loop = s.loop;
+    ls.hasEvents = s.clip && !s.clip->events.empty();
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -228,21 +218,23 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-float Animator::EffectiveSpeed(const AnimatorState& s) const {
-    float multiplier = s.speedParameter >= 0 ? values_[static_cast<std::size_t>(s.speedParameter)].f : 1.0f;
-    return speed * s.speed * multiplier;
+float Animator::EffectiveSpeed(const LayerState& ls) const {
+    float multiplier = ls.speedParameter >= 0 ? values_[static_cast<std::size_t>(ls.speedParameter)].f : 1.0f;
+    return speed_ * ls.stateSpeed * multiplier;
 }
 
 // ------------------------------------------------------------------------------------------ stepping
 
 void Animator::Advance(float dt) {
     if (!controller_ || !isActiveAndEnabled()) return;
+    Wake();
     if (!bound_) Bind();
     for (int l = 0; l < layerCount(); ++l) {
         AdvanceLayer(l, dt);
         if (!isActiveAndEnabled() || !controller_) return;  // an event switched it off
     }
     ApplyPose();
+    RestIfSteady();
 }
 
 const AnimatorState& Animator::CurrentState(int layer) const {
@@ -252,18 +244,17 @@ const AnimatorState& Animator::CurrentState(int layer) const {
 
 void Animator::AdvanceLayer(int layer, float dt) {
     LayerState& ls = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& s = CurrentState(layer);
-    float length = StateLength(s);
+    float length = ls.length;
     float previous = ls.normalizedTime;
-    float step = dt * EffectiveSpeed(s);
+    float step = dt * EffectiveSpeed(ls);
     if (length > 0.0f)
         ls.normalizedTime += step / length;
-    else if (!s.loop && step > 0.0f)
+    else if (!ls.loop && step > 0.0f)
         ls.normalizedTime = std::max(ls.normalizedTime, 1.0f);
     bool fresh = ls.fresh;
     ls.fresh = false;
     unsigned serial = stateSerial_;
-    if (s.clip && !s.clip->events.empty()) FireEvents(layer, s, previous, ls.normalizedTime, fresh);
+    if (ls.hasEvents) FireEvents(layer, CurrentState(layer), previous, ls.normalizedTime, fresh);
     if (serial != stateSerial_ || !isActiveAndEnabled()) return;
     TryTransitions(layer, previous);
 }
@@ -365,17 +356,23 @@ bool Animator::TryTransitions(int layer, float previousTime) {
 // --------------------------------------------------------------------------------------------- pose
 
 void Animator::Rebind() {
-    bindings_.clear();
-    clipBindings_.clear();
+    Wake();
+    ClearBindings();
     bound_ = false;
     ++bindGeneration_;
+}
+
+void Animator::ClearBindings() {
+    for (const Binding& b : bindings_)
+        if (GameObject* g = b.object.get()) g->transform().RemoveDriver(*this);
+    bindings_.clear();
+    clipBindings_.clear();
 }
 
 void Animator::Bind() {
     bound_ = true;
     ++bindGeneration_;
-    bindings_.clear();
-    clipBindings_.clear();
+    ClearBindings();
     for (const AnimatorLayer& l : controller_->layers())
         for (const AnimatorState& s : l.states) {
             const AnimationClip* clip = s.clip.get();
@@ -420,6 +417,7 @@ void Animator::Bind() {
                     b.object = Ref<GameObject>(target->gameObject());
                     bindings_.push_back(b);
                     same = bindings_.end() - 1;
+                    if (kind != TargetKind::Active) target->AddDriver(*this);
                 }
                 same->axes[AxisOf(c.property)] = &c;
             }
@@ -433,9 +431,9 @@ const Animator::ClipBindings* Animator::BindingsOf(const AnimationClip* clip) co
     return nullptr;
 }
 
-void Animator::FindLayerBindings(LayerState& ls, const AnimatorState& s) {
+void Animator::FindLayerBindings(LayerState& ls) {
     if (ls.boundState == ls.state && ls.boundGeneration == bindGeneration_) return;
-    const ClipBindings* range = BindingsOf(s.clip.get());
+    const ClipBindings* range = BindingsOf(ls.clip);
     ls.boundState = ls.state;
     ls.boundGeneration = bindGeneration_;
     ls.bindingsBegin = range ? range->begin : 0;
@@ -445,12 +443,11 @@ void Animator::FindLayerBindings(LayerState& ls, const AnimatorState& s) {
 void Animator::ApplyPose() {
     for (int l = 0; l < layerCount(); ++l) {
         LayerState& ls = layers_[static_cast<std::size_t>(l)];
-        const AnimatorState& s = CurrentState(l);
-        if (!s.clip) continue;
+        if (!ls.clip) continue;
         float t =
-            s.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
-        float time = t * s.clip->length;
-        FindLayerBindings(ls, s);
+            ls.loop ? ls.normalizedTime - std::floor(ls.normalizedTime) : Mathf::Clamp01(ls.normalizedTime);
+        float time = t * ls.length;
+        FindLayerBindings(ls);
         for (std::size_t i = ls.bindingsBegin; i < ls.bindingsEnd; ++i) Apply(bindings_[i], time);
     }
 }
@@ -509,28 +506,6 @@ void Animator::ApplyRotation(Binding& b, Transform& tr, float time) {
     // A repeat is the same write when the value depends on the time alone, or when this write from the
     // rotation it found gave that rotation back.
     b.applied = (b.axes[0] && b.axes[1] && b.axes[2]) || SameBits(before, b.appliedRotation);
-}
-
-// ------------------------------------------------------------------------------------------- system
-
-void AnimationSystem::Remove(Animator& a) {
-    auto it = std::find(animators_.begin(), animators_.end(), &a);
-    if (it == animators_.end()) return;
-    *it = nullptr;
-    dirty_ = true;
-}
-
-void AnimationSystem::Animate() {
-    float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
-    for (std::size_t i = 0; i < animators_.size(); ++i) {
-        Animator* a = animators_[i];
-        if (a && a->isActiveAndEnabled())
-            a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
-    }
-    if (dirty_) {
-        animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
-        dirty_ = false;
-    }
 }
 
 }  // namespace engine

@@ -25,14 +25,19 @@ struct AnimatorStateInfo {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
-class Animator : public Behaviour {
+// An animator whose single layer holds a clip at its end, with no transition or event left until something
+// changes, rests: its time still moves on every frame, but it writes its pose again only when a parameter,
+// its state, its activity or a driven placement changes.
+class Animator : public Behaviour, public TransformDriver {
 public:
     Animator();
     Animator(const Animator& other);
     ~Animator() override;
 
-    float speed = 1.0f;
-    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    float speed() const { return speed_; }
+    void SetSpeed(float value);
+    AnimatorUpdateMode updateMode() const { return updateMode_; }
+    void SetUpdateMode(AnimatorUpdateMode mode);
 
     void SetController(ControllerPtr controller);
     const ControllerPtr& runtimeAnimatorController() const { return controller_; }
@@ -71,6 +76,10 @@ public:
     void Advance(float dt);
     // Finds the objects the curves drive again, after the hierarchy below changed.
     void Rebind();
+    bool resting() const { return resting_; }
+
+    void OnDisable() override { Wake(); }
+    void OnDrivenPlacementWritten() override { Wake(); }
 
 private:
     friend class AnimationSystem;
@@ -87,6 +96,13 @@ private:
         // these parameter values: nothing can be taken until the state or a value changes.
         int quietState = -1;
         unsigned quietValues = 0;
+        // The current state's figures, copied on entering it: a frame reads this layer's own record.
+        const AnimationClip* clip = nullptr;
+        float length = 1.0f;
+        float stateSpeed = 1.0f;
+        int speedParameter = -1;
+        bool loop = false;
+        bool hasEvents = false;
         // Where the current state's clip bindings lie in bindings_, found once per state and binding.
         int boundState = -1;
         unsigned boundGeneration = 0;
@@ -107,15 +123,24 @@ private:
                          float now) const;
     void ApplyPose();
     const ClipBindings* BindingsOf(const AnimationClip* clip) const;
-    void FindLayerBindings(LayerState& ls, const AnimatorState& s);
+    void FindLayerBindings(LayerState& ls);
     const AnimatorState& CurrentState(int layer) const;
+    void CopyStateFigures(int layer);
+    float EffectiveSpeed(const LayerState& ls) const;
     static void Apply(Binding& b, float time);
     static void ApplyVector(Binding& b, Transform& tr, float time);
     static void ApplyRotation(Binding& b, Transform& tr, float time);
     void Bind();
-    float EffectiveSpeed(const AnimatorState& s) const;
+    void ClearBindings();
+    bool Steady() const;
+    void RestIfSteady();
+    void Wake();
 
     AnimationSystem* system_ = nullptr;
+    float speed_ = 1.0f;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    bool resting_ = false;
+    std::size_t slot_ = 0;  // where it stands in its system's list
     ControllerPtr controller_;
     std::vector<Value> values_;
     unsigned valuesChanged_ = 0;  // bumped whenever a parameter takes another value
@@ -129,16 +154,26 @@ private:
     bool WarnOnce(NameHash key) const;
 };
 
-// The animation service of an engine: steps every animator in the Animate phase of each frame.
+// The animation service of an engine: steps every animator in the Animate phase of each frame, in the
+// order they were made. A resting animator's time moves on from its entry here, without reading it.
 class AnimationSystem : public EngineSystem {
 public:
     static AnimationSystem& Get() { return Engine::Get().Service<AnimationSystem>(); }
     void Animate() override;
-    void Add(Animator& a) { animators_.push_back(&a); }
+    void Add(Animator& a);
     void Remove(Animator& a);
 
 private:
-    std::vector<Animator*> animators_;
+    friend class Animator;
+    struct Entry {
+        Animator* animator = nullptr;
+        // While it rests: its layer's time and what a frame adds to it (the same sums Advance makes).
+        float* restingTime = nullptr;
+        float restingSpeed = 0.0f;
+        float restingLength = 1.0f;
+        bool unscaled = false;
+    };
+    std::vector<Entry> entries_;
     bool dirty_ = false;
 };
 

@@ -15,7 +15,17 @@ Transform& Component::transform() const {
 
 void Transform::MarkDirty() {
     ++changes_;
+    if (driver_ && !sharedDrive_) driver_->OnDrivenPlacementWritten();
     MarkSubtreeDirty();
+}
+
+void Transform::AddDriver(TransformDriver& driver) {
+    if (driver_ && driver_ != &driver) sharedDrive_ = true;
+    driver_ = &driver;
+}
+
+void Transform::RemoveDriver(TransformDriver& driver) {
+    if (driver_ == &driver) driver_ = nullptr;
 }
 
 void Transform::MarkSubtreeDirty() {
@@ -188,6 +198,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0};
+        if (driver_ && !sharedDrive_) driver_->OnDrivenPlacementWritten();
     }
     dirty_ = false;  // force the full walk below
     MarkSubtreeDirty();

@@ -31,6 +31,19 @@ private:
     TransformWatcher* nextWatcher_ = nullptr;
 };
 
+// Told whenever the local placement of a transform it drives is written with other bits, by anyone: an
+// animator that rests on a held pose writes it again only then.
+class TransformDriver {
+public:
+    virtual void OnDrivenPlacementWritten() = 0;
+
+protected:
+    TransformDriver() = default;
+    TransformDriver(const TransformDriver&) = default;
+    TransformDriver& operator=(const TransformDriver&) = default;
+    virtual ~TransformDriver() = default;
+};
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -97,6 +110,12 @@ public:
     // lineage() anywhere has moved.
     static unsigned lineageEpoch() { return lineageEpoch_.load(std::memory_order_relaxed); }
 
+    // A transform has one driver at most: a second one makes it shared for good, and a shared transform
+    // tells nobody (soleDriver() is then none). A driver must be removed before it goes.
+    void AddDriver(TransformDriver& driver);
+    void RemoveDriver(TransformDriver& driver);
+    TransformDriver* soleDriver() const { return sharedDrive_ ? nullptr : driver_; }
+
     // A watcher stays until removed; it must be removed before it goes.
     void AddWatcher(TransformWatcher& watcher);
     void RemoveWatcher(TransformWatcher& watcher);
@@ -123,6 +142,8 @@ private:
     unsigned changes_ = 0;     // this node's term of version()
     unsigned parentings_ = 0;  // this node's term of lineage()
     TransformWatcher* watchers_ = nullptr;
+    TransformDriver* driver_ = nullptr;
+    bool sharedDrive_ = false;
     static std::atomic<unsigned> lineageEpoch_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -95,24 +96,32 @@ void AddLatLong(MeshData& d, const std::vector<Ring>& rings, float radius, int s
         }
 }
 
-std::shared_ptr<Mesh> MakeSphere() {
+// The round primitives' faces: segments around the axis and latitudes from pole to pole (a capsule has
+// half of them on each end).
+struct RoundDetail {
+    int segments;
+    int latitudes;
+};
+constexpr RoundDetail kFullDetail{24, 16};
+
+std::shared_ptr<Mesh> MakeSphere(RoundDetail detail = kFullDetail) {
     MeshData d;
     std::vector<Ring> rings;
-    const int latitudes = 16;
-    for (int i = 0; i <= latitudes; ++i)
-        rings.push_back({Mathf::PI * static_cast<float>(i) / latitudes, 0.0f});
-    AddLatLong(d, rings, 0.5f, 24, 1.0f, 0.0f);
+    for (int i = 0; i <= detail.latitudes; ++i)
+        rings.push_back({Mathf::PI * static_cast<float>(i) / static_cast<float>(detail.latitudes), 0.0f});
+    AddLatLong(d, rings, 0.5f, detail.segments, 1.0f, 0.0f);
     return d.Build("Sphere");
 }
 
-std::shared_ptr<Mesh> MakeCapsule() {
+std::shared_ptr<Mesh> MakeCapsule(RoundDetail detail = kFullDetail) {
     MeshData d;
     std::vector<Ring> rings;
-    const int half = 8;
-    for (int i = 0; i <= half; ++i) rings.push_back({0.5f * Mathf::PI * static_cast<float>(i) / half, 0.5f});
-    for (int i = 0; i <= half; ++i)
+    const float half = static_cast<float>(detail.latitudes / 2);
+    for (int i = 0; i <= detail.latitudes / 2; ++i)
+        rings.push_back({0.5f * Mathf::PI * static_cast<float>(i) / half, 0.5f});
+    for (int i = 0; i <= detail.latitudes / 2; ++i)
         rings.push_back({0.5f * Mathf::PI + 0.5f * Mathf::PI * static_cast<float>(i) / half, -0.5f});
-    AddLatLong(d, rings, 0.5f, 24, 1.0f, 0.0f);
+    AddLatLong(d, rings, 0.5f, detail.segments, 1.0f, 0.0f);
     return d.Build("Capsule");
 }
 
@@ -200,6 +209,43 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     auto& slot = cache[static_cast<int>(type)];
     if (!slot) slot = Create(type);
     return slot;
+}
+
+namespace {
+
+// The coarser copies of the shared sphere and capsule, finest first, each with the most pixels across it
+// may cover on screen: up to there no face sinks more than a pixel below the round surface (the full
+// sphere's faces stay within a pixel up to about 170 pixels across). The sizes a renderer passes are those
+// of a ball round its bounds, larger than the shape itself.
+struct CoarseLevel {
+    RoundDetail detail;
+    float maxPixels;
+};
+constexpr CoarseLevel kCoarseLevels[] = {{{16, 10}, 72.0f}, {{12, 8}, 42.0f}, {{8, 6}, 20.0f}};
+constexpr int kCoarseLevelCount = static_cast<int>(std::size(kCoarseLevels));
+
+const Mesh& CoarseRound(PrimitiveType type, int level) {
+    static std::shared_ptr<const Mesh> spheres[kCoarseLevelCount], capsules[kCoarseLevelCount];
+    const bool sphere = type == PrimitiveType::Sphere;
+    std::shared_ptr<const Mesh>& slot = (sphere ? spheres : capsules)[level];
+    if (!slot)
+        slot = sphere ? MakeSphere(kCoarseLevels[level].detail) : MakeCapsule(kCoarseLevels[level].detail);
+    return *slot;
+}
+
+}  // namespace
+
+const Mesh& Mesh::PrimitiveForSize(const Mesh& mesh, float pixelsAcross) {
+    PrimitiveType type;
+    if (&mesh == Primitive(PrimitiveType::Sphere).get())
+        type = PrimitiveType::Sphere;
+    else if (&mesh == Primitive(PrimitiveType::Capsule).get())
+        type = PrimitiveType::Capsule;
+    else
+        return mesh;
+    int level = -1;
+    while (level + 1 < kCoarseLevelCount && pixelsAcross <= kCoarseLevels[level + 1].maxPixels) ++level;
+    return level < 0 ? mesh : CoarseRound(type, level);
 }
 
 void Mesh::SetVertices(std::vector<Vector3> v) {

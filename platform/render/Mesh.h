@@ -31,6 +31,10 @@ public:
     static std::shared_ptr<Mesh> Create(PrimitiveType type);
     // One shared, unchanging mesh per primitive, for renderers that only draw it.
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+    // What to draw for `mesh` where it spans `pixelsAcross` on screen: for the shared sphere and capsule a
+    // shared copy with fewer faces when it is small enough that its outline stays within a pixel of the
+    // full one's (same size, same normals and texture coordinates on fewer vertices); else `mesh`.
+    static const Mesh& PrimitiveForSize(const Mesh& mesh, float pixelsAcross);
 
     std::string name;
 

@@ -266,7 +266,7 @@ void Engine::RunEndOfFrame() {
     destroyQueue_.clear();
     CollectSequences();
     UpdateBackgroundLoads();
-    if (pendingScene_ >= 0) {
+    if (pendingScene_ >= 0 && !holdSceneSwitches_) {
         int index = pendingScene_;
         pendingScene_ = -1;
         SwitchScene(index);

@@ -85,6 +85,10 @@ public:
     void SetBackgroundLoadSeconds(float s) { backgroundLoadSeconds_ = s; }
     // Runs the end-of-frame scene switch at once; for hosts that start in a scene.
     void LoadSceneNow(int buildIndex);
+    // A host that ends its run once a scene is asked for holds the switch: the request stays pending
+    // (pendingScene(), -1 when none) and the scene is never built.
+    void HoldSceneSwitches(bool hold) { holdSceneSwitches_ = hold; }
+    int pendingScene() const { return pendingScene_; }
 
     std::size_t liveSequenceCount() const { return sequences_.size(); }
 
@@ -159,6 +163,7 @@ private:
 
     std::map<int, SceneEntry> registry_;
     int pendingScene_ = -1;
+    bool holdSceneSwitches_ = false;
     std::vector<std::shared_ptr<AsyncOperation>> backgroundLoads_;
     float backgroundLoadSeconds_ = 0.3f;
 };

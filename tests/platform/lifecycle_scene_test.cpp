@@ -57,6 +57,25 @@ TEST_F(SceneLoading, ReloadSwitchesAtTheEndOfTheFrameAndAwakesTheNewObjectsFirst
                                           "lab.a.LateUpdate", "lab.b.LateUpdate"}));
 }
 
+// A host that stops once a scene is asked for holds the switch: the old scene runs on untouched, the new one
+// is not built, and letting go switches at the end of the next frame.
+TEST_F(SceneLoading, AHeldSwitchStaysAskedForAndBuildsNothingUntilLetGo) {
+    engine.HoldSceneSwitches(true);
+    SceneManager::LoadScene(2);
+    EXPECT_EQ(StepAndTake(engine),
+              (Lines{"lab.a.Update", "lab.b.Update", "lab.a.LateUpdate", "lab.b.LateUpdate"}));
+    EXPECT_EQ(engine.pendingScene(), 2);
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 1);
+    EXPECT_EQ(GameObject::Find("race"), nullptr);
+
+    engine.HoldSceneSwitches(false);
+    engine.Step(kFrame);
+    EXPECT_EQ(engine.pendingScene(), -1);
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 2);
+    EXPECT_NE(GameObject::Find("race"), nullptr);
+    EXPECT_EQ(GameObject::Find("lab.a"), nullptr);
+}
+
 TEST_F(SceneLoading, ObjectsKeptAcrossLoadsSurviveWithTheirChildrenAndKeepRunning) {
     Recorder& keeper = MakeRecorded("keeper");
     MakeRecorded("keeper.child", &keeper.transform());

@@ -58,6 +58,73 @@ INSTANTIATE_TEST_SUITE_P(All, Primitives,
                                            PrimitiveCase{PrimitiveType::Quad, {1, 1, 0}}),
                          PrimitivesName);
 
+// The shared sphere and capsule drawn small get fewer faces, never a visibly different outline: every
+// face's middle stays within a pixel of the round surface at the largest size that face count is drawn at.
+struct CoarseCase {
+    PrimitiveType type;
+    float pixelsAcross;
+};
+
+class CoarsePrimitives : public ::testing::TestWithParam<CoarseCase> {};
+
+// How far inside the round surface (radius 0.5 round the centre, or round the capsule's axis segment) a point
+// lies.
+float DepthBelowSurface(PrimitiveType type, Vector3 p) {
+    if (type == PrimitiveType::Capsule) p.y = p.y > 0.5f ? p.y - 0.5f : p.y < -0.5f ? p.y + 0.5f : 0.0f;
+    return 0.5f - p.magnitude();
+}
+
+TEST_P(CoarsePrimitives, KeepTheOutlineWithinAPixelWithFewerFaces) {
+    const auto [type, pixels] = GetParam();
+    const auto full = Mesh::Primitive(type);
+    const Mesh& drawn = Mesh::PrimitiveForSize(*full, pixels);
+    ASSERT_NE(&drawn, full.get());
+    EXPECT_LT(drawn.triangles().size(), full->triangles().size());
+    EXPECT_LE(drawn.triangles().size(), Mesh::PrimitiveForSize(*full, pixels * 2.0f).triangles().size());
+    const Vector3 size = drawn.bounds().size(), fullSize = full->bounds().size();
+    EXPECT_NEAR(size.x, fullSize.x, 1e-4f);
+    EXPECT_NEAR(size.y, fullSize.y, 1e-4f);
+    EXPECT_NEAR(size.z, fullSize.z, 1e-4f);
+    const auto& v = drawn.vertices();
+    const auto& n = drawn.normals();
+    const auto& t = drawn.triangles();
+    ASSERT_EQ(n.size(), v.size());
+    ASSERT_EQ(drawn.uv().size(), v.size());
+    for (std::size_t i = 0; i < t.size(); i += 3) {
+        const Vector3 middle = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) * (1.0f / 3.0f);
+        // The mesh is one unit across: a unit is `pixels` pixels.
+        EXPECT_LE(DepthBelowSurface(type, middle) * pixels, 1.0f) << "triangle " << i / 3;
+        const Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+        if (face.sqrMagnitude() < 1e-12f) continue;  // the pole rows
+        EXPECT_GT(Vector3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]), 0.0f) << "triangle " << i / 3;
+    }
+}
+
+std::string CoarseName(const ::testing::TestParamInfo<CoarseCase>& p) {
+    return std::string(p.param.type == PrimitiveType::Sphere ? "Sphere" : "Capsule") + "At" +
+           std::to_string(static_cast<int>(p.param.pixelsAcross)) + "Pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Small, CoarsePrimitives,
+    ::testing::Values(CoarseCase{PrimitiveType::Sphere, 72.0f}, CoarseCase{PrimitiveType::Sphere, 42.0f},
+                      CoarseCase{PrimitiveType::Sphere, 20.0f}, CoarseCase{PrimitiveType::Sphere, 3.0f},
+                      CoarseCase{PrimitiveType::Capsule, 72.0f}, CoarseCase{PrimitiveType::Capsule, 42.0f},
+                      CoarseCase{PrimitiveType::Capsule, 20.0f}),
+    CoarseName);
+
+TEST(CoarsePrimitives, LargeRoundOnesAndOtherMeshesAreDrawnAsTheyAre) {
+    const auto sphere = Mesh::Primitive(PrimitiveType::Sphere);
+    const auto capsule = Mesh::Primitive(PrimitiveType::Capsule);
+    EXPECT_EQ(&Mesh::PrimitiveForSize(*sphere, 73.0f), sphere.get());
+    EXPECT_EQ(&Mesh::PrimitiveForSize(*capsule, 1e30f), capsule.get());
+    // Only the shared ones are replaced: a renderer's own copy may be changed by its owner.
+    const auto copy = Mesh::Create(PrimitiveType::Sphere);
+    const auto cube = Mesh::Primitive(PrimitiveType::Cube);
+    EXPECT_EQ(&Mesh::PrimitiveForSize(*copy, 2.0f), copy.get());
+    EXPECT_EQ(&Mesh::PrimitiveForSize(*cube, 2.0f), cube.get());
+}
+
 TEST(MeshData, RefusesTrianglesThatNameMissingVertices) {
     LogCapture log;
     Mesh mesh("broken");

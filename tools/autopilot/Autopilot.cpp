@@ -397,18 +397,21 @@ private:
         Step(30);
         // The rewarded ad ends by itself headless; the offer then goes on to the next level.
         engine::GameObject* offer = engine::GameObject::Find("OfferButton");
+        // The play ends where the game asks for the next level's scene: building it and opening its menu is
+        // what the play of that level does first, so the switch is held and never built here.
+        engine_.HoldSceneSwitches(true);
         if (request_.takeReward && offer && offer->activeInHierarchy())
             Tap(CentreOf(*offer));
         else
             Tap(CentreOf(*next));
         const int wanted = request_.level + 1;
         result_.reloaded = Until(
-            [wanted] {
-                return MenuOpen() && StandardAssets::Values::currentLevel == wanted &&
-                       GenoSprint::LevelManager::scr;
+            [this, wanted] {
+                return engine_.pendingScene() == GenoSprint::kGameScene &&
+                       StandardAssets::Values::currentLevel == wanted;
             },
             900);
-        if (!result_.reloaded) Stuck("the next level did not load");
+        if (!result_.reloaded) Stuck("the next level was not asked for");
     }
 
     static engine::GameObject* WayOn(const engine::GameObject& panel) {

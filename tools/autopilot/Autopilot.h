@@ -1,8 +1,8 @@
 #pragma once
 // A headless player of the whole game: it boots the game at a level, taps and injects DNA in the lab by a
 // policy, presses start, steers through the race (around hazards, onto the junction side its policy picks)
-// and presses the win panel's button until the next level has loaded. It acts only through pointer input;
-// it reads the screen's state (where things stand, what a container holds) as a player would see it.
+// and presses the win panel's button until the game asks for the next level. It acts only through pointer
+// input; it reads the screen's state (where things stand, what a container holds) as a player would see it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,7 +45,7 @@ struct PlayResult {
     std::string policy;
     std::vector<std::string> build;   // the DNA injected, sorted
     bool finished = false;            // the player reached the finish
-    bool reloaded = false;            // the win panel's button loaded the next level
+    bool reloaded = false;            // the win panel's button asked for the next level's scene
     double time = 0.0;                // seconds from GO! to the player's finish
     int place = 0;                    // 1 .. 3; 0 when the player did not finish
     double rivals[2] = {-1.0, -1.0};  // the rivals' finish times, -1 when they did not finish in time
@@ -60,9 +60,9 @@ struct PlayResult {
 /// DNA the lab has opened up to it.
 void WriteStartSave(const PlayRequest& request, const std::string& dataFolder);
 
-/// Plays one level from boot to the next level's reload in a fresh engine, the game's random generator
-/// seeded with the request's seed; `dataFolder` holds the save the play starts from (the play moves it on
-/// to the next level).
+/// Plays one level from boot to the request for the next level's scene in a fresh engine, the game's random
+/// generator seeded with the request's seed; `dataFolder` holds the save the play starts from (the play moves
+/// it on to the next level).
 PlayResult Play(const PlayRequest& request, const std::string& dataFolder);
 
 std::string ToJsonLine(const PlayResult& r);
