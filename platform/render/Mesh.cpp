@@ -221,7 +221,8 @@ struct CoarseLevel {
     RoundDetail detail;
     float maxPixels;
 };
-constexpr CoarseLevel kCoarseLevels[] = {{{16, 10}, 72.0f}, {{12, 8}, 42.0f}, {{8, 6}, 20.0f}};
+constexpr CoarseLevel kCoarseLevels[] = {
+    {{20, 12}, 108.0f}, {{16, 10}, 72.0f}, {{12, 8}, 42.0f}, {{8, 6}, 20.0f}};
 constexpr int kCoarseLevelCount = static_cast<int>(std::size(kCoarseLevels));
 
 const Mesh& CoarseRound(PrimitiveType type, int level) {

@@ -107,7 +107,8 @@ std::string CoarseName(const ::testing::TestParamInfo<CoarseCase>& p) {
 
 INSTANTIATE_TEST_SUITE_P(
     Small, CoarsePrimitives,
-    ::testing::Values(CoarseCase{PrimitiveType::Sphere, 72.0f}, CoarseCase{PrimitiveType::Sphere, 42.0f},
+    ::testing::Values(CoarseCase{PrimitiveType::Sphere, 108.0f}, CoarseCase{PrimitiveType::Capsule, 108.0f},
+                      CoarseCase{PrimitiveType::Sphere, 72.0f}, CoarseCase{PrimitiveType::Sphere, 42.0f},
                       CoarseCase{PrimitiveType::Sphere, 20.0f}, CoarseCase{PrimitiveType::Sphere, 3.0f},
                       CoarseCase{PrimitiveType::Capsule, 72.0f}, CoarseCase{PrimitiveType::Capsule, 42.0f},
                       CoarseCase{PrimitiveType::Capsule, 20.0f}),
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CoarsePrimitives, LargeRoundOnesAndOtherMeshesAreDrawnAsTheyAre) {
     const auto sphere = Mesh::Primitive(PrimitiveType::Sphere);
     const auto capsule = Mesh::Primitive(PrimitiveType::Capsule);
-    EXPECT_EQ(&Mesh::PrimitiveForSize(*sphere, 73.0f), sphere.get());
+    EXPECT_EQ(&Mesh::PrimitiveForSize(*sphere, 109.0f), sphere.get());
     EXPECT_EQ(&Mesh::PrimitiveForSize(*capsule, 1e30f), capsule.get());
     // Only the shared ones are replaced: a renderer's own copy may be changed by its owner.
     const auto copy = Mesh::Create(PrimitiveType::Sphere);
