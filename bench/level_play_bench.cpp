@@ -21,11 +21,22 @@ double CpuSeconds() {
 
 // Levels 0, 5, .. 25: a lesson, and courses from each zone of the game.
 constexpr int kLevels[] = {0, 5, 10, 15, 20, 25};
+constexpr double kAimMilliseconds = 20.0;
+
+// A worker plays hundreds of levels in one process: what the first play of a process does once (content
+// read, icons painted) is left out of the measure by one play of a level outside the list before it.
+void WarmUp(const std::string& folder) {
+    Autopilot::PlayRequest request;
+    request.level = 1;
+    request.seed = 7;
+    Autopilot::Play(request, folder);
+}
 
 void BM_WholeLevel(benchmark::State& state) {
     const std::string folder = (std::filesystem::temp_directory_path() / "gs_level_bench").string();
     // As in autoplay's workers: the saves are scratch and need not wait for the device.
     engine::FileSystem::SetFlushToDevice(false);
+    WarmUp(folder);
     double cpu = 0.0;
     int plays = 0;
     int finished = 0;
@@ -43,7 +54,10 @@ void BM_WholeLevel(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
     engine::FileSystem::SetFlushToDevice(true);
-    state.counters["cpu_ms_per_level"] = cpu * 1000.0 / plays;
+    const double perLevel = cpu * 1000.0 / plays;
+    state.counters["cpu_ms_per_level"] = perLevel;
+    state.SetLabel(std::string("CPU per level <= 20 ms: ") +
+                   (perLevel <= kAimMilliseconds ? "met" : "NOT met"));
     state.counters["plays_per_second_one_core"] = plays / cpu;
     state.counters["levels_reloaded"] = finished;
 }

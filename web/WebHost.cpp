@@ -33,6 +33,12 @@ EM_JS(void, gs_page_persist, (), {
 EM_JS(void, gs_page_first_frame, (), {
     GenoSprintPage.firstFrame();
 });
+// The device's memory in megabytes as the browser tells it (navigator.deviceMemory: gigabytes, rounded to a
+// power of two and capped, 8 in Chrome); 0 when it does not.
+EM_JS(int, gs_page_memory_mb, (), {
+    const gigabytes = Number(navigator.deviceMemory);
+    return gigabytes > 0 ? Math.round(gigabytes * 1024) : 0;
+});
 // A step of the start, marked on the page's clock for the benchmark.
 EM_JS(void, gs_page_mark, (const char* step), {
     GenoSprintPage.mark(UTF8ToString(step));
@@ -160,10 +166,12 @@ int Host::Start(const StartOptions& options) {
     start.services.adOverlay = &ads_;
     start.services.browser = &browser_;
     if (audio_.Open()) start.services.audio = &audio_;
-    // A phone whose browser can vibrate plays the game's haptic pulses as short vibrations.
+    // A phone whose browser can vibrate plays the game's haptic pulses as short vibrations; its memory, when
+    // the browser tells it, sets the quality level as a phone's does.
     if (PageHaptics::PageCanVibrate()) {
         Application::SetPlatform(RuntimePlatform::Android);
         start.services.haptics = &haptics_;
+        if (const int memoryMb = gs_page_memory_mb(); memoryMb > 0) SystemInfo::SetSystemMemorySize(memoryMb);
     }
     input_.Attach(kCanvas);
     start.services.input = &input_;

@@ -17,6 +17,7 @@ constexpr double kWallStopSeconds = 3.0;
 constexpr double kDominantShare = 0.8;
 constexpr double kShortest = 25.0;
 constexpr double kLongest = 45.0;
+constexpr double kPlaysPerCpuSecondAim = 50.0;  // how fast the balance runs must go
 
 double Quantile(std::vector<double> v, double q) {
     if (v.empty()) return 0.0;
@@ -197,9 +198,12 @@ std::string ToText(const Report& r) {
         const AimVerdict verdict = Judge(aim, r);
         out += "- " + aim.what + ": " + (verdict.met ? "met" : "NOT met") + " (" + verdict.detail + ")\n";
     }
+    const double perCpuSecond = r.cpuSeconds > 0.0 ? r.plays / r.cpuSeconds : 0.0;
     out += std::to_string(r.plays) + " plays in " + Fixed(r.seconds) + " s (" +
            Fixed(r.seconds > 0.0 ? r.plays / r.seconds : 0.0) + " plays/s); " + Fixed(r.cpuSeconds) +
-           " CPU-s (" + Fixed(r.cpuSeconds > 0.0 ? r.plays / r.cpuSeconds : 0.0) + " plays per CPU-second)\n";
+           " CPU-s (" + Fixed(perCpuSecond) + " plays per CPU-second; at least " +
+           Fixed(kPlaysPerCpuSecondAim, 0) + ": " +
+           (perCpuSecond >= kPlaysPerCpuSecondAim ? "met" : "NOT met") + ")\n";
     return out;
 }
 

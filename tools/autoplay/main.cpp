@@ -20,12 +20,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -233,7 +235,10 @@ WorkerRun RunWorkers(const Options& o, const std::string& self) {
     std::filesystem::create_directories(o.out + "/work");
     std::vector<std::string> results;
     std::vector<std::thread> threads;
-    std::atomic<int> running{0};
+    // The progress is shown every half second, and the run ends as soon as the last worker does.
+    std::mutex lock;
+    std::condition_variable finished;
+    int running = 0;
     std::atomic<int> failed{0};
     for (std::size_t k = 0; k < shards.size(); ++k) {
         const std::string base = o.out + "/work/shard" + std::to_string(k);
@@ -241,18 +246,26 @@ WorkerRun RunWorkers(const Options& o, const std::string& self) {
         std::error_code ignored;
         std::filesystem::remove(base + ".results", ignored);
         results.push_back(base + ".results");
-        ++running;
-        threads.emplace_back([self, base, &running, &failed] {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            ++running;
+        }
+        threads.emplace_back([self, base, &lock, &finished, &running, &failed] {
             if (!RunWorker(self, base + ".queue", base + ".results")) {
                 std::cerr << "\nautoplay: the worker of " << base << ".queue failed\n";
                 ++failed;
             }
-            --running;
+            const std::lock_guard<std::mutex> held(lock);
+            if (--running == 0) finished.notify_all();
         });
     }
     std::size_t shown = 0;
-    while (running > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> held(lock);
+            if (finished.wait_for(held, std::chrono::milliseconds(500), [&running] { return running == 0; }))
+                break;
+        }
         std::size_t done = 0;
         for (const std::string& r : results) done += CountLines(r);
         if (done == shown) continue;

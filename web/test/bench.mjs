@@ -8,6 +8,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 
 import {launchBrowser, serveSite, waitForGameSeconds} from "./browser.mjs";
+import {gpuSplit, installGpuTimers} from "./gpu_split.mjs";
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -78,6 +79,42 @@ async function startGraphics(browser) {
   await blank.close();
 }
 
+// A mid-range phone as the page sees it: an Android browser on a device of 2 GB (the quality level a phone of
+// that memory gets, as the desktop's --phone 2000 plays it).
+const PHONE_AGENT = "Mozilla/5.0 (Linux; Android 13; Pixel 6a) AppleWebKit/537.36 (KHTML, like Gecko) " +
+                    "Chrome/120.0 Mobile Safari/537.36";
+async function actAsMidRangePhone(page) {
+  await page.setUserAgent(PHONE_AGENT);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(Navigator.prototype, "deviceMemory", {get: () => 2, configurable: true});
+  });
+}
+
+// The frames of the lab on a mid-range phone, in a running browser.
+async function midRangeFrames(site) {
+  const {browser, profile} = await launchBrowser();
+  try {
+    await startGraphics(browser);
+    const page = await browser.newPage();
+    await page.setViewport({width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    await actAsMidRangePhone(page);
+    await page.goto(site.url + "?seed=1&nosw", {waitUntil: "load"});
+    return await frameIntervals(page);
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+function frameFigures(frames) {
+  const sorted = [...frames].sort((a, b) => a - b);
+  const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
+  const p95 = sorted[Math.min(sorted.length - 1, Math.floor(0.95 * (sorted.length - 1)))];
+  return `mean ${mean.toFixed(2)} ms, p95 ${p95.toFixed(2)} ms, ${(1000 / mean).toFixed(1)} fps over ` +
+         `${sorted.length} frames`;
+}
+const frameMean = (frames) => frames.reduce((a, b) => a + b, 0) / frames.length;
+
 // One load of the game in a fresh browser (nothing cached, no stored data), running already or just
 // launched; the last one also times the frames.
 async function load(site, {running, withFrames}) {
@@ -86,11 +123,15 @@ async function load(site, {running, withFrames}) {
     if (running) await startGraphics(browser);
     const page = await browser.newPage();
     await page.setViewport({width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    // Off (a test per call) until the frames have been timed.
+    if (withFrames) await page.evaluateOnNewDocument(installGpuTimers);
     await page.goto(site.url + "?seed=1&nosw", {waitUntil: "load"});
     await page.waitForFunction(() => window.GenoSprintPage && GenoSprintPage.firstFrameMs >= 0,
                                {timeout: 120000});
     const steps = await startSteps(page);
-    return {steps, frames: withFrames ? await frameIntervals(page) : []};
+    if (!withFrames) return {steps, frames: [], split: null};
+    const frames = await frameIntervals(page);
+    return {steps, frames, split: await gpuSplit(page, 2)};
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
@@ -120,12 +161,19 @@ try {
   console.log(`  in a browser just launched: ${inSeconds(launchedFirst)} s, ${spread(firstFrames(launched))}; its ` +
               `graphics process starts with the page's context, which takes ${inSeconds(launchedContext)} s`);
 
-  const frames = running[running.length - 1].frames.sort((a, b) => a - b);
-  const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
-  const p95 = frames[Math.min(frames.length - 1, Math.floor(0.95 * (frames.length - 1)))];
-  console.log(`web frame time at 720 x 1280 (lab, SwiftShader WebGL 2): mean ${mean.toFixed(2)} ms, ` +
-              `p95 ${p95.toFixed(2)} ms, ${(1000 / mean).toFixed(1)} fps over ${frames.length} frames`);
-  console.log(`web_frame_mean_ms=${mean.toFixed(3)}`);
+  const frames = running[running.length - 1].frames;
+  console.log(`web frame time at 720 x 1280 (lab, SwiftShader WebGL 2): ${frameFigures(frames)}`);
+  const phoneFrames = await midRangeFrames(site);
+  console.log(`web frame time on a mid-range phone (Android, 2 GB: no multisampling): ${frameFigures(phoneFrames)}`);
+  const split = running[running.length - 1].split;
+  if (split) {
+    const total = split.reduce((sum, part) => sum + part.ms, 0);
+    console.log("  the graphics process's time by kind (each call timed alone, so the sum is above the frame " +
+                `time): ` + split.map((part) => `${part.kind} ${(100 * part.ms / total).toFixed(0)}% ` +
+                                               `(${part.calls.toFixed(0)} calls)`).join(", "));
+  }
+  console.log(`web_frame_mean_ms=${frameMean(frames).toFixed(3)}`);
+  console.log(`web_phone_frame_mean_ms=${frameMean(phoneFrames).toFixed(3)}`);
 } finally {
   site.close();
 }

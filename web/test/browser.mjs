@@ -39,14 +39,15 @@ export function chromiumPath() {
 }
 
 // A fresh profile every time; the sandbox is left out only where Chromium refuses it (as root).
-export async function launchBrowser({width = 720, height = 1280} = {}) {
+// `extraArgs`: more of Chromium's switches (the benchmark's).
+export async function launchBrowser({width = 720, height = 1280, extraArgs = []} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "genosprint-chromium-"));
   const args = [
     "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-extensions", "--mute-audio",
     // Sound keeps the phones' rule: nothing starts before the first touch.
-    "--autoplay-policy=user-gesture-required", `--window-size=${width},${height}`,
+    "--autoplay-policy=user-gesture-required", `--window-size=${width},${height}`, ...extraArgs,
   ];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
