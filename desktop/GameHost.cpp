@@ -100,12 +100,12 @@ void PrintBenchmark(const FrameStats& stats) {
     std::printf(
         "benchmark frames=%zu mean_ms=%.3f p50_ms=%.3f p95_ms=%.3f max_ms=%.3f fps=%.1f logic_ms=%.3f "
         "draw_ms=%.3f present_ms=%.3f cpu_ms=%.3f draw_calls=%d triangles=%lld view_width=%d view_height=%d "
-        "view_samples=%d first_frame_s=%.3f window_s=%.3f\n",
+        "view_samples=%d view_samples_asked=%d first_frame_s=%.3f window_s=%.3f\n",
         stats.frameMs.size(), mean, pct(0.5), pct(0.95), sorted.back(), 1000.0 / mean, Mean(stats.logicMs),
         Mean(stats.drawMs), Mean(stats.presentMs),
         stats.cpuSeconds * 1000.0 / static_cast<double>(stats.frameMs.size()), stats.drawCalls,
         static_cast<long long>(stats.triangles), stats.view.width, stats.view.height, stats.view.samples,
-        stats.firstFrameSeconds, stats.windowSeconds);
+        stats.view.samplesAsked, stats.firstFrameSeconds, stats.windowSeconds);
 }
 
 // One line per level the player finished in this run, "level N: place P of R in T s", for the summary.

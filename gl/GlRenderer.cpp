@@ -212,6 +212,9 @@ void GlRenderer::EnsureTarget(int width, int height, int samples) {
         glGenRenderbuffers(1, &sceneColor_);
         glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        // A driver may give more samples than asked: llvmpipe has only 4, which costs about twice as much
+        // as 2 would.
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &givenSamples_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
     } else {
         glRenderbufferStorage(GL_RENDERBUFFER, kSceneDepthFormat, width, height);
@@ -274,7 +277,8 @@ void GlRenderer::DrawScene(const SceneView& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, throughTarget ? sceneFbo_ : 0);
     viewWidth_ = throughTarget ? targetWidth_ : width_;
     viewHeight_ = throughTarget ? targetHeight_ : height_;
-    viewSamples_ = throughTarget && !sceneTexture_ ? targetSamples_ : 0;
+    viewSamples_ = throughTarget && !sceneTexture_ ? givenSamples_ : 0;
+    viewSamplesAsked_ = throughTarget && !sceneTexture_ ? targetSamples_ : 0;
     glViewport(0, 0, viewWidth_, viewHeight_);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);

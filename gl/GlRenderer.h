@@ -70,12 +70,13 @@ public:
     // What the last frame drew: draw calls and triangles.
     int drawCalls() const { return drawCalls_; }
     std::int64_t triangles() const { return triangles_; }
-    // Where the last frame drew its 3D view (the window when it had none): pixels and multisamples (0 when
-    // single-sampled). A benchmark runs a comparable scene at the same size.
+    // Where the last frame drew its 3D view (the window when it had none): pixels, the multisamples the
+    // driver gave and those the quality level asked for (0 when single-sampled). A benchmark runs a
+    // comparable scene at the same size.
     struct ViewSize {
-        int width = 0, height = 0, samples = 0;
+        int width = 0, height = 0, samples = 0, samplesAsked = 0;
     };
-    ViewSize lastView() const { return {viewWidth_, viewHeight_, viewSamples_}; }
+    ViewSize lastView() const { return {viewWidth_, viewHeight_, viewSamples_, viewSamplesAsked_}; }
     // Waits until the GPU has finished everything submitted (benchmarks tell drawing from presenting).
     void Finish() { glFinish(); }
 
@@ -208,8 +209,9 @@ private:
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     bool sceneTexture_ = false;  // sceneColor_ is a texture (single-sampled), else a renderbuffer
     int targetWidth_ = 0, targetHeight_ = 0, targetSamples_ = -1;
+    GLint givenSamples_ = 0;  // the driver's samples of the multisampled colour (may exceed those asked)
     int viewWidth_ = 1, viewHeight_ = 1;  // where this frame's 3D view is drawn: the target or the window
-    int viewSamples_ = 0;
+    int viewSamples_ = 0, viewSamplesAsked_ = 0;
     bool frameReady_ = false;
     bool windowDepth_ = false;  // the window's framebuffer has a depth buffer
 

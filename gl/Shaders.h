@@ -170,16 +170,19 @@ layout(location = 2) in vec4 aRadii;    // top left, top right, bottom right, bo
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aUv;       // xy: texture coordinate; z: fill amount; w: fill origin
 layout(location = 5) in vec4 aMode;     // x: mode, y: fill method, z: clockwise, w: edge softness
+// What is the same at every corner of a quad is passed flat: nothing to interpolate per pixel.
 out vec4 vLocal;
-out vec4 vRadii;
-out vec4 vColor;
-out vec4 vUv;
-out vec4 vMode;
+out vec2 vUv;
+flat out vec4 vRadii;
+flat out vec4 vColor;
+flat out vec2 vFill;
+flat out vec4 vMode;
 void main() {
     vLocal = aLocal;
+    vUv = aUv.xy;
     vRadii = aRadii;
     vColor = aColor;
-    vUv = aUv;
+    vFill = aUv.zw;
     vMode = aMode;
     gl_Position = aClip;
 }
@@ -187,10 +190,11 @@ void main() {
 
 inline constexpr const char* kUiFragment = R"(
 in vec4 vLocal;
-in vec4 vRadii;
-in vec4 vColor;
-in vec4 vUv;
-in vec4 vMode;
+in vec2 vUv;
+flat in vec4 vRadii;
+flat in vec4 vColor;
+flat in vec2 vFill;
+flat in vec4 vMode;
 uniform sampler2D uTexture;  // the image's texture
 uniform sampler2D uAtlas;    // glyph coverage in the red channel
 out vec4 fragColor;
@@ -204,11 +208,11 @@ float RoundedBox(vec2 p, vec2 halfSize, vec4 r) {
 
 // Filled images: keeps the part of the rectangle that the fill amount covers.
 bool InsideFill(vec2 t) {
-    float amount = vUv.z;
+    float amount = vFill.x;
     if (amount >= 1.0) return true;
     if (amount <= 0.0) return false;
     int method = int(vMode.y + 0.5);
-    int origin = int(vUv.w + 0.5);
+    int origin = int(vFill.y + 0.5);
     if (method == 0) return origin == 1 ? t.x >= 1.0 - amount : t.x <= amount;
     if (method == 1) return origin == 1 ? t.y >= 1.0 - amount : t.y <= amount;
     vec2 d = t - 0.5;
@@ -221,7 +225,15 @@ bool InsideFill(vec2 t) {
     return a <= amount * span;
 }
 
+// Every kind of quad reads all of its inputs (the test never passes: no input is that far below zero). The
+// software rasteriser compiles a triangle set-up for each set of inputs a program reads, the first time it
+// draws with it; with one set, the first frame compiles one set-up instead of one per kind of quad.
+void ReadEveryInput() {
+    if (dot(vLocal + vRadii + vColor + vMode, vec4(1.0)) + vUv.x + vUv.y + vFill.x + vFill.y < -1e30) discard;
+}
+
 void main() {
+    ReadEveryInput();
 #if defined(UI_GLYPH)
     float coverage = texture(uAtlas, vUv.xy).r;
     fragColor = vec4(vColor.rgb, vColor.a * coverage);

@@ -48,7 +48,9 @@ double Number(const std::string& output, const std::string& key) {
 // What one measured run printed on its "benchmark" line.
 struct Run {
     double mean = -1, p95 = -1, logic = 0, draw = 0, present = 0, drawCalls = 0, triangles = 0;
-    double viewWidth = -1, viewHeight = -1, viewSamples = -1;  // where the 3D view was drawn
+    // Where the 3D view was drawn: its pixels, the driver's multisamples and those the quality level asked
+    // for (llvmpipe gives 4 when 2 are asked).
+    double viewWidth = -1, viewHeight = -1, viewSamples = -1, viewSamplesAsked = -1;
     bool ok() const { return mean > 0; }
 };
 
@@ -56,10 +58,12 @@ Run ParseRun(const std::string& output) {
     auto at = output.find("benchmark ");
     if (at == std::string::npos) return {};
     std::string line = output.substr(at, output.find('\n', at) - at);
-    return {Number(line, "mean_ms"),     Number(line, "p95_ms"),     Number(line, "logic_ms"),
-            Number(line, "draw_ms"),     Number(line, "present_ms"), Number(line, "draw_calls"),
-            Number(line, "triangles"),   Number(line, "view_width"), Number(line, "view_height"),
-            Number(line, "view_samples")};
+    return {Number(line, "mean_ms"),           Number(line, "p95_ms"),
+            Number(line, "logic_ms"),          Number(line, "draw_ms"),
+            Number(line, "present_ms"),        Number(line, "draw_calls"),
+            Number(line, "triangles"),         Number(line, "view_width"),
+            Number(line, "view_height"),       Number(line, "view_samples"),
+            Number(line, "view_samples_asked")};
 }
 
 // The round whose mean is the median of the rounds.
@@ -237,9 +241,11 @@ Run MedianOf(const std::vector<Round>& rounds, Pick pick) {
 void PrintPeers(const std::vector<Round>& rounds, std::size_t s) {
     const auto scene = [s](const Round& r) -> const Run& { return r.scenes[s]; };
     const Run game = MedianOf(rounds, scene);
-    const std::string samples = game.viewSamples > 1
-                                    ? std::to_string(static_cast<int>(game.viewSamples)) + " samples"
-                                    : std::string("no multisampling");
+    std::string samples = game.viewSamples > 1
+                              ? std::to_string(static_cast<int>(game.viewSamples)) + " samples"
+                              : std::string("no multisampling");
+    if (game.viewSamples > 1 && game.viewSamplesAsked > 1 && game.viewSamplesAsked != game.viewSamples)
+        samples += ", the driver's for " + std::to_string(static_cast<int>(game.viewSamplesAsked)) + " asked";
     for (std::size_t d = 0; d < rounds.front().peers[s].size(); ++d) {
         const auto peer = [s, d](const Round& r) -> const Run& { return r.peers[s][d]; };
         const Run run = MedianOf(rounds, peer);

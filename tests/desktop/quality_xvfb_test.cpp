@@ -35,6 +35,45 @@ double DifferingShare(const RgbaImage& a, const RgbaImage& b, int y0, int y1) {
     return static_cast<double>(differing) / static_cast<double>(kWidth * (y1 - y0));
 }
 
+// Whether the pixel blends its left and right neighbours across a clear edge: a colour between the two in
+// every channel and clearly apart from each, as a pixel an edge passes through shows when its samples are
+// averaged (an aliased edge steps from one colour straight to the other).
+bool BlendsAcrossAnEdge(const RgbaImage& image, int x, int y) {
+    const std::uint8_t* left = At(image, static_cast<float>(x - 1), static_cast<float>(y));
+    const std::uint8_t* p = At(image, static_cast<float>(x), static_cast<float>(y));
+    const std::uint8_t* right = At(image, static_cast<float>(x + 1), static_cast<float>(y));
+    int across = 0, fromLeft = 0, fromRight = 0;
+    bool between = true;
+    for (int c = 0; c < 3; ++c) {
+        across += std::abs(left[c] - right[c]);
+        fromLeft += std::abs(p[c] - left[c]);
+        fromRight += std::abs(p[c] - right[c]);
+        between =
+            between && p[c] >= std::min(left[c], right[c]) - 4 && p[c] <= std::max(left[c], right[c]) + 4;
+    }
+    return across > 120 && between && fromLeft > 30 && fromRight > 30;
+}
+
+// The high-end phone's multisampled view is resolved with all its samples: where its frame and the
+// mid-range phone's differ (the edges of the dinosaurs, the containers, the shelves), the high-end frame's
+// pixels blend into what lies behind them many times as often as the mid-range frame's steps do. A resolve
+// that kept one sample would step as the mid-range frame does.
+TEST_F(QualityOnScreen, TheHighEndPhonesLabHasSmoothEdges) {
+    const RgbaImage low = Lab(4096);
+    const RgbaImage high = Lab(8192);
+    int blendedLow = 0, blendedHigh = 0;
+    for (int y = 200; y < 1000; ++y)
+        for (int x = 1; x + 1 < kWidth; ++x) {
+            const std::uint8_t* p = At(low, static_cast<float>(x), static_cast<float>(y));
+            const std::uint8_t* q = At(high, static_cast<float>(x), static_cast<float>(y));
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) <= 24) continue;
+            blendedLow += BlendsAcrossAnEdge(low, x, y);
+            blendedHigh += BlendsAcrossAnEdge(high, x, y);
+        }
+    EXPECT_GT(blendedHigh, 1000);
+    EXPECT_GT(blendedHigh, 4 * blendedLow) << "mid-range " << blendedLow << ", high-end " << blendedHigh;
+}
+
 TEST_F(QualityOnScreen, TheMidRangePhonesStraightDrawnLabLooksLikeTheHighEndPhones) {
     const RgbaImage low = Lab(4096);
     const RgbaImage high = Lab(8192);
