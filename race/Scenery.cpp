@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -232,7 +235,8 @@ std::shared_ptr<engine::Mesh> GroundMesh(const WorldPlan& plan, const std::vecto
 }
 
 engine::GameObject* DrawMesh(engine::Transform* parent, const std::string& name,
-                             std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+                             std::shared_ptr<const engine::Mesh> mesh,
+                             std::shared_ptr<engine::Material> material) {
     if (!mesh) return nullptr;
     engine::GameObject& g = RaceLook::Child(name, parent);
     RaceLook::Draw(g, std::move(mesh), std::move(material)).shadowCastingMode =
@@ -285,32 +289,35 @@ void Props(WorldMesh& m, WorldRandom& r, const WorldPlan& plan, float z0, float 
 
 }  // namespace
 
-void BuildWorld(engine::Transform* parent, const WorldPlan& plan,
-                const std::shared_ptr<engine::Material>& ground) {
-    engine::GameObject& root = RaceLook::Child("World", parent);
-    auto scenery = RaceLook::Paint("Scenery", Color::white());
+namespace {
+
+// The meshes of one world. Never changed once built, so builds of the same plan share them.
+struct WorldMeshes {
+    struct Stretch {
+        std::shared_ptr<const engine::Mesh> ground, fine, coarse;
+        float z0 = 0.0f, z1 = 0.0f;
+    };
+    std::vector<Stretch> stretches;
+    std::shared_ptr<const engine::Mesh> far, behind;
+};
+
+std::shared_ptr<const WorldMeshes> MakeWorldMeshes(const WorldPlan& plan) {
+    auto meshes = std::make_shared<WorldMeshes>();
     WorldRandom random(plan.seed);
-    auto& detail = root.AddComponent<SceneryDetail>();
     const float first = plan.startZ - kBehindStart, last = plan.endZ + kAfterEnd;
-    int chunk = 0;
-    for (float z0 = first; z0 < last; z0 += kChunkLength, ++chunk) {
+    for (float z0 = first; z0 < last; z0 += kChunkLength) {
         const float z1 = std::min(z0 + kChunkLength, last);
         std::vector<float> rows;
         for (float z = z0; z < z1; z += kGroundRow) rows.push_back(z);
         rows.push_back(z1);
-        DrawMesh(&root.transform(), "Ground " + std::to_string(chunk), GroundMesh(plan, rows), ground);
         // The same pieces twice, from the same draws: fine and coarse.
         WorldMesh fine, coarse;
         coarse.SetDetail(kCoarseDetail);
         WorldRandom again = random;
         Props(fine, random, plan, z0, z1);
         Props(coarse, again, plan, z0, z1);
-        engine::GameObject* g =
-            DrawMesh(&root.transform(), "Scenery " + std::to_string(chunk), fine.Build("Scenery"), scenery);
-        if (g)
-            detail.stretches.push_back({g->GetComponent<engine::MeshFilter>(),
-                                        g->GetComponent<engine::MeshFilter>()->sharedMesh,
-                                        coarse.Build("Scenery far"), z0, z1});
+        meshes->stretches.push_back(
+            {GroundMesh(plan, rows), fine.Build("Scenery"), coarse.Build("Scenery far"), z0, z1});
     }
     // Behind the start and beyond the finish the ground runs on to the horizon in ever longer cells.
     std::vector<float> ahead{last}, behind{first};
@@ -318,8 +325,46 @@ void BuildWorld(engine::Transform* parent, const WorldPlan& plan,
         ahead.push_back(ahead.back() + step);
     for (float step = 8.0f; behind.front() > first - kHorizon * 0.3f; step *= 1.6f)
         behind.insert(behind.begin(), behind.front() - step);
-    DrawMesh(&root.transform(), "Ground far", GroundMesh(plan, ahead), ground);
-    DrawMesh(&root.transform(), "Ground behind", GroundMesh(plan, behind), ground);
+    meshes->far = GroundMesh(plan, ahead);
+    meshes->behind = GroundMesh(plan, behind);
+    return meshes;
+}
+
+// The last two worlds built are kept for the next build of the same plan: a lost level is played again, and
+// autoplay's workers play one level many times in a row.
+std::shared_ptr<const WorldMeshes> WorldMeshesFor(const WorldPlan& plan) {
+    static std::mutex lock;
+    static std::array<std::pair<WorldPlan, std::shared_ptr<const WorldMeshes>>, 2> kept;
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        for (const auto& [keptPlan, meshes] : kept)
+            if (meshes && keptPlan == plan) return meshes;
+    }
+    std::shared_ptr<const WorldMeshes> made = MakeWorldMeshes(plan);
+    const std::lock_guard<std::mutex> held(lock);
+    kept[1] = kept[0];
+    kept[0] = {plan, made};
+    return made;
+}
+
+}  // namespace
+
+void BuildWorld(engine::Transform* parent, const WorldPlan& plan,
+                const std::shared_ptr<engine::Material>& ground) {
+    engine::GameObject& root = RaceLook::Child("World", parent);
+    auto scenery = RaceLook::Paint("Scenery", Color::white());
+    auto& detail = root.AddComponent<SceneryDetail>();
+    const std::shared_ptr<const WorldMeshes> meshes = WorldMeshesFor(plan);
+    int chunk = 0;
+    for (const WorldMeshes::Stretch& s : meshes->stretches) {
+        DrawMesh(&root.transform(), "Ground " + std::to_string(chunk), s.ground, ground);
+        if (engine::GameObject* g =
+                DrawMesh(&root.transform(), "Scenery " + std::to_string(chunk), s.fine, scenery))
+            detail.stretches.push_back({g->GetComponent<engine::MeshFilter>(), s.fine, s.coarse, s.z0, s.z1});
+        ++chunk;
+    }
+    DrawMesh(&root.transform(), "Ground far", meshes->far, ground);
+    DrawMesh(&root.transform(), "Ground behind", meshes->behind, ground);
 }
 
 }  // namespace GenoSprint

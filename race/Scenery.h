@@ -20,6 +20,7 @@ struct WorldPlan {
     float groundY = 0.0f;
     int zone = 0;            // meadow, desert, snow, volcano
     std::uint64_t seed = 0;  // the level's: the same level always gets the same world
+    bool operator==(const WorldPlan&) const = default;
 };
 
 /// Half the width of the strip along the course that the scenery keeps clear (the tracks and forks).

@@ -25,6 +25,10 @@ Canvas::Canvas(const Canvas& other)
 }
 
 const std::vector<Canvas*>& Canvas::CanvasesAbove() const {
+    // While no transform anywhere changed parents, no lineage moved: nothing to walk up.
+    const unsigned epoch = Transform::lineageEpoch();
+    if (aboveKnown_ && aboveEpoch_ == epoch && aboveCensus_ == census_) return above_;
+    aboveEpoch_ = epoch;
     const unsigned lineage = transform().lineage();
     if (aboveKnown_ && aboveLineage_ == lineage && aboveCensus_ == census_) return above_;
     above_.clear();

@@ -71,6 +71,7 @@ private:
     static inline unsigned census_ = 0;  // moves whenever a canvas comes or goes
     mutable std::vector<Canvas*> above_;
     mutable unsigned aboveLineage_ = 0;
+    mutable unsigned aboveEpoch_ = 0;  // Transform::lineageEpoch() when the list was last found right
     mutable unsigned aboveCensus_ = 0;
     mutable bool aboveKnown_ = false;
 

@@ -294,25 +294,36 @@ private:
         return 0.0f;
     }
 
-    bool Blocked(float worldX, float z) const {
+    // The hazards that stand in the way near z: where each stands across, and how close is too close.
+    struct Near {
+        float x, reach;
+    };
+    void NearHazards(float z) {
+        near_.clear();
         for (const Thing& t : hazards_) {
             const engine::GameObject* g = t.object.get();
             if (!g || !g->activeInHierarchy()) continue;
             const Vector3 p = g->transform().position();
             if (p.z < z - kLookBehind || p.z > z + kLookAhead) continue;
             if (const auto* box = g->GetComponent<engine::BoxCollider>(); box && !box->enabled()) continue;
-            if (std::fabs(worldX - p.x) < t.halfWidth + kRunnerClearance) return true;
+            near_.push_back({p.x, t.halfWidth + kRunnerClearance});
         }
+    }
+
+    bool Blocked(float worldX) const {
+        for (const Near& n : near_)
+            if (std::fabs(worldX - n.x) < n.reach) return true;
         return false;
     }
 
-    float SteerTarget(const GenoSprint::PlayerScript& p) const {
+    float SteerTarget(const GenoSprint::PlayerScript& p) {
         const Vector3 at = p.transform().position();
         const float preferred = std::clamp(PreferredOffset(at.z), p.steering.xMin, p.steering.xMax);
         float best = preferred;
         float bestCost = 1e9f;
+        NearHazards(at.z);
         for (float x = p.steering.xMin; x <= p.steering.xMax + 1e-4f; x += 0.1f) {
-            if (Blocked(at.x + x, at.z)) continue;
+            if (Blocked(at.x + x)) continue;
             const float cost = std::fabs(x - preferred);
             if (cost < bestCost) best = x, bestCost = cost;
         }
@@ -458,6 +469,7 @@ private:
     std::vector<const Offer*> build_;
     Build build_stats_;
     std::vector<Thing> hazards_;
+    std::vector<Near> near_;
     std::vector<ForkAhead> forks_;
 };
 
