@@ -36,27 +36,6 @@ float PixelsPerUnit(const Matrix4x4& toClip, Vector2 at, int width, int height) 
     return std::max(0.01f, 0.5f * (sx + sy));
 }
 
-// Whether the rectangle (with a margin for drop shadows and outlines) lies wholly beside the screen. A
-// rectangle reaching behind the camera counts as on screen.
-bool OffScreen(const Matrix4x4& toClip, const Rect& rect) {
-    constexpr float kMargin = 16.0f;
-    const float xs[2] = {rect.xMin() - kMargin, rect.xMax() + kMargin};
-    const float ys[2] = {rect.yMin() - kMargin, rect.yMax() + kMargin};
-    int left = 0, right = 0, below = 0, above = 0;
-    for (float x : xs)
-        for (float y : ys) {
-            const float cx = toClip.at(0, 0) * x + toClip.at(0, 1) * y + toClip.at(0, 3);
-            const float cy = toClip.at(1, 0) * x + toClip.at(1, 1) * y + toClip.at(1, 3);
-            const float cw = toClip.at(3, 0) * x + toClip.at(3, 1) * y + toClip.at(3, 3);
-            if (cw <= 0.0f) return false;
-            left += cx < -cw;
-            right += cx > cw;
-            below += cy < -cw;
-            above += cy > cw;
-        }
-    return left == 4 || right == 4 || below == 4 || above == 4;
-}
-
 // Icons drawn from font glyphs: the first code point the face has, else the letters.
 struct IconGlyphs {
     const char* id;
@@ -117,7 +96,8 @@ void GlRenderer::DrawGraphic(Graphic& graphic, const Matrix4x4& canvasToClip, fl
     const Rect rect = rt->rect();
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     const Matrix4x4 localToClip = canvasToClip * graphic.transform().localToWorldMatrix();
-    if (OffScreen(localToClip, rect)) return;
+    // The margin is for drop shadows and outlines.
+    if (RectOutsideView(localToClip, rect, 16.0f)) return;
     batch_.SetTransform(localToClip);
     float ppu = PixelsPerUnit(localToClip, rect.center(), width_, height_);
     DrawWithEffects(graphic, rect, color, ppu, localToClip);
