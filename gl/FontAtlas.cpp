@@ -95,7 +95,7 @@ struct FontAtlas::Face {
     }
 };
 
-FontAtlas::FontAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {}
+FontAtlas::FontAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize) {}
 
 FontAtlas::~FontAtlas() = default;
 

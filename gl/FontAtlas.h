@@ -4,10 +4,13 @@
 // Faces are found at run time: <resource folder>/fonts/<name>.ttf first, then the DejaVu faces that Debian's
 // fonts-dejavu-core installs, looked up by ResourceFinder::FindFont.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Text.h"
@@ -20,6 +23,30 @@ struct Glyph {
     // Pen offsets in pixels, y up: the bitmap's left edge and top edge from the pen on the baseline.
     int left = 0, top = 0;
     float advance = 0.0f;
+};
+
+// Memory that comes zeroed from the system (a large calloc maps fresh pages): a vector made with it writes
+// nothing until its elements are written, so the empty atlas costs nothing at start-up.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    explicit ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        void* memory = std::calloc(n, sizeof(T));
+        if (memory == nullptr) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t) { std::free(memory); }
+    // Value-initialised elements are zero already.
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+    bool operator==(const ZeroedAllocator&) const { return true; }
 };
 
 struct FaceMetrics {
@@ -48,7 +75,8 @@ public:
     bool HasGlyph(int face, char32_t codePoint);
 
     // R8 coverage, kSize x kSize, row 0 at the top; rows [dirtyTop, dirtyBottom) changed since MarkClean.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    using Pixels = std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>>;
+    const Pixels& pixels() const { return pixels_; }
     bool dirty() const { return dirtyBottom_ > dirtyTop_; }
     int dirtyTop() const { return dirtyTop_; }
     int dirtyBottom() const { return dirtyBottom_; }
@@ -69,7 +97,7 @@ private:
     std::unordered_map<std::uint64_t, int> faceByFont_;  // font pointer and style
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> advances_;  // of glyphs measured but not rasterised
-    std::vector<std::uint8_t> pixels_;
+    Pixels pixels_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     int dirtyTop_ = 0, dirtyBottom_ = 0;
     unsigned generation_ = 0;

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "desktop/SdlWindow.h"
 #include "desktop/bench/XvfbSession.h"
 #include "gl/GlProgram.h"
@@ -43,6 +47,11 @@ protected:
         if (!xvfb_.running()) GTEST_SKIP() << "no Xvfb: " << xvfb_.error();
         setenv("DISPLAY", xvfb_.display().c_str(), 1);
         std::string error;
+#if defined(__SANITIZE_ADDRESS__)
+        // The display's libraries (D-Bus, the GL driver) keep what they allocate here for the life of the
+        // process: not leaks of the code under test.
+        __lsan::ScopedDisabler displayLibraries;
+#endif
         if (!window_.Open("programs", 64, 64, error)) GTEST_SKIP() << "no OpenGL window: " << error;
     }
     XvfbSession xvfb_{256, 256};

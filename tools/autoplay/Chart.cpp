@@ -67,7 +67,7 @@ private:
         return static_cast<int>(std::lround(width));
     }
     void DrawGlyph(const engine::gl::Glyph& g, int left, int top, unsigned rgb) {
-        const std::vector<std::uint8_t>& coverage = atlas_.pixels();
+        const engine::gl::FontAtlas::Pixels& coverage = atlas_.pixels();
         for (int row = 0; row < g.height; ++row)
             for (int col = 0; col < g.width; ++col) {
                 const int x = left + col, y = top + row;
