@@ -116,10 +116,11 @@ std::shared_ptr<Mesh> MakeSphere(RoundDetail detail = kFullDetail) {
 std::shared_ptr<Mesh> MakeCapsule(RoundDetail detail = kFullDetail) {
     MeshData d;
     std::vector<Ring> rings;
-    const float half = static_cast<float>(detail.latitudes / 2);
-    for (int i = 0; i <= detail.latitudes / 2; ++i)
+    const int halfRings = detail.latitudes / 2;  // latitudes per end
+    const auto half = static_cast<float>(halfRings);
+    for (int i = 0; i <= halfRings; ++i)
         rings.push_back({0.5f * Mathf::PI * static_cast<float>(i) / half, 0.5f});
-    for (int i = 0; i <= detail.latitudes / 2; ++i)
+    for (int i = 0; i <= halfRings; ++i)
         rings.push_back({0.5f * Mathf::PI + 0.5f * Mathf::PI * static_cast<float>(i) / half, -0.5f});
     AddLatLong(d, rings, 0.5f, detail.segments, 1.0f, 0.0f);
     return d.Build("Capsule");
@@ -237,13 +238,10 @@ const Mesh& CoarseRound(PrimitiveType type, int level) {
 }  // namespace
 
 const Mesh& Mesh::PrimitiveForSize(const Mesh& mesh, float pixelsAcross) {
-    PrimitiveType type;
-    if (&mesh == Primitive(PrimitiveType::Sphere).get())
-        type = PrimitiveType::Sphere;
-    else if (&mesh == Primitive(PrimitiveType::Capsule).get())
-        type = PrimitiveType::Capsule;
-    else
-        return mesh;
+    static const Mesh* const sphere = Primitive(PrimitiveType::Sphere).get();
+    static const Mesh* const capsule = Primitive(PrimitiveType::Capsule).get();
+    if (&mesh != sphere && &mesh != capsule) return mesh;
+    const PrimitiveType type = &mesh == sphere ? PrimitiveType::Sphere : PrimitiveType::Capsule;
     int level = -1;
     while (level + 1 < kCoarseLevelCount && pixelsAcross <= kCoarseLevels[level + 1].maxPixels) ++level;
     return level < 0 ? mesh : CoarseRound(type, level);
