@@ -247,6 +247,7 @@
     openUrl(url) { window.open(url, "_blank", "noopener"); },
     firstFrame() {
       $("loading").hidden = true;
+      clearInterval(progressTimer);
       mark("firstFrame");
       setTimeout(() => audio.start(), 0);  // once this frame is on its way to the screen
       window.GenoSprintPage.firstFrameMs = startMarks.firstFrame;  // since the page's navigation began
@@ -310,14 +311,20 @@
       })).catch((error) => { console.error("Module:", error); fatal("The game could not be loaded: " + error); });
       return {};
     },
-    setStatus(text) {
-      const m = /\((\d+)\/(\d+)\)/.exec(text || "");
-      if (m) { progress.data = [Number(m[1]), Number(m[2])]; showProgress(); }
-    },
     onAbort(what) { fatal("The game stopped: " + what); },
     monitorRunDependencies(left) { if (left === 0) mark("filesReady"); },
     onRuntimeInitialized() { mark("main"); },
   };
+  // The data file's download as the module's file packager counts it, looked at a few times a second until
+  // the first frame. (A setStatus hook would hear of it too, but with one the module waits two timer turns
+  // before it starts the game.)
+  const progressTimer = setInterval(() => {
+    const downloads = Object.values(Module.dataFileDownloads || {});
+    if (downloads.length) {
+      progress.data = downloads.reduce((sum, d) => [sum[0] + d.loaded, sum[1] + d.total], [0, 0]);
+      showProgress();
+    }
+  }, 100);
   const script = document.createElement("script");
   script.src = "genosprint.js";
   script.onerror = () => fatal("The game could not be loaded. Check the connection and reload the page.");
