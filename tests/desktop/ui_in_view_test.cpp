@@ -31,9 +31,9 @@ TEST_P(SignInView, IsLeftOutOnlyWhereNoneOfItShows) {
     Camera& camera = eye.AddComponent<Camera>();
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 100.0f;
-    const Matrix4x4 toClip = camera.projectionMatrix() * camera.worldToCameraMatrix() *
-                             Matrix4x4::TRS(c.position, Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z),
-                                            Vector3::one());
+    const Matrix4x4 toClip =
+        camera.projectionMatrix() * camera.worldToCameraMatrix() *
+        Matrix4x4::TRS(c.position, Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z), Vector3::one());
     // Two units wide, one high, round its centre.
     EXPECT_EQ(gl::RectOutsideView(toClip, Rect(-1.0f, -0.5f, 2.0f, 1.0f), 0.0f), c.outside);
 }
